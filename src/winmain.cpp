@@ -1,0 +1,194 @@
+#include "winmain.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "CInput.h"
+#include "D3DEngine.h"
+#include "GDebug.h"
+#include "Game.h"
+#include "KeyMap.h"
+
+bool BActive = false;
+void* gWnd = nullptr;
+void* gInstance = nullptr;
+bool canGoWindowed = true;
+
+namespace {
+
+constexpr double FRAMEMS = 1000.0 / 30.0;
+bool g_quitLoop = false;
+
+double NowMs() { return (double)SDL_GetPerformanceCounter() * 1000.0 / (double)SDL_GetPerformanceFrequency(); }
+
+// The system's button state, so that a release outside the window is seen.
+uint32_t PollButtons() {
+  uint32_t sdl = SDL_GetGlobalMouseState(nullptr, nullptr);
+  uint32_t state = 0;
+  if (sdl & SDL_BUTTON_LMASK) state |= 1u;
+  if (sdl & SDL_BUTTON_RMASK) state |= 2u;
+  return state;
+}
+
+void MouseTo(int windowX, int windowY) {
+  float x = 0.0f, y = 0.0f;
+  GetD3DEngine()->WindowToScreen((float)windowX, (float)windowY, &x, &y);
+  GetInput()->OnMouseMove(x, y);
+}
+
+// The application comes to the front: frames run again and the current mode is re-activated.
+void Activate() {
+  if (BActive || g_quitLoop || !GetGame()->IsInitialised()) return;
+  BActive = true;
+  GetGame()->Resume();
+}
+
+// Another application is in front: no frames run until it comes back.
+void Deactivate() {
+  if (!BActive) return;
+  GetGame()->Pause();
+  BActive = false;
+  // No key-up or button-up will reach us while we are in the background.
+  GetInput()->ReleaseAll();
+}
+
+void HandleEvent(const SDL_Event& event) {
+  CInput* input = GetInput();
+  switch (event.type) {
+    case SDL_QUIT:
+      // The platform's quit request is the player pressing Escape: the current mode decides.
+      input->OnKeyPressed(53);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Activate();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Deactivate();
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) {
+        int key = MacKeyFromScancode(event.key.keysym.scancode);
+        if (key >= 0) input->OnKeyDown((unsigned)key);
+      }
+      break;
+    case SDL_KEYUP: {
+      int key = MacKeyFromScancode(event.key.keysym.scancode);
+      if (key >= 0) input->OnKeyUp((unsigned)key);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      MouseTo(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MouseTo(event.button.x, event.button.y);
+      bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.button.button == SDL_BUTTON_LEFT) input->OnLeftButton(down);
+      if (event.button.button == SDL_BUTTON_RIGHT) input->OnRightButton(down);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int steps = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      if (steps != 0) input->OnWheel(steps);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// In full screen the game draws its own cursor; in a window the system's pointer shows.
+void UpdateSystemCursor() {
+  int wanted = GetD3DEngine()->GetIsWindowed() ? SDL_ENABLE : SDL_DISABLE;
+  if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
+}
+
+// The frame loop: one frame every 1/30 s on this thread, sleeping in between (waiting for events
+// while there is time, so input is taken as it comes).
+void RunWindowedLoop() {
+  double next = NowMs();
+  while (!g_quitLoop) {
+    double wait = next - NowMs();
+    SDL_Event event;
+    if (wait > 1.0 ? SDL_WaitEventTimeout(&event, (int)wait) : SDL_PollEvent(&event)) {
+      HandleEvent(event);
+      while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    double now = NowMs();
+    if (now < next) continue;
+    if (BActive) {
+      UpdateSystemCursor();
+      GetGame()->GameProc();
+    }
+    next += FRAMEMS;
+    // After a stall (a long load, a modal alert) start afresh rather than racing to catch up.
+    if (next < now) next = now + FRAMEMS;
+  }
+}
+
+// Without a window the frames are only paced: nothing comes from outside, the game ends itself.
+void RunHeadlessLoop() {
+  auto next = std::chrono::steady_clock::now();
+  const auto frame = std::chrono::microseconds((long long)(FRAMEMS * 1000.0));
+  while (!g_quitLoop) {
+    if (BActive) GetGame()->GameProc();
+    next += frame;
+    std::this_thread::sleep_until(next);
+  }
+}
+
+SDL_Window* CreateMainWindow(const char* title) {
+  // Created at the game's size; the renderer sizes and places it for window or full screen.
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  if (!window) {
+    GetDebug()->DebugOut(GFormat("SDL_CreateWindow: %s", SDL_GetError()).c_str());
+    WindowsError("CreateMainWindow");
+  }
+  return window;
+}
+
+}  // namespace
+
+bool PreFlightCheck() { return true; }
+
+void QuitEventLoop() { g_quitLoop = true; }
+
+void RestoreD3D() { GetGame()->RebuildSurfaces(); }
+
+int WinMain(void* instance, void*, const char*, int) {
+  if (!PreFlightCheck()) return 1;
+  gInstance = instance;
+  bool headless = IsHeadless();
+  SDL_Window* window = nullptr;
+  if (!headless) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      GetDebug()->DebugOut(GFormat("SDL_Init: %s", SDL_GetError()).c_str());
+      WindowsError("SDL_Init");
+    }
+    D3DEngine::SetGLAttributes();
+    window = CreateMainWindow("Vorla 2");
+    SDL_RaiseWindow(window);
+    gWnd = window;
+    CBaseInputManager::SetButtonPoller(PollButtons);
+  }
+
+  GetGame();
+  BActive = GetGame()->InitApp();
+  if (BActive) {
+    if (headless) {
+      RunHeadlessLoop();
+    } else {
+      RunWindowedLoop();
+    }
+  }
+
+  if (window) {
+    CBaseInputManager::SetButtonPoller(nullptr);
+    SDL_DestroyWindow(window);
+    gWnd = nullptr;
+    SDL_Quit();
+  }
+  return 0;
+}
