@@ -1,7 +1,30 @@
 #pragma once
-// One magazine issue delivered to the player. Stand-in until the work and daily-life subsystem
-// arrives: every call is logged once and recorded (SIM_StandInLog).
-class SIM_MagazineAsset {
+// One issue of a magazine title: an asset read a little every night before bed, and gone once
+// read to the end.
+#include <list>
+
+#include "SIM_Asset.h"
+
+class SIM_Magazine;
+
+class SIM_MagazineAsset : public SIM_Asset {
  public:
+  explicit SIM_MagazineAsset(SIM_Magazine* magazine);
+  ~SIM_MagazineAsset() override;
+
+  void Clicked() override;  // the issue's dialog
+  // One night's reading; the issue is deleted when it is finished, so the caller must not touch
+  // it afterwards.
+  void Read();
+  float GetReadPercentage() const { return m_read; }
+  void SetReadPercentage(float read) { m_read = read; }
+  SIM_Magazine* GetMagazine() const { return m_magazine; }
+
+  // Once a day before bed: the first owned issue is read, unless the player is too tired.
   static void ProcessMagazines();
+  static std::list<SIM_MagazineAsset*> All;
+
+ private:
+  SIM_Magazine* m_magazine;
+  float m_read = 0.0f;
 };
