@@ -119,6 +119,7 @@ GUI_WokeUpScreen::GUI_WokeUpScreen()
       if (!plan.empty()) AddFurtherText(plan);
     }
     m_changeCommute = new GUI_ButtonText("CHANGE_COMMUTE", ChangeCommute, 0);
+    m_changeCommute->SetTooltip("CHANGE_COMMUTE_TOOLTIP", 30);
     m_changeCommute->SetPosition(130.0f, 440.0f, 420.0f, 464.0f);
     AddButton(m_changeCommute);
   }

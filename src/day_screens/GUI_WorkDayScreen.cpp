@@ -75,6 +75,7 @@ GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME",
   }
 
   m_changeCommute = new GUI_ButtonText("CHANGE_COMMUTE", ChangeCommute, 0);
+  m_changeCommute->SetTooltip("CHANGE_COMMUTE_TOOLTIP", 30);
   m_changeCommute->SetPosition(130.0f, D3DEngine::H - 124.0f, 420.0f, D3DEngine::H - 100.0f);
   AddButton(m_changeCommute);
   StartWriting("work day");

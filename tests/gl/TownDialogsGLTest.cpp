@@ -1,7 +1,8 @@
 // The romance dialogs and a friend's message on a real Mesa GL context (offscreen video driver):
 // each is drawn over a dusk-blue screen, checked for a face and a light dialog where it centres
 // itself, and saved as /tmp/vorla2-romance-offer.png, /tmp/vorla2-romance-summary.png and
-// /tmp/vorla2-npc-message.png for a person to look at.
+// /tmp/vorla2-npc-message.png for a person to look at; the developer's rumour list likewise as
+// /tmp/vorla2-rumours.png.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "GUI_NPCMessage.h"
 #include "GUI_RomanceSummary.h"
 #include "GUI_RomanticOffer.h"
+#include "GUI_Rumours.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowManager.h"
@@ -23,6 +25,7 @@
 #include "SIM_PortraitDatabase.h"
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
+#include "SIM_Rumour.h"
 #include "SIM_Vede.h"
 
 namespace {
@@ -100,4 +103,34 @@ TEST_F(TownDialogsGL, TheRomanceOfferTheSummaryAndAFriendsMessageDrawWhole) {
   GUI_NPCMessage::Create(m_npc, "Thanks for tonight, <RAVEZIRER>! Same time next week? I'll bring the board games.");
   Shoot("/tmp/vorla2-npc-message.png");
   ExpectDialogAt(GUI_NPCMessage::PTheWindow);
+}
+
+// The rumour list is a developer's window: no key to translate, a line a rumour cut at 64
+// characters, the cut line still inside the dialog.
+TEST_F(TownDialogsGL, TheRumourListShowsEachRumourCutToItsFirstSixtyFourCharacters) {
+  SIM_Rumour::AddRumour("Everyone says the new film at the Regal is worth the ticket.", SIM_Rumour::RUMOUR_MOVIE,
+                        nullptr);
+  SIM_Rumour::AddRumour(std::string(100, 'i'), SIM_Rumour::RUMOUR_RESTAURANT, nullptr);
+  GUI_Rumours::Create();
+  GUI_Rumours::Create();  // a second call replaces the first
+  ASSERT_NE(GUI_Rumours::PTheWindow, nullptr);
+  EXPECT_EQ(GUI_Rumours::PTheWindow->GetTitle(), "DEBUG RUMOURS");
+  Shoot("/tmp/vorla2-rumours.png");
+  // Ink on the two lines' rows, none on the row below them.
+  const RECT& c = GUI_Rumours::PTheWindow->GetClientArea();
+  auto inkOnRow = [&](int top) {
+    int dark = 0;
+    for (int y = top; y < top + 14; ++y)
+      for (int x = c.left + 20; x < c.right - 10; ++x) {
+        gltest::Pixel p = At(x, y);
+        if (p.r + p.g + p.b < 200) ++dark;
+      }
+    return dark;
+  };
+  EXPECT_GT(inkOnRow(c.top + 20), 20);
+  EXPECT_GT(inkOnRow(c.top + 40), 20);
+  EXPECT_EQ(inkOnRow(c.top + 62), 0);
+  SIM_Rumour::Close();
+  GUI_Rumours::Close();
+  EXPECT_EQ(GUI_Rumours::PTheWindow, nullptr);
 }

@@ -17,6 +17,7 @@
 #include "GUI_EveningClassDetails.h"
 #include "GUI_EveningClasses.h"
 #include "GUI_SchoolPicker.h"
+#include "GUI_Tooltip.h"
 #include "HOOK_EveningClassType.h"
 #include "GUI_EventList.h"
 #include "GUI_GUI.h"
@@ -83,6 +84,11 @@ TEST_F(DayPages, AWorkingDayIsPressedThroughPageByPageToTheEnd) {
     // The old page is gone before the next opens: only the new one is up.
     ASSERT_EQ(OnlyPage(), step.page()) << "turn mode " << (int)step.mode;
     EXPECT_EQ(Sim()->GetTurnMode(), step.mode);
+    if (step.mode == SIM_SIM::TURNMODE_WORKDAY) {
+      GUI_ButtonText* change = GUI_WorkDayScreen::PTheWindow->GetChangeCommuteButton();
+      ASSERT_NE(change->GetTooltip(), nullptr);
+      EXPECT_EQ(change->GetTooltip()->GetText(), GTranslation::GetString("CHANGE_COMMUTE_TOOLTIP"));
+    }
     page = static_cast<GUI_DiaryPage*>(step.page());
   }
   EXPECT_TRUE(GUI_AfterWorkScreen::IsOpen());
@@ -143,6 +149,9 @@ std::string Text(const char* key) { return GTranslation::GetString(key); }
 TEST_F(DayPages, ChangeCommuteOpensTheChooserOverThePageAndTheMorningTakesItAlongWhenItCloses) {
   ASSERT_TRUE(GUI_WokeUpScreen::PTheWindow->GetWorkingDay());
   ASSERT_NE(GUI_WokeUpScreen::PTheWindow->GetChangeCommuteButton(), nullptr);
+  const GUI_Tooltip* tip = GUI_WokeUpScreen::PTheWindow->GetChangeCommuteButton()->GetTooltip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->GetText(), Text("CHANGE_COMMUTE_TOOLTIP"));
   EXPECT_TRUE(Click(GUI_WokeUpScreen::PTheWindow->GetChangeCommuteButton()));
   EXPECT_NE(GUI_CommuteMethodChooser::PTheWindow, nullptr);
   EXPECT_NE(GUI_WokeUpScreen::PTheWindow, nullptr) << "the page stays under the chooser";
