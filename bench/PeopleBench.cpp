@@ -19,6 +19,7 @@
 #include "SIM_FriendGenerator.h"
 #include "SIM_Memory.h"
 #include "SIM_NPC.h"
+#include "SIM_PlayerOptions.h"
 #include "SIM_Relationship.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_SIM.h"
@@ -31,27 +32,26 @@ namespace {
 constexpr size_t kTownSize = 150;
 constexpr int kFriends = 9;
 
-
-// Kinds of evening the town remembers.
-std::vector<SIM_SocialiseType*>& Evenings() {
-  static std::vector<SIM_SocialiseType*> evenings;
-  if (evenings.empty()) {
-    for (const char* name : {"pub", "dinner", "cinema", "bowling"}) {
-      SIM_SocialiseType* type = new SIM_SocialiseType();
-      type->SetName(name);
-      evenings.push_back(type);
-    }
+// Kinds of evening the town remembers: the running game's own types, looked up afresh each time,
+// as every new game frees the last game's types and reads the table again.
+std::vector<SIM_SocialiseType*> Evenings() {
+  std::vector<SIM_SocialiseType*> evenings;
+  for (const char* name : {"pub", "dinnerparty", "cinema", "bowling"}) {
+    if (SIM_SocialiseType* type = SIM_SocialiseType::GetTypeByName(name)) evenings.push_back(type);
   }
   return evenings;
 }
 
-// A new game whose town has grown to kTownSize people: kFriends friends of the player, each with
-// a circle, more people in the circles, and friendships across them.
-void BuildTown() {
-  HeadlessPlayer::StartNewGame(1);
-  const std::vector<SIM_NPC*> friends = bench::BefriendUpTo(kFriends);
-  for (size_t i = 0; SIM_NPC::All.size() < kTownSize; ++i) SIM_GetFriendGenerator()->GenerateSubFriends(friends[i % friends.size()]);
-  while (SIM_NPC::All.size() > kTownSize) SIM_NPC::All.back()->Hide();
+// Makes the running game's town kTownSize people again: kFriends friends of the player, each with
+// a circle, more people in the circles, and friendships across them. People leave at night, so a
+// long run tops the town up before each measured night.
+void GrowTown() {
+  // Sending one away can take with it those whose only way to the player went through them.
+  for (int round = 0; round < 8 && SIM_NPC::All.size() != kTownSize; ++round) {
+    const std::vector<SIM_NPC*> friends = bench::BefriendUpTo(kFriends);
+    for (size_t i = 0; SIM_NPC::All.size() < kTownSize; ++i) SIM_GetFriendGenerator()->GenerateSubFriends(friends[i % friends.size()]);
+    while (SIM_NPC::All.size() > kTownSize) SIM_NPC::All.back()->Hide();
+  }
   std::vector<SIM_NPC*> town(SIM_NPC::All.begin(), SIM_NPC::All.end());
   for (size_t i = 0; i + 7 < town.size(); i += 3) {
     if (town[i]->GetRelationship(town[i + 7])) continue;
@@ -62,14 +62,20 @@ void BuildTown() {
   }
 }
 
+void BuildTown() {
+  HeadlessPlayer::StartNewGame(1);
+  GrowTown();
+}
+
 // What the nights wear away comes back, so every measured night sees the same town.
 void Refresh() {
-  if (SIM_NPC::All.size() < kTownSize / 2) BuildTown();
+  if (SIM_NPC::All.size() != kTownSize) GrowTown();
   SIM_Vede* vede = SIM_GetVede();
   for (SIM_Relationship* link : vede->GetRelationships()) link->SetStrength(0.9f);
+  const std::vector<SIM_SocialiseType*> evenings = Evenings();
   for (SIM_NPC* npc : SIM_NPC::All) {
-    for (SIM_SocialiseType* evening : Evenings()) {
-      if (npc->GetMemory()->GetMemories().size() < Evenings().size()) npc->GetMemory()->AddEventMemory(evening, 0.7f);
+    for (SIM_SocialiseType* evening : evenings) {
+      if (npc->GetMemory()->GetMemories().size() < evenings.size()) npc->GetMemory()->AddEventMemory(evening, 0.7f);
     }
     SIM_Boredom* boredom = npc->GetBoredom();
     if (boredom->GetItems().size() < 3) {
@@ -79,8 +85,14 @@ void Refresh() {
   }
 }
 
+// One night as the player meets it; with autosave:1 (the player's default) the night ends in the
+// autosave, which writes the whole game and waits for the disk (fsync). autosave:0 is the town's
+// own work alone.
 void BM_NextDay(benchmark::State& state) {
+  const bool autosave = state.range(0) != 0;
   BuildTown();
+  double people = 0.0;
+  double links = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     if (GUI_EndGame::PTheWindow) {
@@ -88,16 +100,21 @@ void BM_NextDay(benchmark::State& state) {
       BuildTown();
     }
     if (GUI_YearlyReview::PTheWindow) GUI_YearlyReview::Continue(0);
-    Refresh();
     HeadlessPlayer::PlayToEndOfDay();
     SIM_GetSim()->ProcessPreBedTasks();
+    // After the day, as people leave in the day too.
+    Refresh();
+    SIM_GetPlayerOptions()->SetToggle(SIM_PlayerOptions::TOGGLE_AUTOSAVE, autosave);
+    people += (double)SIM_NPC::All.size();
+    links += (double)SIM_Relationship::All.size();
     state.ResumeTiming();
     GUI_ControlPanel::NextDay(0);
   }
-  state.counters["people"] = (double)SIM_NPC::All.size();
-  state.counters["links"] = (double)SIM_Relationship::All.size();
+  // The town each measured night began with.
+  state.counters["people"] = benchmark::Counter(people, benchmark::Counter::kAvgIterations);
+  state.counters["links"] = benchmark::Counter(links, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NextDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextDay)->ArgName("autosave")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessAllNPCS(benchmark::State& state) {
   BuildTown();
