@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,13 +118,254 @@ const Section kSaveSections[] = {
     {"eventqualities", true}, {"foodmemories", true}, {"crossword", true},      {"misc", false},
 };
 
+// The values that are not text, by the group they stand in and their tag, with the number of
+// items a list must have (0: any, an empty list too). Every element a reader takes as a number is
+// here: LoadInt and its kin assert that the value was checked as what they read.
+struct ValueRule {
+  const char* group;
+  const char* key;
+  SIM_LoadGame::VALUE type;
+  size_t items;
+};
+
+using V = SIM_LoadGame::VALUE;
+const ValueRule kValueRules[] = {
+    {"vede", "SLID", V::ID, 0},
+    {"vede", "age", V::INT, 0},
+    {"layer", "color", V::INTS, 3},
+    {"attribute", "history", V::FLOATS, 0},
+    {"sim_effect", "degrade", V::FLOAT, 0},
+    {"sim_effect", "effect", V::FLOAT, 0},
+    {"skill", "value", V::FLOAT, 0},
+    {"boredom_item", "value", V::FLOAT, 0},
+    {"finances", "cash", V::FLOAT, 0},
+    {"npc", "SLID", V::ID, 0},
+    {"npc", "bintroduced", V::BOOL, 0},
+    {"npc", "snubdelay", V::INT, 0},
+    {"npc", "snubcount", V::INT, 0},
+    {"npc", "milodays", V::INT, 0},
+    {"npc", "invitedays", V::INT, 0},
+    {"npc", "romanticcompatibility", V::FLOAT, 0},
+    {"npc", "cashperweek", V::FLOAT, 0},
+    {"npc", "cash", V::FLOAT, 0},
+    {"npc", "dob", V::INTS, 3},
+    {"npc", "gender", V::INT, 0},
+    {"interest", "hidden", V::BOOL, 0},
+    {"memory", "happiness", V::FLOAT, 0},
+    {"memory", "strength", V::FLOAT, 0},
+    {"relationship", "pers1_id", V::ID, 0},
+    {"relationship", "pers2_id", V::ID, 0},
+    {"relationship", "strength", V::FLOAT, 0},
+    {"relationship", "balance", V::FLOAT, 0},
+    {"relationship", "playercreated", V::BOOL, 0},
+    {"relationship", "friendship", V::BOOL, 0},
+    {"relationship", "meeting", V::INT, 0},
+    {"job_instance", "grade", V::INT, 0},
+    {"job_instance", "daysinjob", V::INT, 0},
+    {"job_instance", "dayssincepromotion", V::INT, 0},
+    {"job_instance", "dayssincefriend", V::INT, 0},
+    {"job_instance", "friendsmade", V::INT, 0},
+    {"job_instance", "jobguid", V::ID, 0},
+    {"jobperf", "data", V::FLOATS, 2},  // the day's flag, then its performance
+    {"job", "name", V::ID, 0},          // jobs_applied names the job by its GUID
+    {"job", "appliedtimer", V::INT, 0},
+    {"job", "id", V::ID, 0},
+    {"job", "dist", V::FLOAT, 0},
+    {"job_offer", "jobid", V::ID, 0},
+    {"job_offer", "offered", V::BOOL, 0},
+    {"job_offer", "active", V::BOOL, 0},
+    {"job_offer", "reject", V::BOOL, 0},
+    {"job_offer", "daystowait", V::INT, 0},
+    {"job_offer", "reason", V::INT, 0},
+    {"mag", "read", V::FLOAT, 0},
+    {"crime", "daystonextmugging", V::INT, 0},
+    {"crime", "daystonextburglary", V::INT, 0},
+    {"crime", "lastcrimeturn", V::INT, 0},
+    {"date", "day", V::INT, 0},
+    {"date", "dayofweek", V::INT, 0},
+    {"date", "daystofullmoon", V::INT, 0},
+    {"date", "month", V::INT, 0},
+    {"date", "year", V::INT, 0},
+    {"date", "yearend_day", V::INT, 0},
+    {"date", "yearend_month", V::INT, 0},
+    {"date", "yearend_year", V::INT, 0},
+    {"date", "gameend_day", V::INT, 0},
+    {"date", "gameend_month", V::INT, 0},
+    {"date", "gameend_year", V::INT, 0},
+    {"date", "tenyearsup", V::BOOL, 0},
+    {"global", "value", V::FLOAT, 0},
+    {"health", "state", V::INT, 0},
+    {"health", "duration", V::INT, 0},
+    {"romance", "partner", V::ID_OR_NONE, 0},
+    {"romance", "duration", V::INT, 0},
+    {"romance", "cynicism", V::FLOAT, 0},
+    {"romance", "daysapart", V::INT, 0},
+    {"romance", "dayssincelastnag", V::INT, 0},
+    {"int", "value", V::INT, 0},
+    {"float", "value", V::FLOAT, 0},
+    {"activity", "count", V::INT, 0},
+    {"alcohol", "addictionstrength", V::FLOAT, 0},
+    {"alcohol", "alcoholic", V::BOOL, 0},
+    {"alcohol", "bloodalcohol", V::FLOAT, 0},
+    {"book", "read", V::INT, 0},
+    {"event", "triggered", V::BOOL, 0},
+    {"event", "min", V::FLOAT, 0},
+    {"event", "max", V::FLOAT, 0},
+    {"song", "progress", V::FLOAT, 0},
+    {"song", "quality", V::FLOAT, 0},
+    {"song", "chunks", V::FLOATS, 0},
+    {"screenplay", "progress", V::FLOAT, 0},
+    {"screenplay", "quality", V::FLOAT, 0},
+    {"screenplay", "chunks", V::FLOATS, 0},
+    {"theory", "progress", V::FLOAT, 0},
+    {"theory", "quality", V::FLOAT, 0},
+    {"theory", "chunks", V::FLOATS, 0},
+    {"story", "progress", V::FLOAT, 0},
+    {"story", "quality", V::FLOAT, 0},
+    {"story", "chunks", V::FLOATS, 0},
+    {"royalty", "income", V::FLOAT, 0},
+    {"royalty", "total", V::FLOAT, 0},
+    {"royalty", "lastcheque", V::FLOAT, 0},
+    {"royalty", "type", V::INT, 0},
+    {"bowling", "onteam", V::BOOL, 0},
+    {"bowling", "beenonteam", V::BOOL, 0},
+    {"unlocks", "unlockpoints", V::FLOAT, 0},
+    {"pet", "nofood", V::INT, 0},
+    {"pet", "age", V::INT, 0},
+    {"pet", "happiness", V::FLOAT, 0},
+    {"pet", "eveningsalone", V::INT, 0},
+    {"pet", "burglars", V::INT, 0},
+    {"SIM_SIM", "max_acts", V::INT, 0},
+    {"SIM_SIM", "acts", V::INT, 0},
+    {"item", "turn", V::INT, 0},
+    {"crossword", "ids", V::IDS, 0},
+    {"misc", "TopSLID", V::ID, 0},
+    {"misc", "TurnCount", V::INT, 0},
+    {"movies", "movie0", V::ID, 0},
+    {"movies", "movie1", V::ID, 0},
+    {"movies", "movie2", V::ID, 0},
+    {"movies", "runningorder", V::IDS, 0},
+    {"movies", "seenguids", V::IDS, 0},
+    {"turn", "mode", V::INT, 0},
+    {"turn", "night", V::BOOL, 0},
+    {"appointment", "eventdate", V::INTS, 3},
+    {"appointment", "reminderdate", V::INTS, 3},
+};
+
+const ValueRule* FindValueRule(const std::string& group, const std::string& key) {
+  static const std::map<std::pair<std::string, std::string>, const ValueRule*> rules = [] {
+    std::map<std::pair<std::string, std::string>, const ValueRule*> byName;
+    for (const ValueRule& rule : kValueRules) byName[{rule.group, rule.key}] = &rule;
+    return byName;
+  }();
+  const auto found = rules.find({group, key});
+  return found == rules.end() ? nullptr : found->second;
+}
+
+// Whether the value is what the rule asks; `why` says what is wrong.
+bool CheckValue(const ValueRule& rule, const std::string& value, std::string* why) {
+  auto one = [why](SIM_LoadGame::VALUE type, const std::string& text) {
+    int whole = 0;
+    float number = 0.0f;
+    switch (type) {
+      case V::INT:
+        if (!SIM_LoadGame::ReadInt(text, &whole)) *why = "is not a whole number";
+        break;
+      case V::ID:
+      case V::ID_OR_NONE:
+        if (!SIM_LoadGame::ReadInt(text, &whole)) {
+          *why = "is not an id";
+        } else if (whole < (type == V::ID ? 0 : -1)) {
+          *why = "is an id out of range";
+        }
+        break;
+      case V::FLOAT:
+        if (!SIM_LoadGame::ReadFloat(text, &number)) *why = "is not a finite number";
+        break;
+      case V::BOOL:
+        if (text != "0" && text != "1") *why = "is not 0 or 1";
+        break;
+      default: break;
+    }
+    return why->empty();
+  };
+  why->clear();
+  if (rule.type != V::INTS && rule.type != V::IDS && rule.type != V::FLOATS) return one(rule.type, value);
+  const std::vector<std::string> items = SIM_LoadGame::SplitList(value);
+  if (rule.items != 0 && items.size() != rule.items) {
+    *why = "has " + std::to_string(items.size()) + (items.size() == 1 ? " item" : " items") + ", not " + std::to_string(rule.items);
+    return false;
+  }
+  const V each = rule.type == V::INTS ? V::INT : rule.type == V::IDS ? V::ID : V::FLOAT;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!one(each, items[i])) {
+      *why = "has an item " + std::to_string(i + 1) + " that " + *why;
+      return false;
+    }
+  }
+  return true;
+}
+
+// A value as a line of the debug log can show it: control bytes as \xNN, and not too long.
+std::string Shown(const std::string& value) {
+  std::string shown;
+  for (char c : value.substr(0, 40)) {
+    const unsigned char byte = (unsigned char)c;
+    if (byte < 0x20 || byte == 0x7f) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", byte);
+      shown += code;
+    } else {
+      shown += c;
+    }
+  }
+  return value.size() > 40 ? shown + "..." : shown;
+}
+
+// The version's major number: "Vorla 2.0.0" gives 2, anything else -1.
+int MajorVersion(const std::string& version) {
+  if (version.size() <= 6) return -1;
+  const std::string number = version.substr(6, version.find('.', 6) - 6);
+  int major = -1;
+  return SIM_LoadGame::ReadInt(number, &major) ? major : -1;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool IsControl(char c) { return (unsigned char)c < 0x20 || c == 0x7f; }
+
+// The value as written, before unescaping: "&" only begins an escape, ">" comes escaped.
+bool CheckEscapes(const std::string& raw, std::string* why) {
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '>') {
+      *why = "a \">\" that is not escaped";
+      return false;
+    }
+    if (raw[i] != '&') continue;
+    bool known = false;
+    for (const char* form : {"&amp;", "&lt;", "&gt;", "&#10;", "&#13;"}) known = known || raw.compare(i, std::strlen(form), form) == 0;
+    if (!known) {
+      *why = "an \"&\" that escapes nothing";
+      return false;
+    }
+  }
+  return true;
+}
 
 // One line of text into a Line; false when it is neither a bare tag nor an element.
 bool ParseLine(const std::string& text, size_t begin, size_t end, SIM_LoadGame::Line* line, std::string* why) {
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   if (begin == end) return true;  // a blank line
+  // A NUL or another control byte is never written: line breaks in values come escaped.
+  for (size_t i = begin; i < end; ++i) {
+    if (IsControl(text[i])) {
+      char code[48];
+      std::snprintf(code, sizeof code, "a control byte 0x%02x at column %zu", (unsigned)(unsigned char)text[i], i - begin + 1);
+      *why = code;
+      return false;
+    }
+  }
   if (text[begin] != '<') {
     *why = "text outside a tag";
     return false;
@@ -162,9 +404,15 @@ bool ParseLine(const std::string& text, size_t begin, size_t end, SIM_LoadGame::
     *why = "an element \"" + tag + "\" that is not closed on its line";
     return false;
   }
+  const std::string raw = text.substr(close + 1, valueEnd - close - 1);
+  std::string rawWhy;
+  if (!CheckEscapes(raw, &rawWhy)) {
+    *why = "<" + tag + "> \"" + raw.substr(0, 40) + "\" holds " + rawWhy;
+    return false;
+  }
   line->kind = SIM_LoadGame::Line::ELEMENT;
   line->tag = tag;
-  line->value = SIM_SaveGame::Unescape(text.substr(close + 1, valueEnd - close - 1));
+  line->value = SIM_SaveGame::Unescape(raw);
   return true;
 }
 
@@ -290,7 +538,17 @@ SIM_LoadGame::FAILURE SIM_LoadGame::Parse(const std::string& text, std::vector<L
   std::vector<const Line*> open;
   std::vector<size_t> topLevel;  // the opening line of every section
   for (size_t i = 0; i < lines->size(); ++i) {
-    const Line& line = (*lines)[i];
+    Line& line = (*lines)[i];
+    if (line.kind == Line::ELEMENT && !open.empty()) {
+      // Each value as what its element holds, before any of the file reaches the game.
+      const ValueRule* rule = FindValueRule(open.back()->tag, line.tag);
+      std::string valueWhy;
+      if (rule) line.type = rule->type;
+      if (rule && !CheckValue(*rule, line.value, &valueWhy)) {
+        *why = "line " + std::to_string(line.number) + ": <" + line.tag + "> \"" + Shown(line.value) + "\" " + valueWhy;
+        return LOAD_DAMAGED;
+      }
+    }
     if (line.kind == Line::OPEN) {
       if (open.size() == 1) topLevel.push_back(i);
       if (i > 0 && open.empty()) {
@@ -345,8 +603,7 @@ SIM_LoadGame::FAILURE SIM_LoadGame::Parse(const std::string& text, std::vector<L
     *why = "the header has no version";
     return LOAD_DAMAGED;
   }
-  const int major = version.size() > 6 ? ToInt(version.substr(6)) : 0;
-  if (major != SIM_SaveGame::kMajorVersion) {
+  if (MajorVersion(version) != SIM_SaveGame::kMajorVersion) {
     *why = "version \"" + version + "\"";
     return LOAD_VERSION;
   }
@@ -395,6 +652,8 @@ bool SIM_LoadGame::LoadFromText(const std::string& text, const std::string& name
   m_maxActs = 1;
   m_turnMode = -1;
   m_night = false;
+  m_effectsLoaded = 0;
+  m_effectsSkipped = 0;
 
   LoadingProgress(0.0f);
   Reset();
@@ -554,11 +813,22 @@ std::string SIM_LoadGame::LoadVar(const char* key) {
   return line.value;
 }
 
-void SIM_LoadGame::LoadInt(int* value, const char* key) { *value = ToInt(LoadVar(key)); }
+std::string SIM_LoadGame::LoadTyped(const char* key, VALUE type) {
+  if (m_pos >= m_lines.size() || m_lines[m_pos].kind != Line::ELEMENT || m_lines[m_pos].tag != key) return std::string();
+  const VALUE checked = m_lines[m_pos].type;
+  const bool integer = type == INT && (checked == INT || checked == ID || checked == ID_OR_NONE);
+  if (checked != type && !integer) {
+    GAssert(false, __FILE__, __LINE__);
+    return std::string();
+  }
+  return LoadVar(key);
+}
 
-void SIM_LoadGame::LoadFloat(float* value, const char* key) { *value = ToFloat(LoadVar(key)); }
+void SIM_LoadGame::LoadInt(int* value, const char* key) { *value = ToInt(LoadTyped(key, INT)); }
 
-void SIM_LoadGame::LoadBool(bool* value, const char* key) { *value = ToInt(LoadVar(key)) != 0; }
+void SIM_LoadGame::LoadFloat(float* value, const char* key) { *value = ToFloat(LoadTyped(key, FLOAT)); }
+
+void SIM_LoadGame::LoadBool(bool* value, const char* key) { *value = ToInt(LoadTyped(key, BOOL)) != 0; }
 
 void SIM_LoadGame::LoadString(std::string* value, const char* key) { *value = LoadVar(key); }
 
@@ -573,23 +843,32 @@ void SIM_LoadGame::Warn(const std::string& what, const std::string& name, int li
            __FILE__, __LINE__);
 }
 
+bool SIM_LoadGame::ReadInt(const std::string& text, int* value) {
+  int read = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, read);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end) return false;
+  *value = read;
+  return true;
+}
+
+bool SIM_LoadGame::ReadFloat(const std::string& text, float* value) {
+  float read = 0.0f;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, read);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(read)) return false;
+  *value = read;
+  return true;
+}
+
 int SIM_LoadGame::ToInt(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
   int value = 0;
-  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  return result.ec == std::errc() ? value : 0;
+  return ReadInt(text, &value) ? value : 0;
 }
 
 float SIM_LoadGame::ToFloat(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
   float value = 0.0f;
-  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  if (result.ec != std::errc() || !std::isfinite(value)) return 0.0f;
-  return value;
+  return ReadFloat(text, &value) ? value : 0.0f;
 }
 
 std::vector<std::string> SIM_LoadGame::SplitList(const std::string& text) {
@@ -610,7 +889,7 @@ std::vector<std::string> SIM_LoadGame::SplitList(const std::string& text) {
 void SIM_LoadGame::LoadHeader() {
   Seek("header");
   const std::string version = LoadVar("version");
-  m_version = version.size() > 6 ? ToFloat(version.substr(6)) : 0.0f;
+  m_version = (float)MajorVersion(version);
   Seek("/header");
 }
 
@@ -709,6 +988,7 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
   if (!attribute) {
     Warn("attribute", name, line);
     m_pos = GroupEnd(m_lines, start);
+    for (size_t i = start + 1; i < m_pos; ++i) m_effectsSkipped += m_lines[i].kind == Line::OPEN && m_lines[i].tag == "sim_effect";
     return nullptr;
   }
   std::vector<float>& history = attribute->GetHistory();
@@ -722,6 +1002,7 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
     LoadFloat(&degrade, "degrade");
     LoadFloat(&effect, "effect");
     attribute->AttachEffect(effect, degrade, debugName);
+    ++m_effectsLoaded;
     Seek("/sim_effect");
   }
   Seek("/attribute");

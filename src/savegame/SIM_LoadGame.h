@@ -5,6 +5,12 @@
 // "TurnCount", and the header's major version the game's own. A file that fails is refused with
 // one line in the debug log naming the save and the reason, and the game goes on as it was.
 //
+// Every value is checked then too, as what its element holds: a number is the whole text and
+// finite, a flag 0 or 1, an id a whole number not below 0, a list its numbers between commas; no
+// value holds a control byte (line breaks come escaped) or an "&" that escapes nothing. A bit
+// flipped or a run of zeros in a file whose tags still line up is refused so, with the line, before
+// a value of it could reach the game.
+//
 // A file that passes replaces the running game: the simulation's content is reset, each section's
 // reader rebuilds its subsystem in file order, and the game opens in the turn it was saved in.
 // Within a section the reader is forgiving, as old saves need: a missing element reads as 0 or
@@ -28,13 +34,27 @@ class SIM_LoadGame {
     LOAD_VERSION = 5,     // made by another major version of the game
   };
 
+  // What an element's value must be, by its tag and the group it stands in.
+  enum VALUE {
+    TEXT = 0,    // anything printable
+    INT,         // a whole number
+    ID,          // a whole number, 0 or more
+    ID_OR_NONE,  // the same, or -1 for none
+    FLOAT,       // a finite number
+    BOOL,        // 0 or 1
+    INTS,        // whole numbers between commas
+    IDS,         // ids between commas
+    FLOATS,      // finite numbers between commas
+  };
+
   // One line of the file.
   struct Line {
     enum KIND { OPEN = 0, CLOSE = 1, ELEMENT = 2 };
     KIND kind = OPEN;
     std::string tag;
-    std::string value;  // unescaped, exactly as saved
-    int number = 0;     // from 1
+    std::string value;   // unescaped, exactly as saved
+    int number = 0;      // from 1
+    VALUE type = TEXT;   // what the value was checked to be (elements)
   };
 
   // Loads "<name>.xml" of the save-games folder. False when refused: the running game is as it
@@ -71,11 +91,19 @@ class SIM_LoadGame {
   void Warn(const std::string& what, const std::string& name, int line) const;
   int CurrentLine() const;
 
-  // Numbers as the file writes them; text that is not a number gives 0.
+  // Numbers as the file writes them, the whole text and nothing else: false (and the value
+  // untouched) for anything else, for a float also when it is not finite.
+  static bool ReadInt(const std::string& text, int* value);
+  static bool ReadFloat(const std::string& text, float* value);
+  // The same, giving 0 for what is not such a number.
   static int ToInt(const std::string& text);
   static float ToFloat(const std::string& text);
   // "1,2,3," or "1,2,3" split at the commas.
   static std::vector<std::string> SplitList(const std::string& text);
+  // The attribute effects the last load gave the game, and those the file held under attributes
+  // the game does not have (skipped with a warning).
+  int GetEffectsLoaded() const { return m_effectsLoaded; }
+  int GetEffectsSkipped() const { return m_effectsSkipped; }
 
   // --- The section readers, in file order (each the partner of SIM_SaveGame's writer).
   void LoadHeader();
@@ -114,6 +142,9 @@ class SIM_LoadGame {
   void LoadAppointments();
 
  private:
+  // The element's value when it is next (consumed), else "". A value of another type than the
+  // reader takes it as is a gap in the table of values: asserted, and read as missing.
+  std::string LoadTyped(const char* key, VALUE type);
   bool Refuse(FAILURE failure, const std::string& name, const std::string& why);
   void Reset();
   void ReadSections();
@@ -129,6 +160,8 @@ class SIM_LoadGame {
   int m_maxActs = 1;
   int m_turnMode = -1;
   bool m_night = false;
+  int m_effectsLoaded = 0;
+  int m_effectsSkipped = 0;
   std::vector<std::string> m_globalOrder;  // the game-wide values in the file's order
 };
 

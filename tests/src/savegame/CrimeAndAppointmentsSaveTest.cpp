@@ -84,22 +84,23 @@ TEST(CrimeAndAppointmentsSave, AFileWithoutTheDatesBooksThemAgain) {
   savetest::ExpectCleanLog();
 }
 
-// A damaged entry is named in the log and its event booked afresh; the other comes back.
-TEST(CrimeAndAppointmentsSave, ADamagedDateIsReportedAndBookedAgain) {
+// A damaged date is a damaged file: refused with its line, and both appointments stay as booked.
+TEST(CrimeAndAppointmentsSave, ADamagedDateRefusesTheSave) {
   PlayUntilBooked();
   const SIM_Date run = SIM_GetCharity()->GetEventDate();
+  const SIM_Date dentistDate = SIM_GetDentist()->GetEventDate();
   ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("damaged"));
   std::string text = SaveFile("damaged");
   const size_t dentist = text.find("<name>dentist</name>\n<eventdate>");
   ASSERT_NE(dentist, std::string::npos);
   const size_t value = text.find("<eventdate>", dentist) + std::string("<eventdate>").size();
   text.replace(value, text.find("</eventdate>", value) - value, "soon");
-  ASSERT_TRUE(SIM_GetLoadGame()->LoadFromText(text, "damaged", "damaged.xml"));
-  EXPECT_TRUE(SIM_GetDentist()->IsAwaitingFirstNight());
+  EXPECT_FALSE(SIM_GetLoadGame()->LoadFromText(text, "damaged", "damaged.xml"));
+  EXPECT_NE(SIM_GetLoadGame()->GetFailureText().find("<eventdate> \"soon\" has 1 item, not 3"), std::string::npos)
+      << SIM_GetLoadGame()->GetFailureText();
   EXPECT_TRUE(SIM_GetCharity()->GetEventDate().IsSameDay(run));
-  const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
-  EXPECT_NE(log.find("damaged.xml:"), std::string::npos);
-  EXPECT_NE(log.find("the appointment \"dentist\" has no readable dates; booked again"), std::string::npos);
+  EXPECT_TRUE(SIM_GetDentist()->GetEventDate().IsSameDay(dentistDate));
+  EXPECT_FALSE(SIM_GetDentist()->IsAwaitingFirstNight());
   savetest::ExpectCleanLog();
 }
 

@@ -38,7 +38,8 @@ TEST(CrosswordSave, HundredAndFiftySeenCluesSurviveAndNeverRepeat) {
   savetest::ExpectCleanLog();
 }
 
-TEST(CrosswordSave, ABrokenIdInTheListIsWarnedAndTheRestKept) {
+// A damaged id is a damaged file: refused with its line, and the game's seen clues stay as they were.
+TEST(CrosswordSave, ABrokenIdInTheListRefusesTheSave) {
   savetest::PlayNights(1, 5);
   GUI_Crossword::SeenIDs = {1001, 1002};
   ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("broken"));
@@ -47,13 +48,14 @@ TEST(CrosswordSave, ABrokenIdInTheListIsWarnedAndTheRestKept) {
   ASSERT_NE(at, std::string::npos);
   text.replace(at, 10, "1001,x7,1002,");
   testsupport::WriteFile(SIM_SaveGame::PathOf("broken"), text);
-  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("broken")) << SIM_GetLoadGame()->GetFailureText();
-  EXPECT_EQ(GUI_Crossword::SeenIDs, (std::vector<int>{1001, 1002}));
-  const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
-  const size_t warning = log.find("crossword clue id \"x7\"");
-  ASSERT_NE(warning, std::string::npos);
-  EXPECT_EQ(log.find("crossword clue id", warning + 1), std::string::npos) << "one warning only";
-  EXPECT_NE(log.rfind("broken", warning), std::string::npos) << "the warning names the file";
+  GUI_Crossword::SeenIDs = {1003};
+  EXPECT_FALSE(SIM_GetLoadGame()->LoadGame("broken"));
+  EXPECT_EQ(SIM_GetLoadGame()->GetFailure(), SIM_LoadGame::LOAD_DAMAGED);
+  const int line = 1 + (int)std::count(text.begin(), text.begin() + (long)at, '\n');
+  EXPECT_NE(SIM_GetLoadGame()->GetFailureText().find("line " + std::to_string(line) + ": <ids> \"1001,x7,1002,\" has an item 2 that is not an id"),
+            std::string::npos)
+      << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(GUI_Crossword::SeenIDs, (std::vector<int>{1003}));
   savetest::ExpectCleanLog();
 }
 

@@ -41,14 +41,24 @@ TEST(SaveFormat, NumbersAreWrittenWithoutTheLocaleAndReadBackTheSame) {
     EXPECT_EQ(SIM_LoadGame::ToFloat(text), value) << text;
   }
   EXPECT_EQ(SIM_SaveGame::FormatInt(-42), "-42");
-  // Older saves wrote three decimals; text that is not a number reads as 0, and so does a
-  // number that is not finite.
-  const std::vector<std::pair<std::string, float>> floats = {
-      {"0.125", 0.125f}, {" 2.5", 2.5f}, {"+1", 1.0f}, {"7abc", 7.0f}, {"", 0.0f}, {"abc", 0.0f}, {"nan", 0.0f}, {"inf", 0.0f}};
+  // Older saves wrote three decimals. A number is the whole text: anything else around it, and a
+  // number that is not finite or does not fit, is no number (read as 0, and refused in a file).
+  const std::vector<std::pair<std::string, float>> floats = {{"0.125", 0.125f}, {"-0", 0.0f}, {"1e-40", 1e-40f}};
   for (const auto& [text, value] : floats) EXPECT_EQ(SIM_LoadGame::ToFloat(text), value) << text;
-  const std::vector<std::pair<std::string, int>> ints = {
-      {"12", 12}, {"-3", -3}, {" 4", 4}, {"5,6", 5}, {"x", 0}, {"", 0}, {"99999999999", 0}};
+  for (const char* text : {" 2.5", "2.5 ", "+1", "7abc", "1.2.3", "", "abc", "nan", "inf", "-inf", "1e400", "0x10"}) {
+    float value = 9.0f;
+    EXPECT_FALSE(SIM_LoadGame::ReadFloat(text, &value)) << text;
+    EXPECT_EQ(value, 9.0f) << text;
+    EXPECT_EQ(SIM_LoadGame::ToFloat(text), 0.0f) << text;
+  }
+  const std::vector<std::pair<std::string, int>> ints = {{"12", 12}, {"-3", -3}, {"-2147483648", -2147483647 - 1}};
   for (const auto& [text, value] : ints) EXPECT_EQ(SIM_LoadGame::ToInt(text), value) << text;
+  for (const char* text : {" 4", "+4", "5,6", "4.0", "1e3", "x", "", "99999999999", "2147483648"}) {
+    int value = 9;
+    EXPECT_FALSE(SIM_LoadGame::ReadInt(text, &value)) << text;
+    EXPECT_EQ(value, 9) << text;
+    EXPECT_EQ(SIM_LoadGame::ToInt(text), 0) << text;
+  }
   EXPECT_EQ(SIM_LoadGame::SplitList("1,2,,3,"), (std::vector<std::string>{"1", "2", "", "3"}));
   EXPECT_TRUE(SIM_LoadGame::SplitList("").empty());
 }
