@@ -9,6 +9,7 @@
 #include "MacFile.h"
 #include "Paths.h"
 #include "StringUtils.h"
+#include "WholeFile.h"
 
 namespace {
 std::string ActionsPath() { return GetUserFolder() + "/player_actions.txt"; }
@@ -42,18 +43,15 @@ void PlayerActionsLog::Load() {
   std::fclose(f);
 }
 
+// Losing this file costs the player no more than a beginner's tooltip shown again: a folder that
+// cannot take it gets one line in the debug log, and the run goes on.
 void PlayerActionsLog::Save() {
-  std::string path = ActionsPath();
+  const std::string path = ActionsPath();
+  std::string text;
+  for (const std::string& a : m_actions) text += a + "\n";
   std::error_code ec;
   std::filesystem::create_directories(GetUserFolder(), ec);
-  FILE* f = Mac_fopen(path.c_str(), "wt");
-  if (!f) {
-    GAssert(false, __FILE__, __LINE__);
-    return;
-  }
-  for (const std::string& a : m_actions) {
-    std::fputs(a.c_str(), f);
-    std::fputc('\n', f);
-  }
-  std::fclose(f);
+  std::string why;
+  if (!ReplaceFileWhole(path, text, &why))
+    GWarning(GFormat("Cannot write %s: %s", path.c_str(), why.c_str()).c_str(), __FILE__, __LINE__);
 }

@@ -1,7 +1,6 @@
 #include "PreferencesStore.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,8 +8,7 @@
 
 #include "GDebug.h"
 #include "Paths.h"
-
-namespace fs = std::filesystem;
+#include "WholeFile.h"
 
 // The store file, one line each:
 //   file <ini file name>
@@ -143,15 +141,6 @@ void PreferencesStore::LoadFromDisk() {
 }
 
 bool PreferencesStore::WriteToDisk() {
-  std::error_code ec;
-  fs::create_directories(fs::path(m_path).parent_path(), ec);
-  std::string temp = m_path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "w");
-  if (!f) {
-    GWarnOnce("prefs-write:" + m_path, GFormat("Cannot write the preferences file %s", m_path.c_str()).c_str(),
-              __FILE__, __LINE__);
-    return false;
-  }
   std::string text = "; Vorla 2 preferences: the settings the game changed, by ini file and section.\n";
   for (const FileData& file : m_files) {
     text += kFilePrefix + Escape(file.name, false) + "\n";
@@ -160,15 +149,13 @@ bool PreferencesStore::WriteToDisk() {
       for (const auto& [key, value] : section.pairs) text += kKeyPrefix + Escape(key, true) + "=" + Escape(value, false) + "\n";
     }
   }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), m_path.c_str()) == 0;
-  if (!ok) {
-    std::remove(temp.c_str());
-    GWarnOnce("prefs-write:" + m_path, GFormat("Cannot write the preferences file %s", m_path.c_str()).c_str(),
-              __FILE__, __LINE__);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ec);
+  std::string why;
+  if (!ReplaceFileWhole(m_path, text, &why)) {
+    GWarnOnce("prefs-write:" + m_path,
+              GFormat("Cannot write the preferences file %s: %s", m_path.c_str(), why.c_str()).c_str(), __FILE__,
+              __LINE__);
     return false;
   }
   m_stamp = StampOf(m_path);

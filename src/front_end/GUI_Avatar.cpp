@@ -18,6 +18,8 @@
 #include "SIM_NamedValue.h"
 #include "SIM_StandInLog.h"
 #include "SIM_Vede.h"
+#include "StringUtils.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -215,14 +217,12 @@ std::string GUI_Avatar::PresetText() const {
 }
 
 bool GUI_Avatar::SavePreset(const char* path) const {
-  FILE* f = path ? Mac_fopen(path, "w") : nullptr;
-  if (!f) {
-    GWarning(GFormat("Avatar preset %s cannot be written", path ? path : "(none)").c_str(), __FILE__, __LINE__);
+  std::string why = "no file name";
+  if (!path || !path[0] || !ReplaceFileWhole(ToForwardSlashes(path), PresetText(), &why)) {
+    GWarning(GFormat("Avatar preset %s cannot be written: %s", path ? path : "(none)", why.c_str()).c_str(), __FILE__,
+             __LINE__);
     return false;
   }
-  const std::string text = PresetText();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
   return true;
 }
 

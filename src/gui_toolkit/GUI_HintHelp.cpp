@@ -16,6 +16,7 @@
 #include "Paths.h"
 #include "SIM_NPC.h"
 #include "SIM_StandInLog.h"
+#include "WholeFile.h"
 
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::All;
 std::list<GUI_HintHelp*> GUI_HintHelp::AllWindows;
@@ -71,16 +72,14 @@ void GUI_HintHelp::OpenData() {
   }
 }
 
+// Written whole or not at all: a kill mid-write must not bring back every hint already seen.
 void GUI_HintHelp::WriteHint(const char*) {
-  std::string path = HintsFilePath();
-  FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    GetDebug()->DebugOut("failed to write hint");
-    return;
-  }
-  std::fputs("[hints]\n", file);
-  for (const HintData* hint : All) std::fprintf(file, "%s = %d\n", hint->key.c_str(), hint->seen ? 1 : 0);
-  std::fclose(file);
+  const std::string path = HintsFilePath();
+  std::string text = "[hints]\n";
+  for (const HintData* hint : All) text += GFormat("%s = %d\n", hint->key.c_str(), hint->seen ? 1 : 0);
+  std::string why;
+  if (!ReplaceFileWhole(path, text, &why))
+    GetDebug()->DebugOut(GFormat("failed to write hint: %s: %s", path.c_str(), why.c_str()).c_str());
 }
 
 void GUI_HintHelp::CloseData() {

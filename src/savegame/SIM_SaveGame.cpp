@@ -2,9 +2,6 @@
 
 #include "HOOK_EveningClassType.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -58,8 +55,7 @@
 #include "SIM_TimeChunkType.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
-
-long SIM_SaveGame::FailAfterBytes = -1;
+#include "WholeFile.h"
 
 SIM_SaveGame* SIM_GetSaveGame() {
   static SIM_SaveGame instance;
@@ -128,62 +124,12 @@ void SIM_SaveGame::Fail(const std::string& why) {
   GWarning(why.c_str(), __FILE__, __LINE__);
 }
 
-// Beside the save, so the rename stays on one file system; every step is checked, and the old
-// save is replaced only once the new one is whole on the disk.
+// The old save is replaced only once the new one is whole on the disk.
 bool SIM_SaveGame::WriteFile(const std::string& path, const std::string& text) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Fail("Cannot save the game to " + path + ": " + std::strerror(errno));
-    return false;
-  }
-  size_t written = 0;
-  bool ok = true;
   std::string why;
-  while (written < text.size()) {
-    size_t chunk = text.size() - written;
-    if (FailAfterBytes >= 0) {
-      if ((long)written >= FailAfterBytes) {
-        errno = ENOSPC;
-        ok = false;
-        break;
-      }
-      chunk = std::min(chunk, (size_t)(FailAfterBytes - (long)written));
-    }
-    const ssize_t n = ::write(fd, text.data() + written, chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    written += (size_t)n;
-  }
-  if (!ok) why = std::strerror(errno ? errno : EIO);
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    why = std::strerror(errno);
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    why = std::strerror(errno);
-  }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    why = std::strerror(errno);
-  }
-  if (!ok) {
-    std::remove(temp.c_str());
-    Fail("Cannot save the game to " + path + ": " + why);
-    return false;
-  }
-  // The rename itself is made lasting by syncing the folder that holds the save.
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  if (ReplaceFileWhole(path, text, &why)) return true;
+  Fail("Cannot save the game to " + path + ": " + why);
+  return false;
 }
 
 void SIM_SaveGame::SetSLID(int value) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "WholeFile.h"
+
 class SIM_Attribute;
 class SIM_Boredom;
 class SIM_NPC;
@@ -58,7 +60,7 @@ class SIM_SaveGame {
   static bool DeleteSave(const std::string& name);
 
   // A test seam: every save fails once this many bytes are written (a full disk); -1 turns it off.
-  static void FailWritesAfter(long bytes) { FailAfterBytes = bytes; }
+  static void FailWritesAfter(long bytes) { wholefile::FailWritesAfter(bytes); }
 
   // --- The text of one value
   static std::string Escape(const std::string& value);
@@ -121,8 +123,6 @@ class SIM_SaveGame {
   std::string m_lastError;
   int m_saves = 0;
   int m_slidCounter = 0;
-
-  static long FailAfterBytes;
 };
 
 SIM_SaveGame* SIM_GetSaveGame();

@@ -20,9 +20,11 @@ class SIM_PlayerOptions {
 
   SIM_PlayerOptions();
 
-  // Reads the file; without one, writes the defaults.
+  // Reads the file; without one, writes the defaults. A key the file lacks, or holds out of range,
+  // takes the first start's value, with one warning naming the file and the key.
   void Load();
-  // Replaces the file; when it cannot be written: "Failed to save variables", nothing written.
+  // Replaces the file whole or not at all; when it cannot be written: "Failed to save variables"
+  // and the reason in the debug log, the old file kept.
   void Save();
 
   float Get(int option) const;  // 0 outside the range

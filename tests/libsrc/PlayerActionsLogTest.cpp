@@ -35,19 +35,36 @@ TEST(PlayerActionsLog, RecordsOnceAndRoundTrips) {
   EXPECT_FALSE(log->HasDone("third"));
 }
 
-TEST(PlayerActionsLog, UnwritableFileRaisesTheAssertionReportAndGoesOn) {
-  GetDebug()->Initialise();
-  // The user folder's place is taken by a plain file, so nothing can be written there.
-  std::string base = testsupport::TestRoot() + "/blocked";
-  testsupport::WriteFile(base + "/Vorla 2", "not a folder");
-  setenv("XDG_DATA_HOME", base.c_str(), 1);
-  GetPlayerActionsLog()->Log("something");
-  testing::internal::CaptureStderr();
-  GetPlayerActionsLog()->Save();
-  testing::internal::GetCapturedStderr();
-  std::string log = testsupport::ReadFile(GetDebug()->GetPath());
-  std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
-  EXPECT_EQ(last.rfind("Assertion failure:filename:", 0), 0u);
-  EXPECT_NE(last.find("PlayerActionsLog.cpp"), std::string::npos);
-  GetDebug()->Shutdown();
+// A folder the game cannot write (read-only, full, or a file standing where the folder should be)
+// costs one line in the debug log and never the bug-report alert; a file already there stays whole.
+TEST(PlayerActionsLog, AFileThatCannotBeWrittenIsOneLogLineAndNoAssertion) {
+  PlayerActionsLog* log = GetPlayerActionsLog();
+  log->Log("kept");
+  log->Save();
+  log->Log("something");
+  std::vector<testsupport::WriteFault> faults = testsupport::WriteFaults();
+  faults.push_back({"a file in the folder's place", [](bool on) {
+                      static const std::string saved = std::getenv("XDG_DATA_HOME");
+                      const std::string base = testsupport::TestRoot() + "/blocked";
+                      testsupport::WriteFile(base + "/Vorla 2", "not a folder");
+                      setenv("XDG_DATA_HOME", on ? base.c_str() : saved.c_str(), 1);
+                    }});
+  for (const testsupport::WriteFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const size_t before = testsupport::ReadFile(GetDebug()->GetPath()).size();
+    fault.set(true);
+    const std::string path = ActionsFile();
+    testing::internal::CaptureStderr();
+    log->Save();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    fault.set(false);
+    const std::string added = testsupport::ReadFile(GetDebug()->GetPath()).substr(before);
+    EXPECT_EQ(added.find("Assertion failure"), std::string::npos) << added;
+    EXPECT_EQ(stderrText.find("Problem encountered"), std::string::npos) << stderrText;
+    EXPECT_STREQ(GetBugReport(), "");
+    const size_t line = added.find("Cannot write " + path + ": ");
+    EXPECT_NE(line, std::string::npos) << added;
+    EXPECT_EQ(added.find("Cannot write", line + 1), std::string::npos) << added;
+  }
+  EXPECT_EQ(testsupport::ReadFile(ActionsFile()), "kept\n");
 }

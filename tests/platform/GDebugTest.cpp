@@ -6,8 +6,10 @@
 #include "Alert.h"
 #include "GDebug.h"
 #include "Launch.h"
+#include "PlayerActionsLog.h"
 #include "Version.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 
 namespace {
 std::string LogPath() { return testsupport::ResourcesRoot() + "/debugdata/debug.txt"; }
@@ -100,4 +102,21 @@ TEST(Launch, MailTextsAreEscaped) {
   EXPECT_EQ(BuildMailtoUrl("bug report", "a&b=c?d\n100%", "help@example.org"),
             "mailto:help@example.org?subject=bug%20report&body=a%26b%3Dc%3Fd%0A100%25");
   EXPECT_FALSE(LaunchWebPage("https://example.org"));  // nothing opens in a test run
+}
+
+// A player's log names the places of its reports relative to the source tree: the build machine's
+// folders are nobody's business. Reports made from the platform layer, the engine and this file.
+TEST(GDebug, LoggedPlacesAreRelativeToTheSourceTree) {
+  GetDebug()->Initialise();
+  GWarnRow("table.csv:3", "a row fault");
+  wholefile::RefuseWrites(true);
+  GetPlayerActionsLog()->Save();
+  wholefile::RefuseWrites(false);
+  GWarning("from the test", __FILE__, __LINE__);
+  GetDebug()->Shutdown();
+  const std::string log = testsupport::ReadFile(LogPath());
+  EXPECT_EQ(log.find(VORLA2_SOURCE_DIR), std::string::npos) << log;
+  EXPECT_NE(log.find("a row fault:platform/GDebug.cpp "), std::string::npos) << log;
+  EXPECT_NE(log.find(":libsrc/PlayerActionsLog.cpp "), std::string::npos) << log;
+  EXPECT_NE(log.find("from the test:tests/platform/GDebugTest.cpp "), std::string::npos) << log;
 }

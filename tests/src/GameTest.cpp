@@ -15,6 +15,7 @@
 #include "GUI_Sounds.h"
 #include "Game.h"
 #include "Paths.h"
+#include "PlayerActionsLog.h"
 #include "PrivateProfile.h"
 #include "SIM_PlayerOptions.h"
 #include "TestSupport.h"
@@ -190,6 +191,23 @@ TEST_F(ShellTest, ANewGameEntersTheInGameModeUnderTheDefaultName) {
   EXPECT_EQ(menu.calls.back(), "Deactivate");
 }
 
+// Escape in the main menu, then the question's OK: the frame of the OK releases everything.
+void QuitFromTheMainMenu(Game* game) {
+  const float frames = GetD3DEngine()->GetFrames();
+  GetInput()->OnKeyDown(53);
+  game->GameProc();
+  EXPECT_TRUE(BActive);
+  EXPECT_EQ(GetD3DEngine()->GetFrames(), frames + 1.0f);
+  ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
+  GetInput()->OnKeyUp(53);
+  const GUI_ButtonText* ok = GUI_ConfirmDialog::PTheWindow->GetOkButton();
+  GetInput()->OnMouseMove(ok->GetCenterX(), ok->GetCenterY());
+  GetInput()->OnLeftButton(true);
+  game->GameProc();
+  EXPECT_FALSE(BActive);
+  EXPECT_EQ(GetD3DEngine()->GetFrames(), frames + 1.0f);
+}
+
 TEST(ShellStartUp, StartsUpIntoTheMainMenuAndQuitsFromTheFrameThatAskedForIt) {
   Game* game = GetGame();
   BActive = game->InitApp();
@@ -217,17 +235,7 @@ TEST(ShellStartUp, StartsUpIntoTheMainMenuAndQuitsFromTheFrameThatAskedForIt) {
   // Escape in the main menu asks first; the question's OK quits, and that very frame releases
   // everything and draws nothing.
   std::string logPath = GetDebug()->GetPath();
-  GetInput()->OnKeyDown(53);
-  game->GameProc();
-  EXPECT_TRUE(BActive);
-  EXPECT_EQ(GetD3DEngine()->GetFrames(), 6.0f);
-  ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
-  GetInput()->OnKeyUp(53);
-  const GUI_ButtonText* ok = GUI_ConfirmDialog::PTheWindow->GetOkButton();
-  GetInput()->OnMouseMove(ok->GetCenterX(), ok->GetCenterY());
-  GetInput()->OnLeftButton(true);
-  game->GameProc();
-  EXPECT_FALSE(BActive);
+  QuitFromTheMainMenu(game);
   EXPECT_EQ(GetD3DEngine()->GetFrames(), 6.0f);
   EXPECT_FALSE(GetDebug()->IsOpen());
   EXPECT_TRUE(Exists(user + "/player_actions.txt"));
@@ -237,5 +245,48 @@ TEST(ShellStartUp, StartsUpIntoTheMainMenuAndQuitsFromTheFrameThatAskedForIt) {
   EXPECT_NE(log.find("\nVorla 2 Debug File. App version " + game->GetVersionString() + "\n"), std::string::npos);
   EXPECT_EQ(log.substr(log.size() - 13), "END DEBUG---\n");
 }
+
+// The files the game writes at quit, in a user folder it cannot write (read-only, or a full disk):
+// each gets one line in the debug log, what was there stays whole, and no bug-report alert rises.
+void QuitWithAUserFolderThatTakesNothing(const WriteFault& fault) {
+  Game* game = GetGame();
+  BActive = game->InitApp();
+  ASSERT_TRUE(BActive);
+  game->GameProc();
+  const std::string user = GetUserFolder();
+  const std::string options = ReadFile(user + "/player_options.txt");
+  ASSERT_FALSE(options.empty());
+  SIM_GetPlayerOptions()->SetToggle(SIM_PlayerOptions::TOGGLE_AUTOSAVE, false);
+  GetPlayerActionsLog()->Log("clicked npc icon");
+  const std::string logPath = GetDebug()->GetPath();
+  const size_t logBefore = ReadFile(logPath).size();
+
+  fault.set(true);
+  testing::internal::CaptureStderr();
+  QuitFromTheMainMenu(game);
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  fault.set(false);
+
+  const std::string log = ReadFile(logPath).substr(logBefore);
+  EXPECT_EQ(log.find("Assertion failure"), std::string::npos) << log;
+  EXPECT_EQ(stderrText.find("Problem encountered"), std::string::npos) << stderrText;
+  EXPECT_STREQ(GetBugReport(), "");
+  auto count = [&log](const std::string& text) {
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Failed to save variables to " + user + "/player_options.txt"), 1) << log;
+  EXPECT_EQ(count("Cannot write " + user + "/player_actions.txt"), 1) << log;
+  EXPECT_EQ(log.substr(log.size() - 13), "END DEBUG---\n");
+  EXPECT_EQ(ReadFile(user + "/player_options.txt"), options);
+  EXPECT_FALSE(Exists(user + "/player_actions.txt"));
+  EXPECT_FALSE(Exists(user + "/player_options.txt.tmp"));
+}
+
+// One start-up per process: the first fault here, the second in the next test.
+TEST(ShellStartUp, AReadOnlyUserFolderAtQuitIsLoggedWithoutAnAlert) { QuitWithAUserFolderThatTakesNothing(WriteFaults()[0]); }
+
+TEST(ShellStartUp, AFullDiskAtQuitIsLoggedWithoutAnAlert) { QuitWithAUserFolderThatTakesNothing(WriteFaults()[1]); }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "WholeFile.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -26,5 +28,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 bool Exists(const std::string& path) { return fs::exists(path); }
+
+const std::vector<WriteFault>& WriteFaults() {
+  static const std::vector<WriteFault> faults = {
+      {"read-only folder", [](bool on) { wholefile::RefuseWrites(on); }},
+      {"full disk", [](bool on) { wholefile::FailWritesAfter(on ? 3 : -1); }},
+  };
+  return faults;
+}
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // mirrors the repository's data/ through symlinks, so files the game creates land in the
 // temporary folder and never in the repository or the real user folder.
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -15,5 +16,13 @@ std::string FixturePath(const std::string& relative);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);  // makes missing folders
 bool Exists(const std::string& path);
+
+// The faults of a player's disk that the file writers must survive, each switched on and off
+// through the writers' seams: a read-only folder, and a disk that fills part way through a file.
+struct WriteFault {
+  const char* what;
+  void (*set)(bool on);
+};
+const std::vector<WriteFault>& WriteFaults();
 
 }  // namespace testsupport

@@ -143,6 +143,25 @@ TEST_F(AvatarTest, PresetsComeOutAsTheyWentIn) {
   }
 }
 
+// The player's figure is saved into the user folder at the end of a game: a full disk or a
+// read-only folder leaves no half-written preset behind (it would dress a later figure wrongly) and
+// costs one line in the debug log.
+TEST_F(AvatarTest, APresetThatCannotBeWrittenLeavesNothingBehind) {
+  ASSERT_TRUE(avatar->ApplyPreset(Preset("smart_woman").c_str()));
+  for (const std::string& old : UserAvatars()) fs::remove(old);
+  for (const testsupport::WriteFault& fault : testsupport::WriteFaults()) {
+    SCOPED_TRACE(fault.what);
+    const size_t before = LogText().size();
+    fault.set(true);
+    avatar->SaveUserAvatar();
+    fault.set(false);
+    EXPECT_TRUE(UserAvatars().empty());
+    const std::string log = LogText().substr(before);
+    EXPECT_EQ(LinesWith(log, "cannot be written"), 1) << log;
+  }
+  ExpectTenFilledSlotsSaved();
+}
+
 TEST_F(AvatarTest, APresetNamingAMissingLayerStillGivesTenFilledSlots) {
   const std::string path = GetGame()->GetUserDir() + "/avatars/broken.txt";
   std::string text = testsupport::ReadFile(testsupport::ResourcesRoot() + "/" + Preset("smart_woman"));

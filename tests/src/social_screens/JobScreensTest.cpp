@@ -136,6 +136,10 @@ TEST_F(JobScreens, EveryWayOfClosingTheChooserUsesTheEveningSlotButTheBrowserDoe
   GUI_GetGUI()->HandleKey(GUI_JobSearch::KEY_ESCAPE);
   EXPECT_FALSE(GUI_JobSearch::IsOpen());
   EXPECT_EQ(SlotsLeft(), start - 3);
+  // The chooser's help tells the player so, rather than tying the cost to picking an industry.
+  const std::string help = Str("HELP_JOBSEARCH");
+  EXPECT_NE(help.find("close"), std::string::npos) << help;
+  EXPECT_EQ(help.find("whichever industry you pick"), std::string::npos) << help;
 }
 
 TEST_F(JobScreens, IndustryIconsFillRowsOfFour) {
