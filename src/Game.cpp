@@ -194,6 +194,8 @@ void Game::SetModeObject(int mode, GUI_GameModeBase* object) {
 }
 
 void Game::SetGameMode(int mode) {
+  // What was clicked or typed to get here was the last screen's: the new one starts clean.
+  GetInput()->SwallowRestOfPass();
   m_gameMode = mode;
   GUI_GameModeBase* previous = m_currentMode;
   if (GUI_GameModeBase* next = ModeObject(mode)) m_currentMode = next;
