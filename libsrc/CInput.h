@@ -126,7 +126,7 @@ class CBaseInputManager {
   bool m_swallowed = false;   // the rest of this pass is dropped
   bool m_leftQuiet = false;   // the left button's press belonged to a screen since left
   bool m_rightQuiet = false;  // the same for the right
-  bool m_newClickChain = false;
+  bool m_newClickChain = false;  // the next click cannot complete a double click
   bool m_leftLatched = false;  // a press arrived since the last pass
   bool m_leftThisPass = false;
   bool m_rawRight = false;
