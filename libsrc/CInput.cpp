@@ -25,23 +25,33 @@ void CBaseInputManager::Initialise(void*, void* aWindow) {
   lastClickTime = (float)m_lastClickMs;
 }
 
-bool CBaseInputManager::KeyDown(unsigned key) const { return key < KEYCOUNT && m_held[key]; }
+bool CBaseInputManager::KeyDown(unsigned key) const {
+  if (key >= KEYCOUNT) return false;
+  return m_deliveredHeld ? (*m_deliveredHeld)[key] : m_held[key];
+}
+
+void CBaseInputManager::QueuePress(unsigned key) {
+  if (m_presses.size() < MAXPRESSES) m_presses.push_back(KeyPress{key, m_down});
+}
 
 void CBaseInputManager::OnKeyDown(unsigned key) {
   if (key >= KEYCOUNT) return;
-  keyFlags[key] = true;
+  m_down.set(key);
   m_held[key] = true;
   m_releasePending[key] = false;
+  QueuePress(key);
 }
 
 void CBaseInputManager::OnKeyUp(unsigned key) {
-  // The press flag stays: a key pressed and released between two passes is still delivered once.
-  // The key stays held until the end of the next pass.
-  if (key < KEYCOUNT && m_held[key]) m_releasePending[key] = true;
+  // The press stays queued: a key pressed and released between two passes is still delivered
+  // once. For the pass's readers the key stays held until the end of the next pass.
+  if (key >= KEYCOUNT) return;
+  m_down.reset(key);
+  if (m_held[key]) m_releasePending[key] = true;
 }
 
 void CBaseInputManager::OnKeyPressed(unsigned key) {
-  if (key < KEYCOUNT) keyFlags[key] = true;
+  if (key < KEYCOUNT) QueuePress(key);
 }
 
 void CBaseInputManager::OnMouseMove(float x, float y) {
@@ -49,13 +59,16 @@ void CBaseInputManager::OnMouseMove(float x, float y) {
   mouseY = y;
 }
 
+// Any event of a button ends its quiet: a release ends the swallowed press, a press is a new one.
 void CBaseInputManager::OnLeftButton(bool down) {
   rawLeft = down;
+  m_leftQuiet = false;
   if (down) m_leftLatched = true;
 }
 
 void CBaseInputManager::OnRightButton(bool down) {
   m_rawRight = down;
+  m_rightQuiet = false;
   if (down) m_rightLatched = true;
 }
 
@@ -64,8 +77,25 @@ void CBaseInputManager::OnWheel(int steps) { m_wheelSteps += steps; }
 void CBaseInputManager::ReleaseAll() {
   for (bool& held : m_held) held = false;
   for (bool& pending : m_releasePending) pending = false;
+  m_down.reset();
   rawLeft = false;
   m_rawRight = false;
+}
+
+void CBaseInputManager::SwallowRestOfPass() {
+  m_swallowed = true;
+  m_presses.clear();
+  m_wheelSteps = 0;
+  m_leftLatched = m_leftThisPass = false;
+  m_rightLatched = m_rightThisPass = false;
+  // Set down without a release: the screen that saw the press is gone, the one that follows
+  // never saw it.
+  m_leftQuiet = rawLeft;
+  m_rightQuiet = m_rawRight;
+  leftDown = false;
+  m_rightDown = false;
+  doubleClick = false;
+  m_newClickChain = true;
 }
 
 void CBaseInputManager::PollButtons() {
@@ -80,13 +110,13 @@ void CBaseInputManager::PollButtons() {
 void CBaseInputManager::ButtonEdges() {
   // A press that came and went between two passes counts as down for the whole pass it is seen
   // in, and is released at the next.
-  bool left = rawLeft || m_leftThisPass;
+  bool left = (rawLeft && !m_leftQuiet) || m_leftThisPass;
   if (left && !leftDown) {
     LeftMouseDown();
   } else if (!left && leftDown) {
     LeftMouseUp();
   }
-  bool right = m_rawRight || m_rightThisPass;
+  bool right = (m_rawRight && !m_rightQuiet) || m_rightThisPass;
   if (right && !m_rightDown) {
     m_rightDown = true;
     RightMouseDown();
@@ -97,6 +127,7 @@ void CBaseInputManager::ButtonEdges() {
 }
 
 void CBaseInputManager::Process() {
+  m_swallowed = false;
   if (mouseX == prevMouseX && mouseY == prevMouseY) {
     ++stillPasses;
   } else {
@@ -112,11 +143,13 @@ void CBaseInputManager::Process() {
   m_rightLatched = false;
   ButtonEdges();
 
-  for (unsigned code = 0; code < 255; ++code) {
-    if (keyFlags[code]) {
-      keyFlags[code] = false;
-      ProcessKey(code);
-    }
+  std::vector<KeyPress> presses;
+  presses.swap(m_presses);
+  for (const KeyPress& press : presses) {
+    if (m_swallowed) break;
+    m_deliveredHeld = &press.held;
+    ProcessKey(press.key);
+    m_deliveredHeld = nullptr;
   }
 
   // The wheel, a notch per call; a burst larger than this in one frame is a spin, not a request.
@@ -125,8 +158,8 @@ void CBaseInputManager::Process() {
   m_wheelSteps = 0;
   if (steps > MAXNOTCHES) steps = MAXNOTCHES;
   if (steps < -MAXNOTCHES) steps = -MAXNOTCHES;
-  for (; steps > 0; --steps) MouseWheelUp();
-  for (; steps < 0; ++steps) MouseWheelDown();
+  for (; steps > 0 && !m_swallowed; --steps) MouseWheelUp();
+  for (; steps < 0 && !m_swallowed; ++steps) MouseWheelDown();
 
   for (unsigned code = 0; code < KEYCOUNT; ++code) {
     if (m_releasePending[code]) {
@@ -142,8 +175,9 @@ void CBaseInputManager::LeftMouseDown() {
   uint32_t elapsed = now - m_lastClickMs;
   m_lastClickMs = now;
   lastClickTime = (float)now;
-  doubleClick = (float)elapsed < doubleClickInterval &&
+  doubleClick = !m_newClickChain && (float)elapsed < doubleClickInterval &&
                 GetDist(lastClickX, lastClickY, mouseX, mouseY) < 32.0f;
+  m_newClickChain = false;
   lastClickX = mouseX;
   lastClickY = mouseY;
 }

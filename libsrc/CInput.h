@@ -7,12 +7,18 @@
 // Shift). The window's event pump writes raw state through the On... calls between frames; the
 // shell runs Process() once a frame, which dispatches edges and presses.
 //
-// Two kinds of key state are kept: the press flags (set on key down, cleared when the press is
-// delivered, so each press reaches the game once even when the key is released before the next
-// pass) and the held state, which KeyDown and IsShiftDown answer: a key counts as held from its
-// key down until the end of the pass that follows its key up, so a modifier typed together with a
-// key (Command+Return in one burst of events) is still held when that key is delivered.
+// Presses are delivered in the order they were typed, each once (also when the key was let go
+// before the pass), and each with the keys that were held when it was typed: while a press is
+// delivered, KeyDown and IsShiftDown answer for that moment, so a shift let go before the next
+// key counts for no key after it, however the events of a burst fall into frames. Between
+// deliveries they answer the held state of the pass: a key counts as held from its key down
+// until the end of the pass that follows its key up.
+//
+// A screen that hands over to another (a change of game mode) ends the pass with SwallowRestOfPass:
+// the screen it opens starts clean, with no key, wheel or button of that pass still to come.
+#include <bitset>
 #include <cstdint>
+#include <vector>
 
 class GUI_WindowBase;
 
@@ -70,6 +76,11 @@ class CBaseInputManager {
   // Lets go of every held key and button (the window lost the keyboard, so no key-up will come).
   void ReleaseAll();
 
+  // The rest of this pass belongs to the screen that handled it: presses and wheel notches not yet
+  // delivered are dropped, the buttons count as up until they are let go (the next screen sees
+  // neither the press nor its release), and the next click starts no double click with the last.
+  void SwallowRestOfPass();
+
   // The system's button state, polled once a pass so that a release outside the window is seen.
   // Bit 0 = left, bit 1 = right. Without a poller the events alone decide.
   static void SetButtonPoller(uint32_t (*poller)());
@@ -81,7 +92,6 @@ class CBaseInputManager {
   float mouseX = 100.0f, mouseY = 100.0f;  // window content coordinates of the game's screen
   bool leftDown = false;                   // as dispatched
   int stillPasses = 0;
-  bool keyFlags[KEYCOUNT] = {};  // presses waiting for delivery
   bool rawLeft = false;
   float lastClickTime = 0.0f;
   bool doubleClick = false;
@@ -96,10 +106,27 @@ class CBaseInputManager {
   void ButtonEdges();
 
  private:
-  void PollButtons();
+  using KeySet = std::bitset<KEYCOUNT>;
+  // A press waiting for delivery and the keys held as it was typed.
+  struct KeyPress {
+    unsigned key;
+    KeySet held;
+  };
+  // More presses than this between two passes is a stuck or flooding keyboard, not typing.
+  static constexpr size_t MAXPRESSES = 64;
 
+  void PollButtons();
+  void QueuePress(unsigned key);
+
+  std::vector<KeyPress> m_presses;
+  const KeySet* m_deliveredHeld = nullptr;  // while a press is delivered
+  KeySet m_down;                            // as the events left it
   bool m_held[KEYCOUNT] = {};
   bool m_releasePending[KEYCOUNT] = {};
+  bool m_swallowed = false;   // the rest of this pass is dropped
+  bool m_leftQuiet = false;   // the left button's press belonged to a screen since left
+  bool m_rightQuiet = false;  // the same for the right
+  bool m_newClickChain = false;  // the next click cannot complete a double click
   bool m_leftLatched = false;  // a press arrived since the last pass
   bool m_leftThisPass = false;
   bool m_rawRight = false;

@@ -30,6 +30,7 @@
 #include "PlayerActionsLog.h"
 #include "PrivateProfile.h"
 #include "PublisherLogo.h"
+#include "SIM_GameConfig.h"
 #include "SIM_PlayerOptions.h"
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
@@ -194,6 +195,8 @@ void Game::SetModeObject(int mode, GUI_GameModeBase* object) {
 }
 
 void Game::SetGameMode(int mode) {
+  // What was clicked or typed to get here was the last screen's: the new one starts clean.
+  GetInput()->SwallowRestOfPass();
   m_gameMode = mode;
   GUI_GameModeBase* previous = m_currentMode;
   if (GUI_GameModeBase* next = ModeObject(mode)) m_currentMode = next;
@@ -207,6 +210,11 @@ void Game::SetGameMode(int mode) {
 void Game::StartNewGame() {
   m_currentGameName = GTranslation::GetString("DEFAULT");
   SIM_GetSim()->Reset();
+  // The names as the keyboard gave them, case and all: a log line to check typing against.
+  const SIM_GameConfig* config = SIM_GetGameConfig();
+  GetDebug()->DebugOut(GFormat("New game: %s %s of %s", config->GetAvatarForeName().c_str(),
+                               config->GetAvatarLastName().c_str(), m_townName.c_str())
+                           .c_str());
   GUI_GetGUI()->StartNewGame();
   SetGameMode(GAMEMODE_INGAME);
   m_gameInProgress = true;

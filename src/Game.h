@@ -34,7 +34,8 @@ class Game {
 
   // Stores the number and makes its mode current; a number without a mode keeps the current one.
   // A change of mode deactivates the old one and restarts the music; the mode set is always
-  // activated, also when it was current already.
+  // activated, also when it was current already. The rest of the frame's input is dropped: no
+  // click, key or wheel of the frame that set the mode reaches the mode set.
   void SetGameMode(int mode);
   int GetGameMode() const { return m_gameMode; }
   GUI_GameModeBase* GetCurrentMode() const { return m_currentMode; }

@@ -123,16 +123,68 @@ TEST_F(InputTest, AHeldKeyIsDeliveredOnceAndAgainAfterItsRelease) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"key 53", "key 53"}));
 }
 
-TEST_F(InputTest, PressesAreFlagsDeliveredInKeyOrderEvenWhenReleasedBeforeThePass) {
-  // Typed faster than a frame: the press is still delivered; two presses of one key are one.
+TEST_F(InputTest, PressesAreDeliveredInTheOrderTypedEvenWhenReleasedBeforeThePass) {
+  // Typed faster than a frame: every press is still delivered, in its order, a key typed twice twice.
   input.OnKeyDown(36);
   input.OnKeyUp(36);
   input.OnKeyDown(12);
   input.OnKeyUp(12);
   input.OnKeyDown(12);
   input.OnKeyUp(12);
+  input.OnKeyDown(0);
+  input.OnKeyUp(0);
   input.Process();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"key 12", "key 36"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"key 36", "key 12", "key 12", "key 0"}));
+}
+
+// What a text field makes of the keys: the lower-case character, upper-cased when a shift key is
+// down as the press is delivered.
+std::string g_typed;
+CInput* g_typingInput = nullptr;
+
+TEST_F(InputTest, ShiftCountsForTheKeysTypedWhileItWasDownAndNoOthers) {
+  g_typingInput = &input;
+  CInputRoutes routes;
+  routes.handleKey = [](unsigned key) {
+    const char c = DikToChar(key);
+    if (c) g_typed += g_typingInput->IsShiftDown() ? char(c - 'a' + 'A') : c;
+  };
+  input.SetRoutes(routes);
+  constexpr unsigned kShiftLeft = 56, kShiftRight = 60, kN = 45, kA = 0, kD = 2, kI = 34;
+  enum Step { PASS = -1 };
+  struct Case {
+    const char* what;
+    std::vector<int> events;  // a key code goes down, its negation minus one goes up; PASS runs a pass
+    const char* typed;
+  };
+  auto up = [](unsigned key) { return -int(key) - 2; };
+  const Case cases[] = {
+      {"shift, a key, shift let go and a key in one pass", {kShiftLeft, kN, up(kN), up(kShiftLeft), kA, up(kA), PASS}, "Na"},
+      {"a key, then shift and a key in one pass", {kA, up(kA), kShiftLeft, kN, up(kN), up(kShiftLeft), PASS}, "aN"},
+      {"shift let go in the pass of the next key",
+       {kShiftLeft, kN, up(kN), PASS, up(kShiftLeft), kA, up(kA), PASS, kD, up(kD), PASS}, "Nad"},
+      {"\"NaDiA\" typed in one burst",
+       {kShiftLeft, kN, up(kN), up(kShiftLeft), kA, up(kA), kShiftLeft, kD, up(kD), up(kShiftLeft), kI, up(kI),
+        kShiftRight, kA, up(kA), up(kShiftRight), PASS},
+       "NaDiA"},
+      {"shift held down across passes", {kShiftRight, PASS, kA, up(kA), PASS, kD, up(kD), up(kShiftRight), kI, PASS},
+       "ADi"},
+  };
+  for (const Case& c : cases) {
+    g_typed.clear();
+    for (int event : c.events) {
+      if (event == PASS) {
+        input.Process();
+      } else if (event >= 0) {
+        input.OnKeyDown(unsigned(event));
+      } else {
+        input.OnKeyUp(unsigned(-event - 2));
+      }
+    }
+    input.ReleaseAll();
+    input.Process();
+    EXPECT_EQ(g_typed, c.typed) << c.what;
+  }
 }
 
 TEST_F(InputTest, HeldModifiersStayDownWhileTheirPressIsConsumed) {

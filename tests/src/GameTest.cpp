@@ -25,29 +25,40 @@ using namespace testsupport;
 
 namespace {
 
-// A mode that writes down what the shell asks of it.
+// A mode that writes down what the shell asks of it, and can change the mode on one of them.
 class RecordingMode : public GUI_GameModeBase {
  public:
   explicit RecordingMode(std::string music) : m_music(std::move(music)) {}
-  void Draw() override { calls.push_back("Draw"); }
-  void HandleKey(unsigned key) override { calls.push_back("HandleKey " + std::to_string(key)); }
-  void ProcessInput() override { calls.push_back("ProcessInput"); }
+  void Draw() override { Record("Draw"); }
+  void HandleKey(unsigned key) override { Record("HandleKey " + std::to_string(key)); }
+  void ProcessInput() override { Record("ProcessInput"); }
   bool CheckClick() override {
-    calls.push_back("CheckClick");
+    Record("CheckClick");
     return true;
   }
-  void Activate() override { calls.push_back("Activate"); }
-  void Deactivate() override { calls.push_back("Deactivate"); }
-  void MouseWheelUp() override { calls.push_back("MouseWheelUp"); }
-  void MouseWheelDown() override { calls.push_back("MouseWheelDown"); }
+  void Activate() override { Record("Activate"); }
+  void Deactivate() override { Record("Deactivate"); }
+  void MouseWheelUp() override { Record("MouseWheelUp"); }
+  void MouseWheelDown() override { Record("MouseWheelDown"); }
   std::string GetBestMusic() override {
-    calls.push_back("GetBestMusic");
+    Record("GetBestMusic");
     return m_music;
+  }
+  // The call on which this mode hands over to another.
+  void SwitchOn(std::string call, int mode) {
+    m_switchOn = std::move(call);
+    m_switchTo = mode;
   }
   std::vector<std::string> calls;
 
  private:
+  void Record(std::string call) {
+    calls.push_back(call);
+    if (call == m_switchOn) GetGame()->SetGameMode(m_switchTo);
+  }
   std::string m_music;
+  std::string m_switchOn;
+  int m_switchTo = 0;
 };
 
 class ShellTest : public ::testing::Test {
@@ -120,6 +131,72 @@ TEST_F(ShellTest, InputReachesTheCurrentModeThroughTheInputManager) {
   input->OnWheel(-1);
   input->Process();
   EXPECT_EQ(menu.calls, (Calls{"CheckClick", "HandleKey 36", "MouseWheelUp", "MouseWheelDown"}));
+}
+
+uint32_t g_shellNow = 50000;
+uint32_t ShellClock() { return g_shellNow; }
+
+// What a menu takes that opens another screen is the menu's: the rest of that pass (keys, the
+// wheel, the button) does not reach the screen it opened, which starts with the button up.
+TEST_F(ShellTest, ThePassThatChangesTheModeEndsWithTheScreenThatHandledIt) {
+  CBaseInputManager::SetClock(ShellClock);
+  Game* game = GetGame();
+  CInput* input = GetInput();
+  game->SetGameMode(Game::GAMEMODE_MAINMENU);
+  menu.SwitchOn("CheckClick", Game::GAMEMODE_OPTIONS);
+  menu.calls.clear();
+
+  // The click that opens the options, with a key and the wheel in the same pass.
+  input->OnMouseMove(540.0f, 330.0f);
+  input->OnLeftButton(true);
+  input->OnKeyDown(0);
+  input->OnKeyUp(0);
+  input->OnWheel(2);
+  input->OnRightButton(true);
+  input->Process();
+  EXPECT_EQ(menu.calls, (Calls{"CheckClick", "Deactivate"}));
+  EXPECT_EQ(options.calls, (Calls{"GetBestMusic", "Activate"}));
+  EXPECT_FALSE(input->leftDown);
+
+  // Held over the next passes and let go: the options see neither a press nor a release.
+  input->Process();
+  input->OnRightButton(false);
+  input->OnLeftButton(false);
+  input->Process();
+  EXPECT_FALSE(input->leftDown);
+  EXPECT_EQ(options.calls, (Calls{"GetBestMusic", "Activate"}));
+
+  // The next click at once and on the same spot is the options' own, not the second of a double click.
+  g_shellNow += 10;
+  input->OnLeftButton(true);
+  input->Process();
+  EXPECT_FALSE(input->IsDoubleClick());
+  input->OnLeftButton(false);
+  input->Process();
+  EXPECT_EQ(options.calls, (Calls{"GetBestMusic", "Activate", "CheckClick"}));
+
+  // A key that changes the mode: the keys typed after it in the same pass go nowhere.
+  options.SwitchOn("HandleKey 53", Game::GAMEMODE_MAINMENU);
+  options.calls.clear();
+  menu.calls.clear();
+  input->OnKeyDown(53);
+  input->OnKeyUp(53);
+  input->OnKeyDown(36);
+  input->OnKeyUp(36);
+  input->Process();
+  input->Process();
+  EXPECT_EQ(options.calls, (Calls{"HandleKey 53", "Deactivate"}));
+  EXPECT_EQ(menu.calls, (Calls{"GetBestMusic", "Activate"}));
+
+  // And the wheel: its next notches in that pass are lost too.
+  menu.SwitchOn("MouseWheelDown", Game::GAMEMODE_OPTIONS);
+  menu.calls.clear();
+  options.calls.clear();
+  input->OnWheel(-3);
+  input->Process();
+  EXPECT_EQ(menu.calls, (Calls{"MouseWheelDown", "Deactivate"}));
+  EXPECT_EQ(options.calls, (Calls{"GetBestMusic", "Activate"}));
+  CBaseInputManager::SetClock(nullptr);
 }
 
 TEST_F(ShellTest, PauseDeactivatesAndResumeActivatesTheCurrentMode) {

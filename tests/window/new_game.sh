@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new player's first game in a real window under its own X server, with the mouse and the
 # keyboard: the main menu's start button opens the new-game screen; three names are typed into its
-# fields; the coat row is stepped and tinted with the colour map's pure blue; Start opens the intro
+# fields in mixed case, and the game takes them so; the coat row is stepped and tinted with the colour map's pure blue; Start opens the intro
 # diary; its Start begins the game, and in the evening view the figure's coat shows that blue. A
 # screenshot of every step lands in /tmp/vorla2-newgame-*.png.
 #
@@ -13,7 +13,7 @@
 set -u
 
 shots=/tmp/vorla2-newgame
-pass_message="main menu, new game, three typed names, a blue coat, Start, the intro, Start, the blue coat in the game"
+pass_message="main menu, new game, three mixed-case names, a blue coat, Start, the intro, Start, the blue coat in the game"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
@@ -47,15 +47,15 @@ wait_until 60 "the new-game screen's colour map" on_screen new_game_shown || fin
 shot new-game
 
 # Three names, each typed into its field after a click on its text strip, what was there deleted
-# first. The game takes the presses of one frame in key order, so the letters go one per frame or
-# slower, as a person types.
+# first, at an ordinary typing speed; shift comes and goes between the letters. The first letter
+# is upper case whatever was typed.
 type_name() {
   click 196 "$1"
   xdotool key --delay 40 --repeat 64 BackSpace
-  xdotool type --delay 150 "$2"
+  xdotool type --delay 100 "$2"
 }
-type_name 126 "mabel"
-type_name 359 "quist-o'hara"
+type_name 126 "NaDiA"
+type_name 359 "quist-O'Hara"
 type_name 592 "fernhollow"
 park
 sleep 0.5
@@ -89,6 +89,8 @@ shot intro
 # was) to the evening, where the figure stands in the view.
 click 980 735
 wait_log_line 60 "the game's first page" 0 '^Day page: waking up' || finish
+grep -qxF "New game: NaDiA Quist-O'Hara of Fernhollow" "$log" ||
+  fail "the names came out as typed by someone else: $(grep '^New game: ' "$log" || echo 'no new game line')"
 evening=""
 for _ in $(seq 8); do
   park

@@ -73,7 +73,6 @@ morning_line=$(grep '^Day page: waking up' "$log" | tail -n1)
 to_main_menu || finish
 open_menu 264 save_menu_shown "the save menu" || finish
 shot save-menu
-# One letter a frame or slower, as a person types: the game takes a frame's presses in key order.
 xdotool key --delay 40 --repeat 40 BackSpace
 sleep 0.5
 xdotool type --delay 150 "first life"

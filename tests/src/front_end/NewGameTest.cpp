@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,39 @@ TEST_F(NewGameScreen, TypedNamesAndTheSkinGoToTheNewGameOnStart) {
   EXPECT_EQ(SIM_GetGameConfig()->GetAvatarLastName(), "See");
   EXPECT_EQ(GetGame()->GetTownName(), "Ness");
   EXPECT_EQ(SIM_GetGameConfig()->GetAvatarTexture(), GUI_GetAvatar()->GetLayer(AVATAR_SKIN)->GetTexture(MOOD_NEUTRAL));
+}
+
+// A mixed-case name typed through the window's events: a shift let go counts for no key pressed
+// after it, however the events fall into frames.
+TEST_F(NewGameScreen, AMixedCaseNameComesOutAsTyped) {
+  auto keyFor = [](char c) {
+    for (unsigned key = 0; key < 128; ++key)
+      if (DikToChar(key) == std::tolower(static_cast<unsigned char>(c))) return key;
+    ADD_FAILURE() << "no key types '" << c << "'";
+    return 0u;
+  };
+  GUI_NameEditor* field = screen->GetForenameEditor();
+  screen->Draw();  // lays out the text strips
+  const RECT& box = field->GetTextBox();
+  ClickAt(float(box.left + box.right) / 2.0f, float(box.top + box.bottom) / 2.0f);
+  ASSERT_TRUE(field->IsEditing());
+  CInput* input = GetInput();
+  for (bool passPerKey : {false, true}) {
+    for (const char* name : {"NaDiA Lee", "Nadia"}) {
+      field->SetName("");
+      for (char c : std::string(name)) {
+        const bool upper = std::isupper(static_cast<unsigned char>(c));
+        if (upper) input->OnKeyDown(kShift);
+        input->OnKeyDown(keyFor(c));
+        // A frame after each press: the key's and shift's releases share it with the next press.
+        if (passPerKey) input->Process();
+        input->OnKeyUp(keyFor(c));
+        if (upper) input->OnKeyUp(kShift);
+      }
+      input->Process();
+      EXPECT_STREQ(field->GetName(), name) << (passPerKey ? "a frame after each press" : "all in one frame");
+    }
+  }
 }
 
 TEST_F(NewGameScreen, EscapeLeavesEvenWhileAFieldIsEdited) {

@@ -18,8 +18,11 @@
 #include "GUI_MenuLoad.h"
 #include "GUI_MenuMain.h"
 #include "GUI_MenuSave.h"
+#include "GUI_NPC.h"
+#include "GUI_NPCIcon.h"
 #include "GUI_SaveGameSlot.h"
 #include "GUI_Sounds.h"
+#include "GUI_WindowManager.h"
 #include "Game.h"
 #include "HeadlessPlayer.h"
 #include "LibTextEngine.h"
@@ -27,6 +30,7 @@
 #include "SIM_Finances.h"
 #include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
+#include "SIM_Statistics.h"
 #include "TestSupport.h"
 
 namespace {
@@ -251,6 +255,40 @@ TEST_F(SaveMenus, LoadingASaveBringsItsGameBack) {
   EXPECT_EQ(GetGame()->GetCurrentGameName(), "first life");
   EXPECT_TRUE(GetGame()->GetGameInProgress());
   EXPECT_EQ(Now(), saved);
+}
+
+TEST_F(SaveMenus, TheClickThatLoadsASaveDoesNotLandInTheLoadedGame) {
+  GUI_MenuSave* save = OpenSave();
+  save->SetFileName("first life");
+  frontendtest::Click(save->GetSaveButton());
+  ASSERT_TRUE(fs::exists(PathOf("first life")));
+  const int clicks = SIM_GetStatistics()->GetIntCounter("MCLICKS");
+
+  // The row is clicked where a friend's face lies in the game it loads, when one lies under it.
+  GUI_MenuLoad* menu = OpenLoad();
+  ASSERT_EQ(Captions(menu)[0], "first life");
+  const RECT& row = *menu->GetSlots()[0]->GetRect();
+  float x = float(row.left + row.right) / 2.0f, y = float(row.top + row.bottom) / 2.0f;
+  for (const GUI_NPCIcon* icon : GUI_NPCIcon::All)
+    if (icon->IsVisible() && float(row.left) < icon->GetX() && icon->GetX() < float(row.right) &&
+        float(row.top) < icon->GetY() && icon->GetY() < float(row.bottom)) {
+      x = icon->GetX();
+      y = icon->GetY();
+    }
+  CInput* input = GetInput();
+  input->OnMouseMove(x, y);
+  input->OnLeftButton(true);
+  input->OnKeyDown(53);  // Escape in the same pass would ask to quit the game just loaded
+  input->OnKeyUp(53);
+  input->Process();
+  ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+  EXPECT_FALSE(input->leftDown);
+  input->OnLeftButton(false);
+  input->Process();
+
+  EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("MCLICKS"), clicks);
+  EXPECT_TRUE(GUI_NPC::OpenWindows.empty());
+  EXPECT_FALSE(GUI_GetWindowManager()->DialogActive());
 }
 
 TEST_F(SaveMenus, ARefusedSaveSaysWhichAndWhyAndTheGameGoesOnAsItWas) {
