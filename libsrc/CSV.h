@@ -7,7 +7,37 @@
 // left open runs to the end of the line, and a field read past the last one is empty. Each such
 // line gets one warning naming `origin` ("file:line" for table rows); Problems() counts them so
 // the data lint can insist on clean tables.
+#include <optional>
 #include <string>
+
+// The numbers a column allows and what becomes of one it does not. A value outside [min, max] is
+// refused (the row skipped) unless the column clamps it; a value that is no number at all is refused
+// unless the column has a fallback. Either way the warning says which.
+struct CSVNumberRule {
+  constexpr CSVNumberRule(const char* name, double least, double most) : column(name), min(least), max(most) {}
+  // Digits and a sign only: GUIDs, months, flags.
+  constexpr CSVNumberRule Whole() const { return With(&CSVNumberRule::whole); }
+  constexpr CSVNumberRule Clamped() const { return With(&CSVNumberRule::clamp); }
+  constexpr CSVNumberRule Or(double value) const {
+    CSVNumberRule rule = *this;
+    rule.fallback = value;
+    return rule;
+  }
+
+  const char* column;  // the column's name, as warnings say it
+  double min;
+  double max;
+  bool whole = false;
+  bool clamp = false;
+  std::optional<double> fallback;
+
+ private:
+  constexpr CSVNumberRule With(bool CSVNumberRule::*flag) const {
+    CSVNumberRule rule = *this;
+    rule.*flag = true;
+    return rule;
+  }
+};
 
 class CSV {
  public:
@@ -31,6 +61,19 @@ class CSV {
 
   // How many faults this line had (a cut, an open quote, a read past the end).
   int Problems() const { return m_problems; }
+  // The column of the field read last, counted as a spreadsheet shows it: the row marker is 1.
+  int Column() const { return m_column; }
+
+  // The next field as a number of `rule`'s column, checked: the whole field a finite number (whole
+  // when the rule says so) within [min, max]. A field that is not gets one warning naming the row's
+  // origin, the column and the text. False when the row is to be skipped; true with `value` set
+  // otherwise (in range, clamped or the fallback). A row CSV has found broken is not warned again.
+  bool GetNextNumber(const CSVNumberRule& rule, double& value);
+  // The same check of text in hand, such as one number inside a quoted field, for the row `origin`
+  // ("file:line") and the spreadsheet `column` the text lies in. A `column` of 0 is for a file of
+  // keys: the warning names the rule's column (the key) alone.
+  static bool CheckNumber(const std::string& text, const CSVNumberRule& rule, const std::string& origin, int column,
+                          double& value);
 
   // The conversions GetNextInt and GetNextFloat use, for readers of other text fields: leading
   // whitespace skipped, conversion stops at the first character that does not fit, out-of-range
@@ -57,5 +100,6 @@ class CSV {
   bool m_preserveQuotes = false;
   std::string m_origin;
   int m_problems = 0;
+  int m_column = 0;
   bool m_warned = false;
 };

@@ -14,12 +14,14 @@
 #include "GUI_EveningClasses.h"
 #include "GUI_Postit.h"
 #include "Game.h"
+#include "SIM_Attribute.h"
 #include "SIM_Calendar.h"
 #include "SIM_Date.h"
 #include "SIM_Description.h"
 #include "SIM_Finances.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_SIM.h"
+#include "SIM_Skill.h"
 #include "SIM_Script.h"
 #include "SIM_StandInLog.h"
 #include "SIM_Statistics.h"
@@ -54,6 +56,24 @@ bool IsClassWordStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The numbers a class row allows. Months count from 0, -1 being any; a bad fee costs nothing, as
+// before the checks; a lesson teaches at most the whole course.
+constexpr CSVNumberRule kFeeColumn = CSVNumberRule("fee", 0, 10000).Clamped().Or(0.0);
+constexpr CSVNumberRule kFirstMonthColumn = CSVNumberRule("first month", -1, 11).Whole();
+constexpr CSVNumberRule kLastMonthColumn = CSVNumberRule("last month", -1, 11).Whole();
+constexpr const char* kDayColumnNames[7] = {"day 0", "day 1", "day 2", "day 3", "day 4", "day 5", "day 6"};
+constexpr CSVNumberRule kProgressColumn = CSVNumberRule("progress per lesson", 0.001, 1).Clamped();
+
+// Whether a prerequisite names something a player can reach 1.0 in: another class, an attribute
+// or a skill of the skills table.
+bool NamesAClassValue(const std::string& name) {
+  if (HOOK_EveningClassType::GetClassByName(name.c_str()) || SIM_Attribute::GetAttribute(name)) return true;
+  for (const SIM_SkillConfig* skill : SIM_SkillConfig::All) {
+    if (skill->GetName() == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 HOOK_EveningClassType::HOOK_EveningClassType() {
@@ -78,6 +98,29 @@ void HOOK_EveningClassType::Open() {
   GFileList files;
   files.AddFiles((folder + "/*.csv").c_str());
   for (const std::string& name : files.Names()) LoadFromCSV((folder + "/" + name).c_str(), true);
+  DropUnreachable();
+}
+
+void HOOK_EveningClassType::DropUnreachable() {
+  if (SIM_SkillConfig::All.empty()) SIM_SkillConfig::Open();
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (HOOK_EveningClassType* cls : AllClasses) {
+      for (size_t i = 0; i < cls->m_prerequisites.size() && !dropped; ++i) {
+        const std::string& wanted = cls->m_prerequisites[i]->name;
+        if (NamesAClassValue(wanted)) continue;
+        const int column = i < cls->m_prerequisiteColumns.size() ? cls->m_prerequisiteColumns[i] : 0;
+        GWarnRow(cls->GetOrigin(), GFormat("column %d (prerequisite): evening class \"%s\" needs \"%s\", which is no "
+                                           "class, attribute or skill; the row is skipped",
+                                           column, cls->m_name.c_str(), wanted.c_str()));
+        dropped = true;
+      }
+      if (dropped) {
+        delete cls;  // and again from the start: a class that needed this one is unreachable now
+        break;
+      }
+    }
+  }
 }
 
 void HOOK_EveningClassType::Close() {
@@ -114,6 +157,13 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
     GWarnRow(origin, "an evening class without a name; the row is skipped");
     return false;
   }
+  // Saves keep enrolments by name: a second class of one name would never be found again.
+  for (const HOOK_EveningClassType* other : AllClasses) {
+    if (other == this || other->m_name != name) continue;
+    GWarnRow(origin, GFormat("column %d (name): evening class \"%s\" is already defined at %s; the row is skipped",
+                             csv.Column(), name.c_str(), other->GetOrigin().c_str()));
+    return false;
+  }
   SetName(name);
   SetSource(name);
   JoinList(category);
@@ -124,14 +174,18 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
   SetGUIName(mod ? name : GTranslation::GetString("nv_" + CutClassField(name, kMaxClassKeyName)));
   SetDescription(csv.GetNextString());
   SetScript(csv.GetNextString());
-  const std::string fee = csv.GetNextString();
-  if (!CSV::IsNumber(fee))
-    GWarnRow(origin, "the fee \"" + fee + "\" of evening class " + name + " is not a number; taken as 0");
-  SetCost(CSV::IsNumber(fee) ? CSV::ParseFloat(fee.c_str()) : 0.0f);
-  const int32_t firstMonth = csv.GetNextInt();
-  const int32_t lastMonth = csv.GetNextInt();
-  SetMonths(firstMonth, lastMonth);
-  for (bool& day : m_dayFlags) day = csv.GetNextInt() != 0;
+  double number = 0.0;
+  csv.GetNextNumber(kFeeColumn, number);  // always usable: the fee falls back to 0
+  SetCost((float)number);
+  double firstMonth = 0.0;
+  double lastMonth = 0.0;
+  if (!csv.GetNextNumber(kFirstMonthColumn, firstMonth) || !csv.GetNextNumber(kLastMonthColumn, lastMonth))
+    return false;
+  SetMonths((int32_t)firstMonth, (int32_t)lastMonth);
+  for (int day = 0; day < 7; ++day) {
+    if (!csv.GetNextNumber(CSVNumberRule(kDayColumnNames[day], 0, 1).Whole(), number)) return false;
+    m_dayFlags[day] = number != 0.0;
+  }
   csv.GetNextToken();  // an unused column
 
   bool closed = false;
@@ -141,13 +195,20 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
       closed = true;
       break;
     }
+    const size_t before = m_prerequisites.size();
     AddPreRequisite(CutClassField(field, kMaxClassField).c_str());
+    if (m_prerequisites.size() > before) m_prerequisiteColumns.push_back(csv.Column());
   }
   if (!closed) {
     GWarnRow(origin, "the prerequisites of evening class " + name +
                              " are not closed by a \"#\" field; the class has no progress per lesson");
   } else {
-    AddClassModifier(CutClassField(csv.GetNextString(), kMaxClassField).c_str());
+    const std::string progress = CutClassField(csv.GetNextString(), kMaxClassField);
+    // Text of one character or not starting like a word is no progress field at all (warned below).
+    if (progress.size() >= 2 && IsClassWordStart(progress[0])) {
+      if (!CSV::CheckNumber(FirstClassToken(progress.c_str()), kProgressColumn, origin, csv.Column(), number)) return false;
+      AddClassModifier((float)number);
+    }
     if (m_modifiers.empty())
       GWarnRow(origin, "evening class " + name + " has no usable progress per lesson; its lessons teach nothing");
   }
@@ -171,12 +232,11 @@ void HOOK_EveningClassType::AddPreRequisite(const char* text) {
   m_prerequisites.push_back(new TypeModifier(valueName, 1.0f, false, false));
 }
 
-void HOOK_EveningClassType::AddClassModifier(const char* text) {
-  if (!text || std::string(text).size() < 2 || !IsClassWordStart(text[0])) return;
+void HOOK_EveningClassType::AddClassModifier(float amount) {
   auto* progress = new SIM_Modifier;
   progress->SetName(m_name);
   progress->SetSource(GetSource());
-  progress->SetValue(CSV::ParseFloat(FirstClassToken(text).c_str()));
+  progress->SetValue(amount);
   progress->SetDegrade("1.0f");
   m_modifiers.push_back(progress);
 }

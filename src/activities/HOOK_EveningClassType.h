@@ -9,6 +9,7 @@
 // the user's "mods/classes" folder, in name order.
 #include <list>
 #include <string>
+#include <vector>
 
 #include "SIM_SoloActivityType.h"
 
@@ -52,7 +53,8 @@ class HOOK_EveningClassType : public SIM_SoloActivityType {
   void ProcessReminders(bool calendarOnly);
   void CourseFinished();
   void JoinList(const std::string& category);
-  void AddClassModifier(const char* text);
+  // The class's progress value, `amount` a lesson at full concentration: the first modifier.
+  void AddClassModifier(float amount);
 
   static ClassList AllClasses;  // owns the classes
   static ClassList Enrolled;    // in order of enrolment
@@ -66,7 +68,11 @@ class HOOK_EveningClassType : public SIM_SoloActivityType {
   // One table row (after the marker); false when the row named no class.
   bool Load(const std::string& row, const std::string& origin, bool mod);
   void DropReminder();
+  // After every table: a class whose prerequisite names no class, attribute or skill could never
+  // be taken. It goes with one warning, and so, in turn, do the classes that needed it.
+  static void DropUnreachable();
 
   GUI_Postit* m_reminder = nullptr;
+  std::vector<int> m_prerequisiteColumns;  // the table column of each prerequisite, for warnings
   bool m_enrolled = false;
 };

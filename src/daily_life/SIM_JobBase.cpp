@@ -50,17 +50,23 @@ std::string Trimmed(const std::string& text) {
   return text.substr(start, end - start + 1);
 }
 
-// True when the whole text is an integer (the GUID column): a GUID that reads as 0 by accident
-// would collide with the out-of-work job.
-bool IsInteger(const std::string& text) {
-  std::string t = Trimmed(text);
-  size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-  if (i >= t.size()) return false;
-  for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9') return false;
-  }
-  return true;
-}
+// The numbers each column of a job row allows. Salaries are yearly; the ladder's top is checked
+// against the row's own start. Chances clamp, as a modder writing 1.5 means "always"; a number
+// no job could mean skips the row.
+constexpr CSVNumberRule kGUIDColumn = CSVNumberRule("GUID", 0, 2147483647).Whole();
+constexpr double kMostSalary = 10000000.0;
+constexpr CSVNumberRule kSalaryColumn = CSVNumberRule("starting salary", 0, kMostSalary);
+constexpr CSVNumberRule kTopSalaryColumn = CSVNumberRule("top salary", 0, kMostSalary);
+constexpr CSVNumberRule kTipColumn = CSVNumberRule("tips, low", 0, 100000).Whole();
+constexpr CSVNumberRule kSuitColumn = CSVNumberRule("suit", 0, 1).Whole();
+constexpr CSVNumberRule kUnlockableColumn = CSVNumberRule("unlockable", 0, 1).Whole();
+constexpr CSVNumberRule kChanceColumn = CSVNumberRule("chance of being advertised", 0, 1).Clamped();
+// Multiplied by the tuning "GV_JOBFRIEND_FREQUENCY" before it is a chance.
+constexpr CSVNumberRule kColleagueColumn = CSVNumberRule("colleague friend frequency", 0, 100).Clamped();
+constexpr CSVNumberRule kSpareColumn = CSVNumberRule("spare", -1000000, 1000000);
+constexpr CSVNumberRule kWeightColumn = CSVNumberRule("influence weight", -10, 10);
+// A threshold may be on the income, so it is bounded like a salary.
+constexpr CSVNumberRule kThresholdColumn = CSVNumberRule("prerequisite value", -kMostSalary, kMostSalary);
 
 void Warn(const std::string& text) { GWarnOnce(text, text.c_str(), __FILE__, __LINE__); }
 
@@ -90,14 +96,19 @@ SIM_JobBase::~SIM_JobBase() {
 
 bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
   SetOrigin(origin);
-  const std::string guidText = csv.GetNextString();
-  if (!IsInteger(guidText)) {
-    Warn(GFormat("%s: job GUID \"%s\" is not a number; row skipped", origin.c_str(), guidText.c_str()));
+  double number = 0.0;
+  // GUID 0 is let past the range so that it gets its own word below.
+  if (!csv.GetNextNumber(kGUIDColumn, number)) return false;
+  m_guid = (int)number;
+  if (m_guid == kOutOfWorkGUID) {
+    GWarnRow(origin, GFormat("column %d (GUID): 0 is the game's own out-of-work job; the row is skipped", csv.Column()));
     return false;
   }
-  m_guid = CSV::ParseInt(guidText.c_str());
-  if (m_guid == kOutOfWorkGUID) {
-    Warn(GFormat("%s: job GUID 0 is the game's own out-of-work job; row skipped", origin.c_str()));
+  // Saves name jobs by GUID: a second job under one would take the first one's place in them.
+  for (const SIM_JobBase* job : AllJobs) {
+    if (job == this || job->m_guid != m_guid) continue;
+    GWarnRow(origin, GFormat("column %d (GUID): %d is already the GUID of job \"%s\" (%s); the row is skipped",
+                             csv.Column(), m_guid, job->GetName().c_str(), job->GetOrigin().c_str()));
     return false;
   }
   std::string name = csv.GetNextString();
@@ -129,24 +140,39 @@ bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
   m_workplace = csv.GetNextString();
   m_industryName = csv.GetNextString();
   m_adTemplate = csv.GetNextString();
-  m_minSalary = csv.GetNextFloat();
-  m_maxSalary = csv.GetNextFloat();
+  if (!csv.GetNextNumber(kSalaryColumn, number)) return false;
+  m_minSalary = (float)number;
+  // The ladder climbs from the starting salary; a top below it would pay less at each promotion.
+  CSVNumberRule top = kTopSalaryColumn;
+  top.min = m_minSalary;
+  if (!csv.GetNextNumber(top, number)) return false;
+  m_maxSalary = (float)number;
 
   const std::string tips = csv.GetNextString();
   if (tips != "N/A") {
     CSV pair;
     pair.Initialise(tips.c_str(), ',');
-    m_tipLow = (float)pair.GetNextInt();
-    m_tipHigh = (float)pair.GetNextInt();
+    CSVNumberRule high = kTipColumn;
+    high.column = "tips, high";
+    if (!CSV::CheckNumber(pair.GetNextString(), kTipColumn, origin, csv.Column(), number)) return false;
+    m_tipLow = (float)number;
+    high.min = m_tipLow;
+    if (!CSV::CheckNumber(pair.GetNextString(), high, origin, csv.Column(), number)) return false;
+    m_tipHigh = (float)number;
   }
-  m_requiresSuit = csv.GetNextInt() != 0;
-  m_unlockable = csv.GetNextInt() != 0;
-  m_availabilityChance = csv.GetNextFloat();
-  m_colleagueFriendFrequency = csv.GetNextFloat();
-  m_spareNumber = csv.GetNextFloat();
+  if (!csv.GetNextNumber(kSuitColumn, number)) return false;
+  m_requiresSuit = number != 0.0;
+  if (!csv.GetNextNumber(kUnlockableColumn, number)) return false;
+  m_unlockable = number != 0.0;
+  if (!csv.GetNextNumber(kChanceColumn, number)) return false;
+  m_availabilityChance = (float)number;
+  if (!csv.GetNextNumber(kColleagueColumn, number)) return false;
+  m_colleagueFriendFrequency = (float)number;
+  if (!csv.GetNextNumber(kSpareColumn, number)) return false;
+  m_spareNumber = (float)number;
   csv.GetNextToken();  // a column no rule reads
 
-  ReadInfluencesAndPrerequisites(csv, origin);
+  if (!ReadInfluencesAndPrerequisites(csv, origin)) return false;
   if (csv.Problems() > 0) return false;  // CSV has named the row already
 
   // Better paid jobs lie farther from home.
@@ -161,13 +187,21 @@ bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
   return true;
 }
 
-void SIM_JobBase::ReadInfluencesAndPrerequisites(CSV& csv, const std::string& origin) {
+bool SIM_JobBase::ReadInfluencesAndPrerequisites(CSV& csv, const std::string& origin) {
   bool prerequisites = false;
   while (!csv.Finished()) {
     std::string field = csv.GetNextString();
     if (prerequisites) {
       if (field.empty()) continue;
       if (field.size() > kMaxPrerequisiteLength) field.resize(kMaxPrerequisiteLength);
+      // "name,value" or "name,<value": the value is checked here, the term made by the base.
+      const size_t comma = field.find(',');
+      if (comma != std::string::npos) {
+        std::string value = Trimmed(field.substr(comma + 1));
+        if (!value.empty() && value[0] == '<') value.erase(0, 1);
+        double threshold = 0.0;
+        if (!value.empty() && !CSV::CheckNumber(value, kThresholdColumn, origin, csv.Column(), threshold)) return false;
+      }
       AddPreRequisite(field.c_str(), false, false);
       continue;
     }
@@ -182,8 +216,11 @@ void SIM_JobBase::ReadInfluencesAndPrerequisites(CSV& csv, const std::string& or
       Warn(GFormat("%s: influence \"%s\" is not \"attribute,weight\"; ignored", origin.c_str(), field.c_str()));
       continue;
     }
-    m_influences.emplace_back(attribute, CSV::ParseFloat(field.c_str() + comma + 1));
+    double weight = 0.0;
+    if (!CSV::CheckNumber(field.substr(comma + 1), kWeightColumn, origin, csv.Column(), weight)) return false;
+    m_influences.emplace_back(attribute, (float)weight);
   }
+  return true;
 }
 
 void SIM_JobBase::LoadJobsFromCSV(const char* path) {

@@ -115,7 +115,8 @@ class SIM_JobBase : public SIM_TimeChunkType {
   struct Unlisted {};
   explicit SIM_JobBase(Unlisted);
 
-  void ReadInfluencesAndPrerequisites(CSV& csv, const std::string& origin);
+  // False (after one warning) when a number in them refuses the row.
+  bool ReadInfluencesAndPrerequisites(CSV& csv, const std::string& origin);
 
   std::vector<SIM_JobPerformanceInfluence> m_influences;
   std::vector<std::string> m_categories;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CSV.h"
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GFileList.h"
@@ -23,6 +24,12 @@ const char* const kTypeNames[AVATAR_LAYER_COUNT] = {
 };
 
 const char* const kMoodKeys[MOOD_COUNT] = {"Texture", "TextureHappy", "TextureSad"};
+
+// A layer's sizes and offsets in pixels: no picture of the figure is larger than this.
+constexpr CSVNumberRule kLayerWidth = CSVNumberRule("Width", 0, 2048).Whole().Clamped().Or(0);
+constexpr CSVNumberRule kLayerHeight = CSVNumberRule("Height", 0, 2048).Whole().Clamped().Or(0);
+constexpr CSVNumberRule kLayerOffsetX = CSVNumberRule("OffsetX", -2048, 2048).Whole().Clamped().Or(0);
+constexpr CSVNumberRule kLayerOffsetY = CSVNumberRule("OffsetY", -2048, 2048).Whole().Clamped().Or(0);
 
 // The line of a key in a layer file, for warnings that point at it; 0 when it cannot be found.
 int LineOfLayerKey(const std::string& path, const char* key) {
@@ -139,9 +146,17 @@ void GUI_AvatarLayer::Load(const std::string& path) {
              __FILE__, __LINE__);
   }
 
-  m_width = float(ini.GetValueI("Width"));
-  m_sprite.SetSize(m_width, float(ini.GetValueI("Height")));
-  m_offset = V2(float(ini.GetValueI("OffsetX")), float(ini.GetValueI("OffsetY")));
+  // A key left out is 0, as it always was; one that is there must be a size or offset a figure can have.
+  auto pixels = [&](const CSVNumberRule& rule) {
+    const std::string text = ini.GetValue(rule.column);
+    double value = 0.0;
+    if (!text.empty())
+      CSV::CheckNumber(text, rule, GFormat("%s:%d", path.c_str(), LineOfLayerKey(path, rule.column)), 0, value);
+    return float(value);
+  };
+  m_width = pixels(kLayerWidth);
+  m_sprite.SetSize(m_width, pixels(kLayerHeight));
+  m_offset = V2(pixels(kLayerOffsetX), pixels(kLayerOffsetY));
   const LibColor base(ini.GetValue("BaseColor"));
   SetColors(base.r, base.g, base.b, 255);
   m_guiName = ini.GetValue("GUIName");

@@ -8,6 +8,7 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
+#include "GDebug.h"
 #include "GFileList.h"
 #include "TestSupport.h"
 
@@ -64,6 +65,73 @@ TEST(CSV, NumbersIgnoreLocaleAndClamp) {
   EXPECT_EQ(CSV::ParseFloat("-nan"), 0.0f);
   EXPECT_EQ(CSV::ParseInt("99999999999"), 2147483647);
   EXPECT_EQ(CSV::ParseInt("  -12x"), -12);
+}
+
+TEST(CSV, CheckedNumbersAreWholeFiniteAndInRangeOrWarnedWithTheirColumn) {
+  if (!GetDebug()->IsOpen()) GetDebug()->Initialise();
+  const CSVNumberRule pay("pay", 0, 1000);
+  const CSVNumberRule count = CSVNumberRule("count", -1, 11).Whole();
+  const CSVNumberRule chance = CSVNumberRule("chance", 0, 1).Clamped();
+  const CSVNumberRule fee = CSVNumberRule("fee", 0, 10).Or(0);
+  struct Case {
+    const char* text;
+    const CSVNumberRule& rule;
+    bool usable;
+    double value;
+    const char* warning;  // nullptr: none
+  } cases[] = {
+      {" 12.5 ", pay, true, 12.5, nullptr},
+      {"+3", count, true, 3, nullptr},
+      {"-1", count, true, -1, nullptr},
+      {"1e2", pay, true, 100, nullptr},
+      {"1e3x", pay, false, 0, "\"1e3x\" is not a number; the row is skipped"},
+      {"1.2.3", pay, false, 0, "is not a number"},
+      {"--1", pay, false, 0, "is not a number"},
+      {"0x10", pay, false, 0, "is not a number"},
+      {"", pay, false, 0, "\"\" is not a number"},
+      {"2.0", count, false, 0, "is not a whole number"},
+      {"nan", pay, false, 0, "is not a finite number"},
+      {"-inf", pay, false, 0, "is not a finite number"},
+      {"1e309", pay, false, 0, "is not a finite number"},
+      {"99999999999999999999999", count, false, 0, "is outside -1 to 11; the row is skipped"},
+      {"1e30", chance, true, 1, "is outside 0 to 1; taken as 1"},
+      {"-0.5", chance, true, 0, "taken as 0"},
+      {"inf", chance, false, 0, "is not a finite number; the row is skipped"},
+      {"ten", fee, true, 0, "is not a number; taken as 0"},
+      {"11", fee, true, 0, "is outside 0 to 10; taken as 0"},
+  };
+  int line = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string origin = "numbers.csv:" + std::to_string(++line);
+    const size_t before = testsupport::ReadFile(GetDebug()->GetPath()).size();
+    double value = -99;
+    ASSERT_EQ(CSV::CheckNumber(c.text, c.rule, origin, 4, value), c.usable);
+    if (c.usable) {
+      EXPECT_EQ(value, c.value);
+    }
+    const std::string log = testsupport::ReadFile(GetDebug()->GetPath()).substr(before);
+    if (!c.warning) {
+      EXPECT_EQ(log, "");
+      continue;
+    }
+    const std::string head = origin + ": column 4 (" + c.rule.column + "): ";
+    EXPECT_NE(log.find(head), std::string::npos) << log;
+    EXPECT_NE(log.find(c.warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(head, log.find(head) + 1), std::string::npos) << "one warning";
+  }
+
+  // Read from a row, the column is the field's place in it; a row already broken is not warned twice.
+  CSV row;
+  row.Initialise("#,x,40000", ',', "numbers.csv:99");
+  row.GetNextToken();
+  row.GetNextToken();
+  double value = 0;
+  EXPECT_FALSE(row.GetNextNumber(pay, value));
+  EXPECT_NE(testsupport::ReadFile(GetDebug()->GetPath()).find("numbers.csv:99: column 3 (pay): \"40000\""),
+            std::string::npos);
+  EXPECT_FALSE(row.GetNextNumber(pay, value));  // past the end: CSV's own warning only
+  EXPECT_EQ(testsupport::ReadFile(GetDebug()->GetPath()).find("numbers.csv:99: column 4"), std::string::npos);
 }
 
 TEST(CSV, BrokenRowsGiveEmptyFieldsAndAreCounted) {

@@ -129,7 +129,9 @@ TEST_F(JobTables, ModJobsFollowTheBuiltInOnesAndABrokenRowIsSkippedWithOneWarnin
   EXPECT_EQ(Job(5003), nullptr);
   std::vector<std::string> names;
   for (SIM_JobBase* job : SIM_JobBase::AllJobs) names.push_back(job->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"clerk", "extra", "ledger", "modclerk", "modder", "fine"}));
+  // The mod's 1112 is taken by the built-in clerk, and saves know jobs by GUID: the row is skipped.
+  EXPECT_EQ(names, (std::vector<std::string>{"clerk", "extra", "ledger", "modder", "fine"}));
+  EXPECT_EQ(CountLogLines("a.csv:1: column 2 (GUID): 1112 is already the GUID of job \"clerk\""), 1);
   for (int line : {2, 3, 4}) {
     EXPECT_EQ(CountLogLines("b.csv:" + std::to_string(line)), 1) << "line " << line;
   }
@@ -142,9 +144,9 @@ TEST_F(JobTables, BadRowsOfTheJobTableGetOneWarningNamingFileAndLine) {
                            "#,0,nobody,,Nobody,Nobody,Nobody,None,nowhere,sales,plain,1,1,N/A,0,0,1,1,1,0,#\n";
   Start(jobs, worktest::kIndustries, worktest::OneStoryOfEachType());
   const std::string file = "data/simulation/jobs.csv:";
-  EXPECT_EQ(CountLogLines(file + "5: job GUID \"11l3\" is not a number"), 1);
+  EXPECT_EQ(CountLogLines(file + "5: column 2 (GUID): \"11l3\" is not a whole number"), 1);
   EXPECT_EQ(CountLogLines(file + "6: job \"plumber\" names the unknown industry \"plumbing\""), 1);
-  EXPECT_EQ(CountLogLines(file + "7: job GUID 0"), 1);
+  EXPECT_EQ(CountLogLines(file + "7: column 2 (GUID): 0 is the game's own out-of-work job"), 1);
   EXPECT_EQ(SIM_JobBase::AllJobs.size(), 4u);  // the plumber works on, out of the browser's sight
   ASSERT_NE(Job(1600), nullptr);
   EXPECT_EQ(Job(0), SIM_JobBase::OutOfWork());

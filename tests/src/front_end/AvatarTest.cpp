@@ -315,4 +315,47 @@ TEST_F(AvatarTest, BadLayerFilesGiveOneWarningNamingFileAndLine) {
   fs::remove(mods + "cape.txt");
 }
 
+// A mod layer's size or offset that no figure could have is clamped (or, not a whole number, taken
+// as 0) with one warning naming the file, the line and the key.
+TEST_F(AvatarTest, LayerSizesAndOffsetsOutOfReasonAreClampedWithOneWarning) {
+  const std::string mods = GetGame()->GetUserDir() + "/mods/layers/";
+  const struct {
+    const char* name;
+    const char* key;
+    const char* value;
+    float width, offsetX, offsetY;
+    const char* warning;
+  } cases[] = {
+      {"Mod Wide", "Width", "99999999999999999999", 2048, 0, 0, "taken as 2048"},
+      {"Mod Nan", "Width", "nan", 0, 0, 0, "is not a whole number; taken as 0"},
+      {"Mod Far", "OffsetX", "-5000", 256, -2048, 0, "taken as -2048"},
+      {"Mod Half", "OffsetY", "12.5", 256, 0, 0, "is not a whole number; taken as 0"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string text = "[config]\nTexture = m_av_tops_tshirt.png\nType = AVATAR_CLOTHESTOP\n" + std::string(c.key) +
+                       " = " + c.value + "\nGUIName = " + c.name + "\n";
+    if (std::string(c.key) != "Width") text += "Width = 256\n";
+    testsupport::WriteFile(mods + "odd" + std::to_string(n++) + ".txt", text);
+  }
+  avatar->Init();
+  const std::string log = LogText();
+  n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = "odd" + std::to_string(n++) + ".txt";
+    GUI_AvatarLayer* layer = GUI_AvatarLayer::GetByGUIName(c.name);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->GetWidth(), c.width);
+    EXPECT_FLOAT_EQ(layer->GetOffset().x, c.offsetX);
+    EXPECT_FLOAT_EQ(layer->GetOffset().y, c.offsetY);
+    EXPECT_EQ(LinesWith(log, file), 1) << log;
+    const std::string head = file + ":4: " + c.key + ": \"" + c.value + "\" ";
+    const size_t at = log.find(head);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.substr(at, log.find('\n', at) - at).find(c.warning), std::string::npos) << log;
+    fs::remove(mods + file);
+  }
+}
+
 }  // namespace
