@@ -33,7 +33,6 @@ class SIM_SocialInvitation {
   int32_t GetCost() const { return m_cost; }  // what accepting costs the player; never negative
   bool HasPleadedPoverty() const { return m_pleadedPoverty; }
   bool IsAccepted() const { return m_accepted; }
-  bool IsRejected() const { return m_rejected; }  // lapsed at the day's end
   // Still waiting for the player: not accepted, no plea, not lapsed. Only then do the answers act.
   bool IsAnswerable() const { return !m_accepted && !m_pleadedPoverty && !m_rejected; }
   bool InviterPays() const { return m_inviterPays; }
