@@ -52,9 +52,8 @@ bool HeadlessTownLife::AnswerInvitations() {
     ++TheCounts.posted;
     // A sociable player: goes to three in four, pleads poverty to one in six, forgets the rest.
     const int answer = std::rand() % 12;
-    if (answer < 9 && HeadlessCanAccept(invitation)) {
+    if (answer < 9 && HeadlessCanAccept(invitation) && invitation->Accept()) {
       ++TheCounts.accepted;
-      invitation->Accept();
       SIM_SocialiseInstance::Create(invitation);
       return true;
     }

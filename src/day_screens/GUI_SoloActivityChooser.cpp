@@ -214,6 +214,8 @@ void GUI_SoloActivityChooser::MouseWheelUp() {
 }
 
 void GUI_SoloActivityChooser::HandleKey(unsigned key) {
+  // The phone is in reach while the evening is chosen (Return starts the activity here).
+  if (GUI_GetGUI()->ChooserKey(key, false)) return;
   switch (key) {
     case KEY_ESCAPE:
       Close();

@@ -155,14 +155,34 @@ void GUI_GUI::EndDayGUI() {
 void SIM_Hook_EndDayGUI() { GUI_GetGUI()->EndDayGUI(); }
 
 void GUI_GUI::CloseLeftHandWindows() {
+  CloseLeftHandWindowsButChoosers();
+  CloseChoosers();
+}
+
+void GUI_GUI::CloseLeftHandWindowsButChoosers() {
   GUI_MobilePhoneInbox::Close(0);
-  GUI_SoloActivityChooser::Close();
-  GUI_SocialActivityChooser::Close();
   GUI_SchoolPicker::Close();
   GUI_JobSearch::Close();
   GUI_JobBrowser::Close();
   GUI_CommuteMethodChooser::Close();
   GUI_JobInstanceDetails::Close();
+}
+
+void GUI_GUI::CloseChoosers() {
+  GUI_SoloActivityChooser::Close();
+  GUI_SocialActivityChooser::Close();
+}
+
+bool GUI_GUI::ChooserKey(unsigned key, bool returnOpensPhone) {
+  if (key == KEY_P || (returnOpensPhone && key == KEY_RETURN)) {
+    GUI_GetMobilePhone()->Clicked();
+    return true;
+  }
+  if (key == KEY_ESCAPE && GUI_MobilePhoneInbox::IsOpen()) {
+    GUI_MobilePhoneInbox::Hide(0);
+    return true;
+  }
+  return false;
 }
 
 void GUI_GUI::LeftMouseUp() { GUI_DragIcon::Drop(); }

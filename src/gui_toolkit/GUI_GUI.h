@@ -56,6 +56,16 @@ class GUI_GUI : public GUI_GameModeBase {
   void EndDayGUI();
   // Only one window of the left-hand area is open at a time: each closes the others first.
   void CloseLeftHandWindows();
+  // The phone's inbox is the exception: it opens over an evening chooser, which stays, so that an
+  // invitation can be read and answered while the evening is being chosen. This closes the
+  // left-hand windows but the two choosers.
+  void CloseLeftHandWindowsButChoosers();
+  // The solo and social choosers: closed when an evening begins from the phone.
+  void CloseChoosers();
+  // The keys a chooser that holds the keyboard passes on: P (and, in the social chooser, which has
+  // no other use for it, Return) opens the inbox over it; Escape slides an open inbox away before
+  // it closes the chooser. True when the key was taken.
+  bool ChooserKey(unsigned key, bool returnOpensPhone);
   // The left-button release: drops the dragged person.
   void LeftMouseUp();
   // While Shift and D are held: a black panel with the player's blood alcohol.

@@ -65,8 +65,8 @@ void SIM_SocialInvitation::ComposeInviteText() {
   m_inviteText = text;
 }
 
-void SIM_SocialInvitation::Accept() {
-  if (m_accepted) return;
+bool SIM_SocialInvitation::Accept() {
+  if (!IsAnswerable()) return false;
   m_accepted = true;
   SIM_Relationship* link = m_inviter->GetRelationship(SIM_GetVede());
   if (m_inviterPays) {
@@ -83,11 +83,12 @@ void SIM_SocialInvitation::Accept() {
   }
   SIM_GetStatistics()->ChangeCounter(1, "INVITES_ACCEPTED");
   GUI_PhoneMessage::DeleteInvite(this);
+  return true;
 }
 
 void SIM_SocialInvitation::PleadPoverty() {
-  // One plea an invitation: the screen allows no second, and a second would snub twice.
-  if (m_pleadedPoverty || m_accepted) return;
+  // A second answer, or one after the lapse, would snub a friend who has already taken offence.
+  if (!IsAnswerable()) return;
   m_pleadedPoverty = true;
   if (!((float)m_cost > SIM_GetFinances()->GetCash())) {
     SIM_GetScript()->RunScript("falsely_pleaded_poverty.txt", 1.0f);
@@ -100,6 +101,8 @@ void SIM_SocialInvitation::HandleSnub() {
 }
 
 void SIM_SocialInvitation::Reject() {
+  if (m_accepted || m_rejected) return;
+  m_rejected = true;
   HandleSnub();
   // The evening goes ahead without the player.
   const int32_t share = std::max<int32_t>(m_type->GetEffectiveCostPerHead(), 0);

@@ -3,7 +3,9 @@
 // OrganiseEvent), delivered as a phone message and answered on the invitation screen. The player
 // accepts (the evening runs at once), pleads poverty (a milder snub) or lets it lapse; at the real
 // end of the day every invitation not accepted is rejected and the friends go without the player.
-// Invitations live in All until the night clears them.
+// Each invitation is answered once: after an acceptance, a plea or the lapse at the day's end it
+// can only be read, so the inviter takes offence at most once. Invitations live in All until the
+// night clears them.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -31,6 +33,8 @@ class SIM_SocialInvitation {
   int32_t GetCost() const { return m_cost; }  // what accepting costs the player; never negative
   bool HasPleadedPoverty() const { return m_pleadedPoverty; }
   bool IsAccepted() const { return m_accepted; }
+  // Still waiting for the player: not accepted, no plea, not lapsed. Only then do the answers act.
+  bool IsAnswerable() const { return !m_accepted && !m_pleadedPoverty && !m_rejected; }
   bool InviterPays() const { return m_inviterPays; }
   // The inviter first, then the NPCs who accepted its invitation (not owned).
   const std::vector<SIM_NPC*>& GetAttendees() const { return m_attendees; }
@@ -38,13 +42,14 @@ class SIM_SocialInvitation {
   // Salutation, small talk, the type's wording, a sign-off by importance and the pay offer.
   void ComposeInviteText();
   // The player goes: an inviter who pays spends the share, an important or birthday invitation
-  // warms the link, the phone message goes. The caller then starts the evening.
-  void Accept();
+  // warms the link, the phone message goes. The caller then starts the evening. False (and nothing
+  // changes) when the invitation was already answered or has lapsed.
+  bool Accept();
   // The player declines for want of money: a false plea runs its script; the inviter takes it as a
-  // mitigated snub now and no snub at the day's end.
+  // mitigated snub now and no snub at the day's end. Nothing on an answered or lapsed invitation.
   void PleadPoverty();
   // At the day's real end: the snub (unless poverty was pleaded), then the evening without the
-  // player, paid and remembered by those who went.
+  // player, paid and remembered by those who went. Once; never after an acceptance.
   void Reject();
   void HandleSnub();
 
@@ -64,4 +69,5 @@ class SIM_SocialInvitation {
   bool m_inviterPays = false;
   int32_t m_cost = 0;
   bool m_pleadedPoverty = false;
+  bool m_rejected = false;
 };

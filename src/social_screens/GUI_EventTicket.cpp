@@ -44,6 +44,8 @@ void GUI_SpecialEvent::Close() {
 
 void GUI_SpecialEvent::Attend(int) {
   if (!PTheWindow) return;
+  // The phone may lie over an evening chooser: the event is the evening now.
+  GUI_GetGUI()->CloseChoosers();
   // The event opens its report before the invitation goes.
   PTheWindow->m_event->AttendEvent();
   Close();

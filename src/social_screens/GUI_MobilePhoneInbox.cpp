@@ -7,6 +7,8 @@
 #include "GUI_GUI.h"
 #include "GUI_IconButton.h"
 #include "GUI_PhoneMessage.h"
+#include "GUI_SocialActivityChooser.h"
+#include "GUI_SoloActivityChooser.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
@@ -73,8 +75,14 @@ bool GUI_MobilePhoneInboxStrip::CheckClick(float x, float y) {
 // ---- the inbox
 
 void GUI_MobilePhoneInbox::Create() {
-  GUI_GetGUI()->CloseLeftHandWindows();
+  // An evening chooser stays: an invitation that came with the evening must be answerable while
+  // the evening is chosen, or it could only lapse into a snub once the chooser spent the slot.
+  GUI_GetGUI()->CloseLeftHandWindowsButChoosers();
   if (!PTheWindow) PTheWindow = new GUI_MobilePhoneInbox;
+  // Over the chooser, then; what the messages open still comes above the phone.
+  if (GUI_SoloActivityChooser::PTheWindow || GUI_SocialActivityChooser::PTheWindow) {
+    GUI_GetWindowManager()->MakeTopmost(PTheWindow);
+  }
   GetDebug()->DebugOut(GFormat("Inbox: %d message(s)", (int)PTheWindow->m_rows.size()).c_str());
 }
 

@@ -214,6 +214,8 @@ void GUI_SocialActivityChooser::MouseWheelUp() {
 }
 
 void GUI_SocialActivityChooser::HandleKey(unsigned key) {
+  // The phone is in reach while the evening is chosen.
+  if (GUI_GetGUI()->ChooserKey(key, true)) return;
   switch (key) {
     case KEY_ESCAPE:
       Close();

@@ -4,6 +4,7 @@
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_NPC.h"
 #include "GUI_NPCPortrait.h"
@@ -84,8 +85,14 @@ void GUI_SocialInvitation::Accept(int) {
   GUI_SocialInvitation* dialog = PTheWindow;
   if (!dialog) return;
   SIM_SocialInvitation* invitation = dialog->m_invitation;
-  invitation->Accept();
+  // An invitation answered or lapsed since the dialog's last frame starts no evening.
+  if (!invitation->Accept()) {
+    Close();
+    return;
+  }
   delete dialog;
+  // The phone may lie over an evening chooser: the invitation is the evening now.
+  GUI_GetGUI()->CloseChoosers();
   SIM_SocialiseInstance::Create(invitation);
   Clear();
 }
@@ -162,6 +169,12 @@ void GUI_SocialInvitation::AddAttendeeButtons() {
 }
 
 void GUI_SocialInvitation::UpdateButtons() {
+  // Accepted, pleaded or lapsed: the invitation is only read, and offers no answer.
+  const bool answerable = m_invitation->IsAnswerable();
+  m_accept->SetVisible(answerable);
+  m_reject->SetVisible(answerable);
+  if (m_noCash) m_noCash->SetVisible(answerable);
+  if (!answerable) return;
   const float cash = SIM_GetFinances()->GetCash();
   bool acceptable = (float)m_invitation->GetCost() <= cash;
   if (SIM_GetSim()->IsDayFinished()) acceptable = false;
@@ -171,11 +184,6 @@ void GUI_SocialInvitation::UpdateButtons() {
     acceptable = false;
   }
   m_accept->SetEnabled(acceptable);
-  if (m_invitation->HasPleadedPoverty()) {
-    m_accept->SetEnabled(false);
-    m_reject->SetEnabled(false);
-    if (m_noCash) m_noCash->SetEnabled(false);
-  }
 }
 
 bool GUI_SocialInvitation::CheckClick(float x, float y) {

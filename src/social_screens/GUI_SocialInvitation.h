@@ -1,9 +1,10 @@
 #pragma once
 // A friend's invitation, opened from its phone message: who invites, what they wrote, the cost,
 // who else is going, and three answers. Accept runs the evening at once (the screen fades first);
-// decline leaves the invitation to lapse at the day's end; "can't afford it" pleads poverty, after
-// which the invitation can only be read. Accept is disabled when the player cannot pay, once the
-// day is over, and when the evening's energy is beyond the player ("too tired").
+// decline leaves the invitation to lapse at the day's end; "can't afford it" pleads poverty. An
+// invitation accepted, pleaded or lapsed can only be read: the dialog shows no answer for it.
+// Accept is disabled when the player cannot pay, once the day is over, and when the evening's
+// energy is beyond the player ("too tired").
 #include <list>
 #include <string>
 

@@ -212,6 +212,60 @@ TEST_F(Invitations, TheDaysEndRejectsWhatWasNotAcceptedAndTheFriendsGoWithoutThe
   EXPECT_TRUE(SIM_SocialInvitation::All.empty());
 }
 
+TEST_F(Invitations, AnAnsweredOrLapsedInvitationTakesNoSecondAnswerAndSnubsOnce) {
+  // The day-two fault: an invitation lapsed into a snub at the day's end, then a plea of poverty
+  // from the inbox snubbed the friend again and the friendship ended. Every answer after the first
+  // (the day's lapse included) must leave the friend, the money and the counts as they were.
+  enum Answer { ACCEPT, PLEAD, LAPSE };
+  const char* names[] = {"accept", "plead poverty", "lapse"};
+  SIM_SocialiseType* type = Type(0, 10);
+  for (Answer first : {ACCEPT, PLEAD, LAPSE}) {
+    for (Answer again : {ACCEPT, PLEAD, LAPSE}) {
+      const std::string label = std::string(names[first]) + " then " + names[again];
+      SIM_NPC::Close();
+      SIM_SocialInvitation::Clear();
+      SIM_GetStatistics()->Reset();
+      SIM_GetFinances()->SetCash(50.0f);  // a false plea runs its script: still one snub
+      SIM_NPC* host = Plain(Friend(0.9f));
+      SetCash(host, 100.0f);
+      SIM_SocialInvitation* invitation =
+          SIM_SocialInvitation::Create(host, type, SIM_SocialInvitation::IMPORTANCE_IMPORTANT);
+      invitation->AddAttendee(host);
+      auto answer = [&](Answer a) {
+        if (a == ACCEPT) return invitation->Accept();
+        if (a == PLEAD) invitation->PleadPoverty();
+        if (a == LAPSE) SIM_SocialInvitation::SnubOthers();
+        return false;
+      };
+      EXPECT_EQ(answer(first), first == ACCEPT) << label;
+      EXPECT_FALSE(invitation->IsAnswerable()) << label;
+      const int snubs = host->GetSnubCount();
+      const int delay = host->GetSnubDelay();
+      const float strength = host->GetRelationship(SIM_GetVede())->GetStrength();
+      const float hostCash = host->GetCash();
+      const float stress = SIM_GetVede()->GetValue("stress");
+      const bool accepted = invitation->IsAccepted();
+      const bool pleaded = invitation->HasPleadedPoverty();
+
+      EXPECT_FALSE(answer(again)) << label << ": a closed invitation is not accepted";
+      EXPECT_EQ(host->GetSnubCount(), snubs) << label;
+      EXPECT_EQ(host->GetSnubDelay(), delay) << label;
+      EXPECT_FLOAT_EQ(host->GetRelationship(SIM_GetVede())->GetStrength(), strength) << label;
+      // A plea still lapses at the day's end, without a snub: the friends go and pay then.
+      if (!(first == PLEAD && again == LAPSE)) {
+        EXPECT_FLOAT_EQ(host->GetCash(), hostCash) << label << ": the evening without the player is paid once";
+      }
+      EXPECT_FLOAT_EQ(SIM_GetVede()->GetValue("stress"), stress) << label << ": no second false plea";
+      EXPECT_EQ(invitation->IsAccepted(), accepted) << label;
+      EXPECT_EQ(invitation->HasPleadedPoverty(), pleaded) << label;
+      EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_ACCEPTED"), first == ACCEPT ? 1 : 0) << label;
+      EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_REJECTED"), first == ACCEPT ? 0 : (int)(first == LAPSE || again == LAPSE))
+          << label;
+      EXPECT_FALSE(host->IsHidden()) << label << ": one important snub does not end a friendship";
+    }
+  }
+}
+
 TEST_F(Invitations, AStringsFileWithoutSignOffsWarnsOnceAndSignsOffWithNothing) {
   GTranslation::UseStringsFile(WriteTable("strings.ini",
                                           "[strings]\n"

@@ -11,10 +11,12 @@
 #include "DrawRecorder.h"
 #include "GUI_ButtonText.h"
 #include "GUI_GUI.h"
+#include "GUI_HintHelp.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
 #include "GUI_NPCMessage.h"
 #include "GUI_PhoneMessage.h"
+#include "GUI_SocialActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_EventTicket.h"
 #include "GUI_WindowManager.h"
@@ -288,6 +290,23 @@ TEST_F(SpecialEventScreens, AttendingShowsTheReportWhoseContinueDeliversTheDaysM
   EXPECT_TRUE(GUI_PhoneMessage::Pending.empty());
   EXPECT_EQ(GUI_PhoneMessage::All.size(), 2u);
   EXPECT_EQ(GUI_PhoneMessage::Unread.size(), 1u);  // the ticket was read
+}
+
+TEST_F(SpecialEventScreens, AnEventAttendedFromThePhoneOverTheChooserIsTheEvening) {
+  // The phone opens over the social chooser and leaves it; attending the event spends the evening,
+  // so the chooser goes with it and cannot start a second one.
+  SIM_SpecialEvent::GetEvent("gala")->Trigger();
+  GUI_SocialActivityChooser::Create();
+  ASSERT_TRUE(GUI_SocialActivityChooser::IsOpen());
+  while (!GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();  // the first-time hint
+  OpenInbox();
+  ASSERT_TRUE(GUI_SocialActivityChooser::IsOpen()) << "the phone keeps the evening being chosen";
+  ClickRow(0);
+  ASSERT_NE(GUI_SpecialEvent::PTheWindow, nullptr);
+  GUI_SpecialEvent::Attend(0);
+  EXPECT_NE(GUI_SpecialEventPostMortem::PTheWindow, nullptr);
+  EXPECT_FALSE(GUI_SocialActivityChooser::IsOpen());
+  EXPECT_EQ(GUI_GetGUI()->GetInputHandler(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // under the open inbox, the no-money dialog's subsidy, and the romance offer and summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "../gui_toolkit/GuiToolkitTestSupport.h"
@@ -11,13 +13,17 @@
 #include "GTranslation.h"
 #include "GUI_HintHelp.h"
 #include "GUI_ButtonText.h"
+#include "GUI_GUI.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
 #include "GUI_NoMoneyDialog.h"
 #include "GUI_PhoneMessage.h"
+#include "GUI_PostMortem.h"
 #include "GUI_RomanceSummary.h"
 #include "GUI_RomanticOffer.h"
+#include "GUI_SocialActivityChooser.h"
 #include "GUI_SocialInvitation.h"
+#include "GUI_SoloActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowManager.h"
 #include "SIM_Finances.h"
@@ -25,6 +31,7 @@
 #include "SIM_SIM.h"
 #include "SIM_SocialInvitation.h"
 #include "SIM_SocialiseType.h"
+#include "SIM_SoloActivityType.h"
 #include "SIM_Subsidies.h"
 #include "SIM_Vede.h"
 
@@ -177,6 +184,115 @@ TEST_F(TownDialogs, AcceptingUnderTheOpenInboxRemovesItsRowSafely) {
   inbox->Draw();
   ASSERT_EQ(inbox->GetRows().size(), 1u);
   EXPECT_EQ(inbox->GetRows().front()->GetMessage(), GUI_PhoneMessage::All.front());
+}
+
+TEST_F(TownDialogs, ALapsedOrPleadedInvitationShowsNoAnswerAndItsCallbacksChangeNothing) {
+  // The day-two fault: the evening's slot went elsewhere, the invitation lapsed into a snub, and its
+  // dialog, reopened from the inbox, still offered "Not enough cash", which snubbed the friend again.
+  for (bool lapse : {true, false}) {
+    const char* label = lapse ? "lapsed" : "pleaded";
+    SIM_GetSim()->SetMode(SIM_SIM::TURNMODE_EVENING);
+    SIM_GetFinances()->SetCash(50.0f);
+    SIM_SocialInvitation* invitation = Invite("dinner");
+    GUI_PhoneMessage::CreateSocialInvite(invitation);
+    GUI_SocialInvitation* dialog = Open(invitation);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->GetNoCashButton()->IsVisible());
+    if (lapse) {
+      // The dialog stays up while the slot is spent and the day ends.
+      SIM_GetSim()->SetMode(SIM_SIM::TURNMODE_DAYENDED);
+      SIM_SocialInvitation::SnubOthers();
+    } else {
+      GUI_SocialInvitation::NoCash(0);
+    }
+    SIM_NPC* inviter = invitation->GetInvitee();
+    const int snubs = inviter->GetSnubCount();
+    const float strength = inviter->GetRelationship(SIM_GetVede())->GetStrength();
+    ASSERT_EQ(snubs, 1) << label;
+    if (GUI_SocialInvitation::PTheWindow) GUI_SocialInvitation::PTheWindow->UpdateButtons();
+    for (int reopen = 0; reopen < 2; ++reopen) {
+      if (reopen) GUI_PhoneMessage::All.back()->Open();  // read again from the inbox
+      dialog = GUI_SocialInvitation::PTheWindow;
+      if (!dialog) continue;  // a plea closes its dialog
+      dialog->UpdateButtons();
+      for (GUI_ButtonText* button : {dialog->GetAcceptButton(), dialog->GetRejectButton(), dialog->GetNoCashButton()}) {
+        EXPECT_FALSE(button->IsVisible()) << label << ", " << button->GetText();
+        EXPECT_FALSE(button->IsEnabled()) << label << ", " << button->GetText();
+      }
+    }
+    // A callback reached all the same (a click queued before the lapse) answers nothing.
+    GUI_SocialInvitation::NoCash(0);
+    GUI_PhoneMessage::All.back()->Open();
+    GUI_SocialInvitation::Accept(0);
+    EXPECT_EQ(GUI_SocialInvitation::PTheWindow, nullptr) << label;
+    EXPECT_FALSE(invitation->IsAccepted()) << label;
+    EXPECT_EQ(SIM_GetSim()->GetTurnMode(), lapse ? SIM_SIM::TURNMODE_DAYENDED : SIM_SIM::TURNMODE_EVENING) << label;
+    SIM_SocialInvitation::SnubOthers();
+    EXPECT_EQ(inviter->GetSnubCount(), snubs) << label << ": one snub an invitation";
+    EXPECT_FLOAT_EQ(inviter->GetRelationship(SIM_GetVede())->GetStrength(), strength) << label;
+    GUI_PhoneMessage::ClearAll();
+    SIM_SocialInvitation::Clear();
+  }
+}
+
+TEST_F(TownDialogs, ThePhoneOpensOverAnEveningChooserAndItsInvitationIsAnsweredThere) {
+  // An invitation that came with the evening must be within reach while the evening is chosen: P
+  // and the phone open the inbox over the chooser, which stays, instead of doing nothing or closing
+  // it, and Escape slides the inbox away before it closes the chooser.
+  SIM_SoloActivityType::LoadTypesFromText(
+      "header\n#,,read,GUI read,About read,noun,0,,0,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,\n", "solo.csv");
+  constexpr unsigned kKeyP = 35, kKeyEscape = 53;
+  for (bool social : {true, false}) {
+    const char* label = social ? "social chooser" : "solo chooser";
+    auto chooser = [social]() -> GUI_WindowBase* {
+      return social ? (GUI_WindowBase*)GUI_SocialActivityChooser::PTheWindow
+                    : (GUI_WindowBase*)GUI_SoloActivityChooser::PTheWindow;
+    };
+    SIM_GetSim()->SetMode(SIM_SIM::TURNMODE_EVENING);
+    SIM_SocialInvitation* invitation = Invite("free");
+    GUI_PhoneMessage::CreateSocialInvite(invitation);
+    social ? GUI_SocialActivityChooser::Create() : GUI_SoloActivityChooser::Create();
+    ASSERT_NE(chooser(), nullptr) << label;
+    ASSERT_EQ(GUI_GetGUI()->GetInputHandler(), chooser()) << label;
+
+    GUI_GetGUI()->HandleKey(kKeyP);
+    ASSERT_NE(GUI_MobilePhoneInbox::PTheWindow, nullptr) << label << ": P reaches the phone";
+    ASSERT_NE(chooser(), nullptr) << label << ": and the evening being chosen stays";
+    Frames(20);
+    EXPECT_TRUE(GUI_MobilePhoneInbox::IsOpen()) << label;
+    const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
+    const auto at = [&windows](const GUI_WindowBase* w) { return std::distance(windows.begin(), std::find(windows.begin(), windows.end(), w)); };
+    EXPECT_GT(at(GUI_MobilePhoneInbox::PTheWindow), at(chooser())) << label << ": the inbox lies over the chooser";
+
+    GUI_GetGUI()->HandleKey(kKeyEscape);
+    Frames(20);
+    EXPECT_FALSE(GUI_MobilePhoneInbox::IsOpen()) << label;
+    ASSERT_NE(chooser(), nullptr) << label << ": Escape took the inbox first";
+
+    GUI_MobilePhone* phone = GUI_GetMobilePhone();
+    phone->Initialise();
+    EXPECT_TRUE(phone->CheckClick((float)phone->GetRect()->left + 52.0f, (float)phone->GetRect()->top + 70.0f));
+    ASSERT_NE(chooser(), nullptr) << label << ": a click on the phone keeps the chooser";
+    Frames(20);
+    ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen()) << label;
+    EXPECT_GT(at(GUI_MobilePhoneInbox::PTheWindow), at(chooser())) << label;
+
+    GUI_PhoneMessage::All.front()->Open();
+    ASSERT_NE(GUI_SocialInvitation::PTheWindow, nullptr) << label;
+    GUI_SocialInvitation::Accept(0);
+    EXPECT_TRUE(invitation->IsAccepted()) << label;
+    EXPECT_EQ(chooser(), nullptr) << label << ": the invitation is the evening now";
+    SIM_SocialInvitation::SnubOthers();
+    EXPECT_EQ(invitation->GetInvitee()->GetSnubCount(), 0) << label;
+
+    // Not CloseAll: the evening's end made the control panel, which lives as long as the run.
+    GUI_PostMortem::Close();
+    GUI_GetGUI()->CloseLeftHandWindows();
+    GUI_GetWindowManager()->CloseAllDialogs();
+    GUI_PhoneMessage::ClearAll();
+    SIM_SocialInvitation::Clear();
+  }
+  SIM_SoloActivityType::Close();
 }
 
 TEST_F(TownDialogs, ASubsidyNeedsEveryShareOfferedAndThePlayersOwn) {
