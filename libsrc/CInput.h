@@ -96,12 +96,20 @@ class CBaseInputManager {
   void ButtonEdges();
 
  private:
+  struct MousePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+  };
   void PollButtons();
+  // Dispatches a press; one latched since the last pass is dispatched at the point where it came.
+  void PressedAt(bool latched, MousePoint press, void (CBaseInputManager::*dispatch)());
 
   bool m_held[KEYCOUNT] = {};
   bool m_releasePending[KEYCOUNT] = {};
   bool m_leftLatched = false;  // a press arrived since the last pass
   bool m_leftThisPass = false;
+  MousePoint m_leftPress;  // where the latched press came
+  MousePoint m_rightPress;
   bool m_rawRight = false;
   bool m_rightLatched = false;
   bool m_rightThisPass = false;
