@@ -30,7 +30,7 @@ point 500 60
 # Socialise plays the game; its report opens.
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the bowling report" 0 '^Post-mortem: bowling' || finish
+wait_log_line "the bowling report" 0 '^Post-mortem: bowling' || finish
 sleep 1.5
 shut_hints || finish
 shot report
@@ -38,7 +38,7 @@ shot report
 # The report's continue button (bottom right) brings the invitation: 520 x 300, centred.
 click 980 735
 point 500 60
-wait_log_line 60 "the team's invitation" 0 '^Bowling team: invited' || finish
+wait_log_line "the team's invitation" 0 '^Bowling team: invited' || finish
 sleep 1
 shot invitation
 accept_gold() { is_gold 700 492; }
@@ -46,7 +46,7 @@ on_screen accept_gold || fail "no \"Join the team\" button at the invitation's l
 
 click 637 492
 point 500 60
-wait_log_line 60 "joining the team" 0 '^Bowling team: joined' || finish
+wait_log_line "joining the team" 0 '^Bowling team: joined' || finish
 sleep 1
 shot joined
 running || fail "the game ended"
