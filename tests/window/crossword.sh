@@ -72,7 +72,8 @@ case "$id" in
   *) fail "an unknown clue $id"; finish ;;
 esac
 xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool type --delay 150 "$answer"
+# The answer's boxes across the middle of the dialog.
+type_seen 300x40+362+405 "$answer" || finish
 wait_log_line "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
 sleep 1
 shot solved

@@ -41,14 +41,16 @@ mornings=$(grep -c '^Day page: waking up' "$log")
 click 530 621
 wait_log_line "Play on to open the morning" "$mornings" '^Day page: waking up' || finish
 point 200 500
-sleep 1
+# The morning's page, drawn with its big button; the end-of-game page must not lie over it in the
+# same picture.
+wait_until "the morning's page" on_screen day_page_button || finish
+end_game_buttons && fail "the end-of-game page is still drawn over the morning"
 shot played-on
 morning=$(grep '^Day page: waking up' "$log" | tail -n1)
 case "$morning" in
 *", day 2)") ;;
 *) fail "the morning after playing on is not day 2: $morning" ;;
 esac
-on_screen end_game_buttons && fail "the end-of-game page is still drawn over the morning"
 
 # Escape and OK back to the main menu, then Escape and OK to quit.
 leave_and_quit || finish

@@ -26,19 +26,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
-# A hint window whose top left is at X, Y, closed if it is up (it can take a click or two while it
-# fades in).
-shut_hint_window() {
-  local _
-  for _ in $(seq 20); do
-    on_screen hint_window_at "$1" "$2" || return 0
-    click $(($1 + 277)) $(($2 + 22))
-    point 500 60
-    until_shown 2 not_hint_window_at "$1" "$2" && return 0
-  done
-  fail "the hint at $1,$2 did not close"
-  return 1
-}
+# A hint window whose top left is at X, Y, closed if it is up.
+shut_hint_window() { shut_hint $(($1 + 270)) $(($2 + 22)); }
 # A lesson can bring a new acquaintance: the message (centred, its close button ringed at 683,315)
 # is closed before the day is.
 end_day() {

@@ -47,16 +47,20 @@ wait_until "the new-game screen's colour map" on_screen new_game_shown || finish
 shot new-game
 
 # Three names, each typed into its field after a click on its text strip, what was there deleted
-# first. The game takes the presses of one frame in key order, so the letters go one per frame or
-# slower, as a person types.
+# first (and seen gone before the first letter, which the frame would otherwise take before the
+# deletions: the game takes the presses of one frame in key order).
 type_name() {
+  local field="390x40+6+$(($1 - 20))" before
   click 196 "$1"
+  peek
+  before=$(keep)
   xdotool key --delay 40 --repeat 64 BackSpace
-  xdotool type --delay 150 "$2"
+  wait_until "the name at $1 to be deleted" on_screen differs "$before" "$field" 20 || return 1
+  type_seen "$field" "$2"
 }
-type_name 126 "mabel"
-type_name 359 "quist-o'hara"
-type_name 592 "fernhollow"
+type_name 126 "mabel" || finish
+type_name 359 "quist-o'hara" || finish
+type_name 592 "fernhollow" || finish
 park
 sleep 0.5
 shot names

@@ -112,15 +112,16 @@ point 200 700
 wait_until "the name dialog" on_screen name_dialog || finish
 sleep 0.3
 shot name-dialog
+# The keys reach the dialog a frame or more later: each state is waited for, and a Done that stays
+# offered for the empty name (or withheld from the typed one) runs the wait out.
 for _ in $(seq 8); do xdotool key --window "$wid" BackSpace; sleep 0.05; done
-sleep 0.3
+done_dim() { name_dialog && ! done_lit; }
+wait_until "Done to be withheld from the emptied name (or the name dialog closed)" on_screen done_dim || finish
 shot name-emptied
-on_screen name_dialog || fail "the name dialog closed"
-done_lit && fail "Done is offered for an empty name"
-xdotool type --window "$wid" --delay 80 "biscuit"
-sleep 0.5
+# The name's field above Done.
+type_seen 360x70+332+335 "biscuit" || finish
+wait_until "Done to be offered for the typed name" on_screen done_lit || finish
 shot name-typed
-on_screen done_lit || fail "Done is not offered for a typed name"
 click 512 422
 point 200 700
 wait_log_line "Done to keep the name" 0 '^Pet details: dog renamed "Biscuit"$' || finish

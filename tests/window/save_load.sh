@@ -73,10 +73,10 @@ morning_line=$(grep '^Day page: waking up' "$log" | tail -n1)
 to_main_menu || finish
 open_menu 264 save_menu_shown "the save menu" || finish
 shot save-menu
-# One letter a frame or slower, as a person types: the game takes a frame's presses in key order.
+# The name's box at the top of the menu; its letters each seen before the next (type_seen).
 xdotool key --delay 40 --repeat 40 BackSpace
 sleep 0.5
-xdotool type --delay 150 "first life"
+type_seen 640x50+192+55 "first life" || finish
 sleep 0.5
 shot save-named
 click 512 246

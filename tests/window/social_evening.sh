@@ -37,20 +37,19 @@ not_town || fail "no skills panel at the bottom left: $(pixel 100 700)"
 
 # Sixteen skills: two columns of seven and the expand button at the panel's top right (the panel is
 # 375 wide and 246 high); expanded, a third column shows the rest, 545 wide.
-click 350 547
-point 500 60
-sleep 1
-shot skills-expanded
 expanded() {
   local r g b
   read -r r g b <<<"$(pixel 450 600)"
   [ $((r + g + b)) -gt 450 ] && [ $((r - b)) -lt 80 ]
 }
-on_screen expanded || fail "the skills panel did not widen to a third column: $(pixel 450 600)"
+folded() { ! expanded; }
+click 350 547
+point 500 60
+wait_until "the skills panel to widen to a third column" on_screen expanded || finish
+shot skills-expanded
 click 520 547
 point 500 60
-sleep 1
-on_screen expanded && fail "the skills panel did not fold back to two columns"
+wait_until "the skills panel to fold back to two columns" on_screen folded || finish
 
 # The social button (the third of the strip) opens the chooser.
 opened=$(grep -c '^Social chooser: ' "$log")

@@ -39,10 +39,9 @@ shot report
 click 980 735
 point 500 60
 wait_log_line "the team's invitation" 0 '^Bowling team: invited' || finish
-sleep 1
-shot invitation
 accept_gold() { is_gold 700 492; }
-on_screen accept_gold || fail "no \"Join the team\" button at the invitation's lower right: $(pixel 700 492)"
+wait_until "the \"Join the team\" button at the invitation's lower right" on_screen accept_gold || finish
+shot invitation
 
 click 637 492
 point 500 60

@@ -17,9 +17,8 @@ find_log || { fail "no debug log"; finish; }
 
 first_day_to_night || finish
 wait_until "the yearly review" on_screen review_page || finish
-sleep 1
+end_game_buttons && fail "the yearly review shows the end-of-game buttons"
 shot review
-on_screen end_game_buttons && fail "the yearly review shows the end-of-game buttons"
 read -r r g b <<<"$(pixel 1000 735)"
 [ "$r" -lt 100 ] && [ "$b" -lt 100 ] || fail "no continue button at the bottom right of the review ($r $g $b)"
 

@@ -270,6 +270,20 @@ until_shown() {
   quiet_until "$seconds" on_screen "$@"
 }
 
+# type_seen GEOMETRY TEXT: TEXT typed a character at a time, each once the one before has changed
+# the picture inside GEOMETRY (WxH+X+Y, where the typed text shows). The game takes the presses of
+# one frame in the keyboard's order, not the typing's: letters that reach one slow frame together
+# would come out shuffled, however slowly a person types.
+type_seen() {
+  local geometry=$1 text=$2 i before
+  for ((i = 0; i < ${#text}; ++i)); do
+    peek
+    before=$(keep)
+    xdotool type --window "$wid" -- "${text:i:1}"
+    wait_until "\"${text:i:1}\" typed to show" on_screen differs "$before" "$geometry" 20 || return 1
+  done
+}
+
 # point X Y: the mouse to a point of the game's 1024x768 picture.
 point() {
   xdotool mousemove --window "$wid" "$1" "$2"
@@ -596,16 +610,26 @@ hint_at() {
   [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
 }
 no_hint_at() { ! hint_at "$@"; }
-# shut_hint X Y [PARK_X PARK_Y]: the hint ringed at X, Y closed if one is up: one click on its close
-# button, the pointer parked (at 500, 60 unless said), and a wait until it has gone. A hint takes
-# its click from its first frame, and a click is never lost to a slow frame: clicking again would
-# only land on what lies under the hint once it has gone.
+# shut_hint X Y [PARK_X PARK_Y]: the hints ringed at X, Y closed if any is up: one click on the close
+# button of each, the pointer parked (at 500, 60 unless said), and a wait until it has gone or
+# another laid at the same place (an evening's report brings two) shows in its stead. A hint takes
+# its click from its first frame, and a click is never lost to a slow frame: clicking again before
+# the hint has gone would land on what lies under it.
 shut_hint() {
-  on_screen hint_at "$1" "$2" || return 0
-  click $(($1 + 7)) "$2"
-  point "${3:-500}" "${4:-60}"
-  wait_until "the hint at $1,$2 to close" on_screen no_hint_at "$1" "$2"
+  local _ before
+  for _ in 1 2 3 4; do
+    on_screen hint_at "$1" "$2" || return 0
+    before=$(keep)
+    click $(($1 + 7)) "$2"
+    point "${3:-500}" "${4:-60}"
+    wait_until "the hint at $1,$2 to close" on_screen hint_gone "$before" "$1" "$2" || return 1
+  done
+  on_screen hint_at "$1" "$2" && fail "hint after hint at $1,$2" && return 1
+  return 0
 }
+# hint_gone REF X Y: no hint ringed at X, Y in the last screenshot, or another than in the picture
+# REF (its text differs).
+hint_gone() { ! hint_at "$2" "$3" || differs "$1" "300x120+$(($2 - 270))+$(($3 - 22))"; }
 # hint_window_at X Y: a hint window whose top left is X, Y, by the red ring of its close button.
 hint_window_at() {
   local r g b
