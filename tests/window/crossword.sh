@@ -61,10 +61,9 @@ new_game_from_menu || finish
 wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening || finish
 
-# The first evening: the answer typed as a player types it.
+# The first evening: the answer typed as a player types it, at once: the stopwatch runs in real
+# time (25 seconds), however slowly the frames come.
 crossword_evening || finish
-sleep 1
-shot clue
 id=$(clue_id)
 case "$id" in
   901) answer=lemon ;;
@@ -75,7 +74,6 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 # The answer's boxes across the middle of the dialog.
 type_seen 300x40+362+405 "$answer" || finish
 wait_log_line "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
-sleep 1
 shot solved
 close_crossword || finish
 

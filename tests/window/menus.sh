@@ -59,13 +59,10 @@ wait_until "the main menu after the options" on_screen main_menu_shown || finish
 click 484 735
 park
 wait_until "the options again" on_screen options_shown || finish
-# A click while the options still come in can go unheard: clicked again until they give way.
-for _ in 1 2 3 4 5; do
-  click 512 566
-  park
-  until_shown 3 not_options_shown && break
-done
-on_screen options_shown && { fail "the currency button opened nothing"; finish; }
+# One click: a second, once the first had been taken, would land on the currency chooser.
+click 512 566
+park
+wait_until "the currency button to open the chooser" on_screen not_options_shown || finish
 sleep 1
 shot currency
 click 512 384

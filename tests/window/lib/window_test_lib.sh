@@ -276,11 +276,12 @@ until_shown() {
 # would come out shuffled, however slowly a person types.
 type_seen() {
   local geometry=$1 text=$2 i before
+  peek
+  before=$(keep)
   for ((i = 0; i < ${#text}; ++i)); do
-    peek
-    before=$(keep)
     xdotool type --window "$wid" -- "${text:i:1}"
     wait_until "\"${text:i:1}\" typed to show" on_screen differs "$before" "$geometry" 20 || return 1
+    before=$(keep)
   done
 }
 
