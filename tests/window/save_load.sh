@@ -73,10 +73,11 @@ morning_line=$(grep '^Day page: waking up' "$log" | tail -n1)
 to_main_menu || finish
 open_menu 264 save_menu_shown "the save menu" || finish
 shot save-menu
-# The name's box at the top of the menu; its letters each seen before the next (type_seen).
+# The name's box above the Save button (its text centred, so each letter moves the ones before it);
+# its letters each seen before the next (type_seen), past its blinking caret's 60 pixels.
 xdotool key --delay 40 --repeat 40 BackSpace
 sleep 0.5
-type_seen 640x50+192+55 "first life" || finish
+type_seen 420x40+302+193 "first life" 80 || finish
 sleep 0.5
 shot save-named
 click 512 246

@@ -270,17 +270,18 @@ until_shown() {
   quiet_until "$seconds" on_screen "$@"
 }
 
-# type_seen GEOMETRY TEXT: TEXT typed a character at a time, each once the one before has changed
-# the picture inside GEOMETRY (WxH+X+Y, where the typed text shows). The game takes the presses of
+# type_seen GEOMETRY TEXT [PIXELS]: TEXT typed a character at a time, each once the one before has
+# changed more than PIXELS pixels (20 unless said; more where a caret blinks) of the picture inside
+# GEOMETRY (WxH+X+Y, where the typed text shows). The game takes the presses of
 # one frame in the keyboard's order, not the typing's: letters that reach one slow frame together
 # would come out shuffled, however slowly a person types.
 type_seen() {
-  local geometry=$1 text=$2 i before
+  local geometry=$1 text=$2 pixels=${3:-20} i before
   peek
   before=$(keep)
   for ((i = 0; i < ${#text}; ++i)); do
     xdotool type --window "$wid" -- "${text:i:1}"
-    wait_until "\"${text:i:1}\" typed to show" on_screen differs "$before" "$geometry" 20 || return 1
+    wait_until "\"${text:i:1}\" typed to show" on_screen differs "$before" "$geometry" "$pixels" || return 1
     before=$(keep)
   done
 }
