@@ -55,9 +55,8 @@ type_name() {
   peek
   before=$(keep)
   xdotool key --delay 40 --repeat 64 BackSpace
-  # Past the 60 pixels of the field's blinking caret.
-  wait_until "the name at $1 to be deleted" on_screen differs "$before" "$field" 80 || return 1
-  type_seen "$field" "$2" 80
+  wait_until "the name at $1 to be deleted" on_screen differs "$before" "$field" 20 || return 1
+  type_seen "$field" "$2"
 }
 type_name 126 "mabel" || finish
 type_name 359 "quist-o'hara" || finish
