@@ -63,12 +63,14 @@ void CBaseInputManager::OnMouseMove(float x, float y) {
 void CBaseInputManager::OnLeftButton(bool down) {
   rawLeft = down;
   m_leftQuiet = false;
+  if (down && !m_leftLatched) m_leftPress = {mouseX, mouseY};
   if (down) m_leftLatched = true;
 }
 
 void CBaseInputManager::OnRightButton(bool down) {
   m_rawRight = down;
   m_rightQuiet = false;
+  if (down && !m_rightLatched) m_rightPress = {mouseX, mouseY};
   if (down) m_rightLatched = true;
 }
 
@@ -112,17 +114,36 @@ void CBaseInputManager::ButtonEdges() {
   // in, and is released at the next.
   bool left = (rawLeft && !m_leftQuiet) || m_leftThisPass;
   if (left && !leftDown) {
-    LeftMouseDown();
+    PressedAt(m_leftThisPass, m_leftPress, &CBaseInputManager::LeftMouseDown);
   } else if (!left && leftDown) {
     LeftMouseUp();
   }
   bool right = (m_rawRight && !m_rightQuiet) || m_rightThisPass;
   if (right && !m_rightDown) {
     m_rightDown = true;
-    RightMouseDown();
+    PressedAt(m_rightThisPass, m_rightPress, &CBaseInputManager::RightMouseDown);
   } else if (!right && m_rightDown) {
     m_rightDown = false;
     RightMouseUp();
+  }
+}
+
+void CBaseInputManager::PressedAt(bool latched, MousePoint press, void (CBaseInputManager::*dispatch)()) {
+  // A press is the player's choice of what lay under the pointer when the button went down. On a
+  // slow frame the pointer may have moved on before the pass sees the press (clicked and moved
+  // away at once): the press is dispatched where it came, and the pointer is then where it is now
+  // again, unless the handler moved it.
+  if (!latched) {
+    (this->*dispatch)();
+    return;
+  }
+  const MousePoint now{mouseX, mouseY};
+  mouseX = press.x;
+  mouseY = press.y;
+  (this->*dispatch)();
+  if (mouseX == press.x && mouseY == press.y) {
+    mouseX = now.x;
+    mouseY = now.y;
   }
 }
 

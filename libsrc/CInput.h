@@ -114,6 +114,12 @@ class CBaseInputManager {
   };
   // More presses than this between two passes is a stuck or flooding keyboard, not typing.
   static constexpr size_t MAXPRESSES = 64;
+  struct MousePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+  // Dispatches a press; one latched since the last pass is dispatched at the point where it came.
+  void PressedAt(bool latched, MousePoint press, void (CBaseInputManager::*dispatch)());
 
   void PollButtons();
   void QueuePress(unsigned key);
@@ -129,6 +135,8 @@ class CBaseInputManager {
   bool m_newClickChain = false;  // the next click cannot complete a double click
   bool m_leftLatched = false;  // a press arrived since the last pass
   bool m_leftThisPass = false;
+  MousePoint m_leftPress;  // where the latched press came
+  MousePoint m_rightPress;
   bool m_rawRight = false;
   bool m_rightLatched = false;
   bool m_rightThisPass = false;

@@ -29,6 +29,10 @@ CInputRoutes RecordingRoutes() {
   return routes;
 }
 
+std::string PointerOf(const CInput& input) {
+  return std::to_string((int)input.mouseX) + "," + std::to_string((int)input.mouseY);
+}
+
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,6 +98,50 @@ TEST_F(InputTest, AQuickClickBetweenTwoPassesIsDownForOnePassThenUp) {
   input.Process();
   EXPECT_FALSE(input.leftDown);
   EXPECT_EQ(g_events, (std::vector<std::string>{"click", "up"}));
+}
+
+TEST_F(InputTest, APressIsHandledWhereItCameThoughThePointerMovedOnBeforeThePass) {
+  // A slow frame: the press, its release and a move away all arrive before the pass that sees them.
+  static CInput* self = nullptr;
+  self = &input;
+  CInputRoutes routes = RecordingRoutes();
+  routes.checkClick = [] { g_events.push_back("click " + PointerOf(*self)); };
+  routes.checkRightClick = [] { g_events.push_back("right " + PointerOf(*self)); };
+  input.SetRoutes(routes);
+
+  input.OnMouseMove(300.0f, 200.0f);
+  input.OnLeftButton(true);
+  input.OnLeftButton(false);
+  input.OnMouseMove(600.0f, 500.0f);
+  input.Process();
+  EXPECT_EQ(input.mouseX, 600.0f) << "the pointer is where it is now once the press is handled";
+  EXPECT_EQ(input.lastClickX, 300.0f) << "a double click is measured from the press";
+  input.Process();
+
+  // A drag begun in the same slow frame starts where the button went down.
+  input.OnMouseMove(40.0f, 50.0f);
+  input.OnLeftButton(true);
+  input.OnMouseMove(90.0f, 95.0f);
+  input.Process();
+  EXPECT_EQ(input.mouseY, 95.0f);
+  input.OnLeftButton(false);
+  input.Process();
+
+  input.OnMouseMove(120.0f, 130.0f);
+  input.OnRightButton(true);
+  input.OnRightButton(false);
+  input.OnMouseMove(10.0f, 20.0f);
+  input.Process();
+  // Two presses in one pass are one click, at the first.
+  input.OnMouseMove(70.0f, 80.0f);
+  input.OnLeftButton(true);
+  input.OnLeftButton(false);
+  input.OnMouseMove(71.0f, 81.0f);
+  input.OnLeftButton(true);
+  input.OnLeftButton(false);
+  input.Process();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"click 300,200", "up", "click 40,50", "up", "right 120,130",
+                                                "click 70,80"}));
 }
 
 TEST_F(InputTest, AReleaseOutsideTheWindowIsSeenByPolling) {

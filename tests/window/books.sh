@@ -46,7 +46,7 @@ open_dialog() {
   before=$(keep)
   click "$2" "$3"
   point 200 700
-  wait_until 60 "the $1 dialog" dialog_over "$before" "$4" || return 1
+  wait_until "the $1 dialog" dialog_over "$before" "$4" || return 1
   sleep 0.5
   close_hint
   shot "$1"
@@ -58,7 +58,7 @@ escape_dialog() {
   local before
   before=$(cat "$work/before-$1")
   xdotool key --window "$wid" Escape
-  wait_until 60 "Escape to close the $1 dialog" dialog_gone "$before" "$2" || return 1
+  wait_until "Escape to close the $1 dialog" dialog_gone "$before" "$2" || return 1
 }
 
 load_first_save || finish
@@ -77,7 +77,7 @@ reading_box=480x330+272+219
 before_read=$(keep)
 click 470 462
 point 200 700
-wait_until 60 "the reading dialog" dialog_over "$before_read" 480x60+272+219 || finish
+wait_until "the reading dialog" dialog_over "$before_read" 480x60+272+219 || finish
 sleep 0.5
 close_hint
 shot reading
@@ -85,7 +85,7 @@ grep -q 'STAND-IN: GUI_BookReading' "$log" && fail "the reading dialog is a stan
 xdotool key --window "$wid" Escape
 point 200 500
 # Reading ends the day: the sky fades to night, which the next dialog's comparisons must not see.
-wait_until 30 "the night sky to settle" settled 480x220+272+274 || finish
+wait_until "the night sky to settle" settled 480x220+272+274 || finish
 shot reading-closed
 
 # The magazine's issue: 480 x 220 in the middle.

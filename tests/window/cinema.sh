@@ -43,7 +43,7 @@ shot social
 # Socialise: the film chooser opens (750 x 340, centred: 137,214 - 887,554) with its hint beside.
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the film chooser" 0 '^Film chooser: open' || finish
+wait_log_line "the film chooser" 0 '^Film chooser: open' || finish
 sleep 1
 shut_hint 830 182 || finish
 sleep 0.5
@@ -71,7 +71,7 @@ differs "$with_popcorn" 116x200+739+329 400 || fail "the popcorn tub did not dim
 # The next arrow (825,281 - 858,313) shows the second film.
 click 841 297
 point 500 60
-wait_log_line 60 "the second film" 0 '^Film chooser: 1 ' || finish
+wait_log_line "the second film" 0 '^Film chooser: 1 ' || finish
 sleep 0.5
 shot second-film
 
@@ -79,8 +79,8 @@ shot second-film
 reports=$(grep -c '^Post-mortem: cinema' "$log")
 click 553 512
 point 500 60
-wait_log_line 60 "the film to be watched" 0 '^Film chooser: watching ' || finish
-wait_log_line 60 "the evening's report" "$reports" '^Post-mortem: cinema' || finish
+wait_log_line "the film to be watched" 0 '^Film chooser: watching ' || finish
+wait_log_line "the evening's report" "$reports" '^Post-mortem: cinema' || finish
 sleep 1.5
 close_report_hint || finish
 shot report

@@ -45,26 +45,25 @@ crossword_evening() {
   before=$(grep -c '^Crossword: clue [0-9]* (easy)' "$log")
   click 235 547
   point 200 500
-  wait_log_line 60 "the crossword" "$before" '^Crossword: clue [0-9]* (easy)' || return 1
-  wait_until 60 "the crossword's dialog" on_screen crossword_close_red
+  wait_log_line "the crossword" "$before" '^Crossword: clue [0-9]* (easy)' || return 1
+  wait_until "the crossword's dialog" on_screen crossword_close_red
 }
 clue_id() { grep '^Crossword: clue [0-9]* (easy)' "$log" | tail -n1 | sed 's/^Crossword: clue \([0-9]*\).*/\1/'; }
 close_crossword() {
   click 691 237
   point 200 500
-  wait_until 60 "the crossword to close" on_screen crossword_gone
+  wait_until "the crossword to close" on_screen crossword_gone
 }
 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 500
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening || finish
 
-# The first evening: the answer typed as a player types it.
+# The first evening: the answer typed as a player types it, at once: the stopwatch runs in real
+# time (25 seconds), however slowly the frames come.
 crossword_evening || finish
-sleep 1
-shot clue
 id=$(clue_id)
 case "$id" in
   901) answer=lemon ;;
@@ -72,9 +71,9 @@ case "$id" in
   *) fail "an unknown clue $id"; finish ;;
 esac
 xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool type --delay 150 "$answer"
-wait_log_line 20 "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
-sleep 1
+# The answer's boxes across the middle of the dialog.
+type_seen 300x40+362+405 "$answer" || finish
+wait_log_line "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
 shot solved
 close_crossword || finish
 
@@ -85,7 +84,7 @@ second=$(clue_id)
 [ "$second" != "$id" ] || fail "the same clue was given twice"
 sleep 5
 shot ticking
-wait_log_line 40 "the stopwatch to run out" 0 "^Crossword: clue $second timed out" || finish
+wait_log_line "the stopwatch to run out" 0 "^Crossword: clue $second timed out" || finish
 sleep 1
 shot timed-out
 close_crossword || finish

@@ -42,36 +42,37 @@ new_game_to_first_evening || finish
 opened=$(grep -c '^Solo chooser: ' "$log")
 click 692 737
 point 500 60
-wait_log_line 60 "the solo chooser" "$opened" '^Solo chooser: ' || finish
-# The chooser's first-time hint beside it (its red close button at 797,182) takes clicks.
-solo_hint() {
-  local r g b
-  read -r r g b <<<"$(pixel 790 182)"
-  [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
-}
-no_solo_hint() { ! solo_hint; }
-sleep 1
-if on_screen solo_hint; then
-  click 797 182
-  point 500 60
-  wait_until 60 "the chooser's hint to close" on_screen no_solo_hint || finish
-fi
+wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
+# The chooser's first-time hint beside it (its red close button at 797,182) takes clicks; it comes
+# with the chooser, in the frame that first draws the start button.
+wait_until "the solo chooser's start button" on_screen is_gold 95 547 || finish
+close_hint 181 790 || finish
 shot chooser
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'dentist' || fail "the chooser did not open on the dentist"
 
 click "$start_x" "$start_y"
 point 500 60
-wait_log_line 60 "the dentist's chair" 0 '^Dentist: the chart' || finish
-wait_until 60 "the pain chart" on_screen chart_shown || finish
-sleep 3
+wait_log_line "the dentist's chair" 0 '^Dentist: the chart' || finish
+# The chart and the bill are states of the window, whose close button follows them: greyed on every
+# frame that shows the chart, red on every one that shows the bill. Each screenshot is checked
+# against itself, however many frames a busy machine draws in a second.
+# grey_through_chart: a fresh screenshot checked (a failure if it shows the chart with the close
+# button red); true once the bill has come.
+grey_through_chart() {
+  peek || return 1
+  if chart_shown && close_red; then
+    fail "the close button is enabled during the chart"
+    return 0
+  fi
+  log_has 0 '^Dentist: the bill'
+}
+wait_until "the pain chart" on_screen chart_shown || finish
+close_red && fail "the close button is enabled during the chart"
 shot chart
-on_screen close_red && fail "the close button is enabled during the chart"
-
-wait_log_line 60 "the bill" 0 '^Dentist: the bill' || finish
-sleep 1
+wait_until "the bill" grey_through_chart || finish
+wait_until "the close button to turn red" on_screen close_red || finish
+chart_shown && fail "the chart still shows over the bill"
 shot bill
-on_screen chart_shown && fail "the chart still shows over the bill"
-wait_until 60 "the close button to turn red" on_screen close_red || finish
 click 681 265
 point 500 60
 # Gone: the window's pale teal no longer in its middle (the evening's slots are used up, so the
@@ -81,6 +82,6 @@ dentist_gone() {
   read -r r g b <<<"$(pixel 512 450)"
   ! { [ "$g" -gt 190 ] && [ "$b" -gt 180 ] && [ "$r" -gt 140 ]; }
 }
-wait_until 60 "the dentist's window to close" on_screen dentist_gone || finish
+wait_until "the dentist's window to close" on_screen dentist_gone || finish
 shot closed
 finish

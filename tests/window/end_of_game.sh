@@ -21,10 +21,10 @@ new_game_to_the_end() {
   local mornings
   mornings=$(grep -c '^Day page: waking up' "$log")
   new_game_from_menu || return 1
-  wait_log_line 60 "New game to open a morning page" "$mornings" '^Day page: waking up' || return 1
+  wait_log_line "New game to open a morning page" "$mornings" '^Day page: waking up' || return 1
   point 200 500
   day_play_to_night || return 1
-  wait_until 60 "the end-of-game page" on_screen end_game_buttons || return 1
+  wait_until "the end-of-game page" on_screen end_game_buttons || return 1
   review_page || fail "no birthday cake on the end-of-game page"
 }
 
@@ -39,16 +39,18 @@ read -r r g b <<<"$(pixel 1000 735)"
 # Play on: the rest of the night, then the next morning.
 mornings=$(grep -c '^Day page: waking up' "$log")
 click 530 621
-wait_log_line 60 "Play on to open the morning" "$mornings" '^Day page: waking up' || finish
+wait_log_line "Play on to open the morning" "$mornings" '^Day page: waking up' || finish
 point 200 500
-sleep 1
+# The morning's page, drawn with its big button; the end-of-game page must not lie over it in the
+# same picture.
+wait_until "the morning's page" on_screen day_page_button || finish
+end_game_buttons && fail "the end-of-game page is still drawn over the morning"
 shot played-on
 morning=$(grep '^Day page: waking up' "$log" | tail -n1)
 case "$morning" in
 *", day 2)") ;;
 *) fail "the morning after playing on is not day 2: $morning" ;;
 esac
-on_screen end_game_buttons && fail "the end-of-game page is still drawn over the morning"
 
 # Escape and OK back to the main menu, then Escape and OK to quit.
 leave_and_quit || finish

@@ -16,7 +16,7 @@ window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
 first_day_to_night || finish
-wait_until 60 "the end-of-game page" on_screen end_game_buttons || finish
+wait_until "the end-of-game page" on_screen end_game_buttons || finish
 shot end-of-game
 
 # The button's tooltip, then the button: the main menu.
@@ -25,13 +25,13 @@ sleep 2
 shot main-menu-tooltip
 click 170 621
 point 200 500
-wait_until 60 "the main menu after the end's main-menu button" on_screen main_menu_shown || finish
+wait_until "the main menu after the end's main-menu button" on_screen main_menu_shown || finish
 shot main-menu
 
 # A new game from there starts on its first morning.
 mornings=$(grep -c '^Day page: waking up' "$log")
 new_game_from_menu || finish
-wait_log_line 60 "New game after the end to open a morning page" "$mornings" '^Day page: waking up' || finish
+wait_log_line "New game after the end to open a morning page" "$mornings" '^Day page: waking up' || finish
 point 200 500
 morning=$(grep '^Day page: waking up' "$log" | tail -n1)
 case "$morning" in

@@ -26,25 +26,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
-# A hint window whose top left is at X, Y, closed if it is up (it can take a click or two while it
-# fades in).
-shut_hint_window() {
-  local _
-  for _ in $(seq 20); do
-    on_screen hint_window_at "$1" "$2" || return 0
-    click $(($1 + 277)) $(($2 + 22))
-    point 500 60
-    until_shown 2 not_hint_window_at "$1" "$2" && return 0
-  done
-  fail "the hint at $1,$2 did not close"
-  return 1
-}
+# A hint window whose top left is at X, Y, closed if it is up.
+shut_hint_window() { shut_hint $(($1 + 270)) $(($2 + 22)); }
 # A lesson can bring a new acquaintance: the message (centred, its close button ringed at 683,315)
 # is closed before the day is.
 end_day() {
   sleep 1
   shut_hint 683 315 || return 1
-  wait_until 60 "the end-of-day arrow" on_screen day_arrow || return 1
+  wait_until "the end-of-day arrow" on_screen day_arrow || return 1
   click 988 737
   point 200 500
 }
@@ -55,14 +44,14 @@ enrol_in() {
   before=$(grep -c '^Evening schools: the picker opens' "$log")
   click 618 737
   point 500 60
-  wait_log_line 60 "the school picker" "$before" '^Evening schools: the picker opens' || return 1
+  wait_log_line "the school picker" "$before" '^Evening schools: the picker opens' || return 1
   sleep 1
   shut_hint_window 560 160 || return 1
   shot picker
   before=$(grep -c '^Evening classes: page ' "$log")
   click 625 472
   point 500 60
-  wait_log_line 60 "the adult school's classes" "$before" '^Evening classes: page ' || return 1
+  wait_log_line "the adult school's classes" "$before" '^Evening classes: page ' || return 1
   grep '^Evening classes: page ' "$log" | tail -n1 | grep -q "$1 proposed" || fail "the list did not propose $1"
   sleep 1
   shut_hint_window 560 160 || return 1
@@ -71,7 +60,7 @@ enrol_in() {
   before=$(grep -c "^Enrolled in the evening class $1" "$log")
   click 662 594
   point 200 500
-  wait_log_line 60 "the enrolment" "$before" "^Enrolled in the evening class $1" || return 1
+  wait_log_line "the enrolment" "$before" "^Enrolled in the evening class $1" || return 1
 }
 # The first note's place (top left 111, 84; 155 square) and the second's (232, 84): note yellow.
 note_at() {
@@ -83,7 +72,7 @@ note_at() {
 # the lesson's report opens.
 lesson() {
   local before
-  wait_until 60 "the class's note" on_screen note_at "$1" || return 1
+  wait_until "the class's note" on_screen note_at "$1" || return 1
   # A hint that came up in the evening (a friend's cold shoulder) takes the click until closed.
   close_hint 162 || return 1
   close_hint || return 1
@@ -91,14 +80,14 @@ lesson() {
   before=$(grep -c "^Solo chooser: $2" "$log")
   click "$1" 200
   point 200 500
-  wait_log_line 60 "the chooser on the class" "$before" "^Solo chooser: $2" || return 1
-  wait_until 60 "the solo chooser's start button" on_screen is_gold 95 547 || return 1
+  wait_log_line "the chooser on the class" "$before" "^Solo chooser: $2" || return 1
+  wait_until "the solo chooser's start button" on_screen is_gold 95 547 || return 1
   close_hint 181 790 || return 1
   shot chooser
   before=$(grep -c '^Evening class report: ' "$log")
   click 235 547
   point 500 60
-  wait_log_line 60 "the lesson's report" "$before" '^Evening class report: ' || return 1
+  wait_log_line "the lesson's report" "$before" '^Evening class report: ' || return 1
   sleep 1
   close_hint 52 || return 1
 }
@@ -106,7 +95,7 @@ lesson() {
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 500
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 
 # Evening 1: enrol in cookery; that ends the day.
 day_to_evening || finish

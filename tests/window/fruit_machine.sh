@@ -34,7 +34,7 @@ shot chooser
 # Socialise: the entry is paid and the machine opens (430 x 360, centred).
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the fruit machine" 0 '^Fruit machine: open' || finish
+wait_log_line "the fruit machine" 0 '^Fruit machine: open' || finish
 sleep 1
 shot machine
 # Buttons along the bottom of the client area: stop, higher, lower, spin (80 wide, 90 apart).
@@ -48,7 +48,7 @@ click 647 $by
 point 500 60
 sleep 2
 shot spinning
-wait_log_line 60 "the spin to stop on its result" 0 '^Fruit machine: spin ' || finish
+wait_log_line "the spin to stop on its result" 0 '^Fruit machine: spin ' || finish
 sleep 0.5
 shot spun
 grep '^Fruit machine: spin ' "$log" | tail -n1 | grep -q ' 4$' || fail "the stake was not raised to 4: $(grep '^Fruit machine: spin ' "$log" | tail -n1)"
@@ -64,8 +64,8 @@ sleep 1
 reports=$(grep -c '^Post-mortem: casino' "$log")
 click 377 $by
 point 500 60
-wait_log_line 60 "the machine to close" 0 '^Fruit machine: left' || finish
-wait_log_line 60 "the evening's report" "$reports" '^Post-mortem: casino' || finish
+wait_log_line "the machine to close" 0 '^Fruit machine: left' || finish
+wait_log_line "the evening's report" "$reports" '^Post-mortem: casino' || finish
 sleep 1.5
 shut_hints || finish
 shot report

@@ -49,7 +49,7 @@ career_open() {
   before=$(count '^Career window: ')
   click 840 737
   point 500 60
-  wait_log_line 60 "the job button to open the career window" "$before" '^Career window: ' || return 1
+  wait_log_line "the job button to open the career window" "$before" '^Career window: ' || return 1
   shut_hints
 }
 search_open() {
@@ -57,7 +57,7 @@ search_open() {
   before=$(count '^Job search: ')
   click 222 569
   point 500 60
-  wait_log_line 60 "the search button to open the job search" "$before" '^Job search: ' || return 1
+  wait_log_line "the search button to open the job search" "$before" '^Job search: ' || return 1
   shut_hints
 }
 icon_x() { echo $((75 + 90 * ($1 % 4))); }
@@ -71,7 +71,7 @@ find_job() {
     before=$(count '^Job browser: ')
     click "$(icon_x "$i")" "$(icon_y "$i")"
     point 225 400
-    wait_log_line 60 "industry $i to open the browser" "$before" '^Job browser: ' || return 1
+    wait_log_line "industry $i to open the browser" "$before" '^Job browser: ' || return 1
     sleep 0.5
     [ "$i" -eq 0 ] && shot browser
     jobs=$(last '^Job browser: ' | sed 's/.*, \([0-9]*\) jobs$/\1/')
@@ -85,14 +85,14 @@ find_job() {
         xdotool click 5
       fi
       point 225 400
-      wait_log_line 10 "the browser to page" "$before" '^Job advert: ' || return 1
+      wait_log_line "the browser to page" "$before" '^Job advert: ' || return 1
       sleep 0.3
       shot "advert-$i-$pages"
     done
     before=$(count '^Job search: ')
     click 31 150
     point 500 60
-    wait_log_line 60 "the back button to reopen the job search" "$before" '^Job search: ' || return 1
+    wait_log_line "the back button to reopen the job search" "$before" '^Job search: ' || return 1
     sleep 0.3
   done
   return 1
@@ -108,7 +108,7 @@ open_row() {
     opened=$(count '^Phone message opened: ')
     click 150 $((164 + 127 + 14 + 32 * row))
     point 500 60
-    wait_log_line 5 "row $row to open its message" "$opened" '^Phone message opened: ' || return 1
+    wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || return 1
     last '^Phone message opened: ' | grep -q "type $1 " && return 0
     sleep 0.3
     xdotool key Escape
@@ -119,7 +119,7 @@ open_row() {
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 100
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening 500 100 || finish
 close_hint || finish
 
@@ -136,7 +136,7 @@ for attempt in 1 2 3; do
   applied=$(count '^Applied for the job ')
   click 225 608
   point 500 60
-  wait_log_line 60 "the apply button to send the application" "$applied" '^Applied for the job ' || finish
+  wait_log_line "the apply button to send the application" "$applied" '^Applied for the job ' || finish
   job=$(last '^Applied for the job ' | sed 's/^Applied for the job \([0-9]*\).*/\1/')
   sleep 0.5
   shot applied
@@ -156,19 +156,19 @@ for attempt in 1 2 3; do
   # P: the inbox; its rows from the top until the answer opens.
   inboxes=$(count '^Inbox: ')
   xdotool key p
-  wait_log_line 10 "P to open the inbox" "$inboxes" '^Inbox: ' || finish
+  wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || finish
   sleep 1
   shot inbox
   answers=$(count '^Job offer dialog: ')
   open_row 1 || { fail "no answer to the application in the inbox"; finish; }
-  wait_log_line 10 "the answer's dialog" "$answers" '^Job offer dialog: ' || finish
+  wait_log_line "the answer's dialog" "$answers" '^Job offer dialog: ' || finish
   sleep 0.5
   shut_hint 632 52 || finish
   if last '^Job offer dialog: ' | grep -q "^Job offer dialog: offered job $job\$"; then
     shot offer
     click 627 492
     point 500 60
-    wait_log_line 10 "accept to take the job" 0 '^Job offer accepted: ' || finish
+    wait_log_line "accept to take the job" 0 '^Job offer accepted: ' || finish
     accepted=yes
     sleep 0.5
     shot accepted
@@ -195,11 +195,11 @@ point 500 60
 sleep 0.8
 inboxes=$(count '^Inbox: ')
 xdotool key p
-wait_log_line 10 "P to open the inbox" "$inboxes" '^Inbox: ' || finish
+wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || finish
 sleep 1
 unlocks=$(count '^Job unlock dialog: ')
 open_row 0 || { fail "no friend's job offer in the inbox"; finish; }
-wait_log_line 10 "the unlock dialog" "$unlocks" '^Job unlock dialog: ' || finish
+wait_log_line "the unlock dialog" "$unlocks" '^Job unlock dialog: ' || finish
 unlocked=$(last '^Job unlock dialog: ' | sed 's/^Job unlock dialog: job \([0-9]*\)$/\1/')
 sleep 0.5
 shot unlock
@@ -210,12 +210,12 @@ sleep 0.8
 shot unlock-closed
 unlocks=$(count '^Job unlock dialog: ')
 open_row 0 || { fail "the friend's message left the inbox when its dialog was closed"; finish; }
-wait_log_line 10 "the unlock dialog again" "$unlocks" '^Job unlock dialog: ' || finish
+wait_log_line "the unlock dialog again" "$unlocks" '^Job unlock dialog: ' || finish
 last '^Job unlock dialog: ' | grep -q "job $unlocked\$" || fail "another unlock opened: $(last '^Job unlock dialog: ')"
 taken=$(count '^Unlocked job taken: ')
 click 642 482
 point 500 60
-wait_log_line 10 "accept to take the unlocked job" "$taken" '^Unlocked job taken: ' || finish
+wait_log_line "accept to take the unlocked job" "$taken" '^Unlocked job taken: ' || finish
 sleep 0.5
 shot unlock-taken
 xdotool key Escape

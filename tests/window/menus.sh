@@ -29,14 +29,14 @@ is_cream() { local r g b; read -r r g b <<<"$(pixel "$1" "$2")"; [ "$r" -gt 180 
 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 park
-wait_until 60 "the main menu" on_screen main_menu_shown || finish
+wait_until "the main menu" on_screen main_menu_shown || finish
 sleep 1.2
 shot main-menu
 
 # The options: music volume to nothing, autosave off; the back button saves them.
 click 484 735
 park
-wait_until 30 "the options" on_screen options_shown || finish
+wait_until "the options" on_screen options_shown || finish
 shot options
 xdotool mousemove --window "$wid" 600 312 mousedown 1
 sleep 0.3
@@ -53,19 +53,16 @@ box_ticked 530 436 && fail "autosave still ticked after its click"
 knob_at 400 || fail "the music volume knob did not reach the left end"
 click 990 735
 park
-wait_until 30 "the main menu after the options" on_screen main_menu_shown || finish
+wait_until "the main menu after the options" on_screen main_menu_shown || finish
 
 # The currency chooser, from the options: the pound. Its back button leads to the main menu.
 click 484 735
 park
-wait_until 30 "the options again" on_screen options_shown || finish
-# A click while the options still come in can go unheard: clicked again until they give way.
-for _ in 1 2 3 4 5; do
-  click 512 566
-  park
-  until_shown 3 not_options_shown && break
-done
-on_screen options_shown && { fail "the currency button opened nothing"; finish; }
+wait_until "the options again" on_screen options_shown || finish
+# One click: a second, once the first had been taken, would land on the currency chooser.
+click 512 566
+park
+wait_until "the currency button to open the chooser" on_screen not_options_shown || finish
 sleep 1
 shot currency
 click 512 384
@@ -74,7 +71,7 @@ sleep 0.5
 shot currency-pound
 click 990 735
 park
-wait_until 30 "the main menu after the chooser" on_screen main_menu_shown || finish
+wait_until "the main menu after the chooser" on_screen main_menu_shown || finish
 
 # The credits.
 click 880 735
@@ -83,24 +80,24 @@ sleep 1
 shot credits
 click 990 735
 park
-wait_until 30 "the main menu after the credits" on_screen main_menu_shown || finish
+wait_until "the main menu after the credits" on_screen main_menu_shown || finish
 
 # Quit, and start again.
 click 980 735
 until_shown 30 question_shown || fail "the quit button asked nothing"
 click 597 442
-expect_exit 30 "quitting from the main menu"
+expect_exit "quitting from the main menu"
 options_file="$user/player_options.txt"
 grep -qa $'CURRENCY = \xa3' "$options_file" || fail "the pound is not in the options file: $(cat "$options_file")"
 
 game_start
 xdotool windowfocus --sync "$wid" 2>/dev/null
 park
-wait_until 60 "the main menu after the restart" on_screen main_menu_shown || finish
+wait_until "the main menu after the restart" on_screen main_menu_shown || finish
 sleep 1.2
 click 484 735
 park
-wait_until 30 "the options after the restart" on_screen options_shown || finish
+wait_until "the options after the restart" on_screen options_shown || finish
 sleep 0.5
 shot options-after-restart
 box_ticked 530 436 && fail "autosave is ticked again after the restart"
@@ -110,27 +107,20 @@ knob_at 400 || fail "the music volume knob is not at the left end after the rest
 # Into a game: the new-game screen, the intro page, its start button.
 xdotool key Escape
 park
-wait_until 30 "the main menu from the options" on_screen main_menu_shown || finish
+wait_until "the main menu from the options" on_screen main_menu_shown || finish
 click 154 735
 park
-wait_until 30 "the new-game screen" on_screen new_game_shown || finish
+wait_until "the new-game screen" on_screen new_game_shown || finish
 click 980 735
 park
-wait_until 30 "the intro page" on_screen is_cream 300 450 || finish
+wait_until "the intro page" on_screen is_cream 300 450 || finish
 sleep 3
 shot intro
 click 990 735
-wait_log_line 60 "the first morning's page" 0 '^Day page: waking up' || finish
+wait_log_line "the first morning's page" 0 '^Day page: waking up' || finish
 sleep 1
 [ "$(grep -c '^Day page: ' "$log")" -eq 1 ] || fail "the intro's start button also pressed the first page's button"
 # Through the day's pages to the evening, where the cash shows.
-for _ in $(seq 8); do
-  on_screen evening_panel && break
-  close_hint || finish
-  click 990 735
-  park
-  sleep 2
-done
-on_screen evening_panel || fail "no evening after the day's pages"
+day_to_evening 700 300 || finish
 shot evening-cash
 finish

@@ -37,13 +37,13 @@ intro_page_shown() { intro_shown && ! log_has 0 '^Day page: '; }
 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 park
-wait_until 60 "the main menu's buttons" on_screen main_menu_shown || finish
+wait_until "the main menu's buttons" on_screen main_menu_shown || finish
 shot menu
 
 # The start button: the new-game screen.
 click 154 735
 park
-wait_until 60 "the new-game screen's colour map" on_screen new_game_shown || finish
+wait_until "the new-game screen's colour map" on_screen new_game_shown || finish
 shot new-game
 
 # Three names, each typed into its field after a click on its text strip, what was there deleted
@@ -81,28 +81,17 @@ shot blue-coat
 
 # Start, at the bottom right: the intro diary, signed with the typed forename.
 click 980 735
-wait_until 60 "the intro diary" on_screen intro_page_shown || finish
+wait_until "the intro diary" on_screen intro_page_shown || finish
 sleep 3
 shot intro
 
 # The intro's Start: the game. Its pages are pressed through (their big button sits where Start
 # was) to the evening, where the figure stands in the view.
 click 980 735
-wait_log_line 60 "the game's first page" 0 '^Day page: waking up' || finish
+wait_log_line "the game's first page" 0 '^Day page: waking up' || finish
 grep -qxF "New game: NaDiA Quist-O'Hara of Fernhollow" "$log" ||
   fail "the names came out as typed by someone else: $(grep '^New game: ' "$log" || echo 'no new game line')"
-evening=""
-for _ in $(seq 8); do
-  park
-  sleep 1
-  if on_screen evening_panel; then
-    evening=1
-    break
-  fi
-  close_hint || finish
-  click 980 735
-done
-[ -n "$evening" ] || { fail "no evening after the day's pages"; finish; }
+day_to_evening 300 30 || finish
 shot evening
 enough_blue "$game_figure" || fail "the figure in the game has no blue coat ($(blue_pixels "$game_figure") blue pixels)"
 grep -q '^STAND-IN: GUI_MenuNew\|^STAND-IN: GUI_Tutorial::PrepareCharacter' "$log" &&

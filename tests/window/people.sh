@@ -32,7 +32,7 @@ friend_x() { awk -v y="$(friend_y "$1")" 'BEGIN { printf "%d", 538 + sqrt(460 * 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 100
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening 200 100 || finish
 
 # The friend column: every friend's face where the layout puts it.

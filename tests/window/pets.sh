@@ -28,19 +28,19 @@ shot evening
 opened=$(grep -c '^Solo chooser: ' "$log")
 click 692 737
 point 500 60
-wait_log_line 60 "the solo chooser" "$opened" '^Solo chooser: ' || finish
+wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
 sleep 1
 shut_hint 790 182 || finish
 click 235 547
 point 500 60
-wait_log_line 60 "the shop" 0 '^Shopping: the shop opens' || finish
+wait_log_line "the shop" 0 '^Shopping: the shop opens' || finish
 sleep 1
 shut_hint 830 182 || finish
 
 # The pets label, on its lettering.
 click 137 400
 point 500 60
-wait_log_line 60 "the pets department" 0 '^Shopping: department 1 page 0' || finish
+wait_log_line "the pets department" 0 '^Shopping: department 1 page 0' || finish
 sleep 0.5
 shot pets-department
 on_shop_page() { grep '^Shopping: department' "$log" | tail -n1 | grep -q "department 1 page $1,"; }
@@ -51,8 +51,8 @@ shown() { grep -c "^Shopping: department 1 page $1," "$log"; }
 before=$(shown 0)
 click 850 247
 point 500 60
-wait_log_line 60 "the dog bought" 0 '^Shopping: bought dog$' || finish
-wait_log_line 60 "the offers rebuilt" "$before" '^Shopping: department 1 page 0' || finish
+wait_log_line "the dog bought" 0 '^Shopping: bought dog$' || finish
+wait_log_line "the offers rebuilt" "$before" '^Shopping: department 1 page 0' || finish
 # Its food is on a later page: the department's rows in the table's order, the dog no longer
 # among them; page on to the food's page, then its buy button.
 food_index=$(grep -a '^#,' "$src/data/simulation/assets.csv" | grep -a '^#,[^,]*,[^,]*,[^,]*,pets,' |
@@ -64,17 +64,17 @@ while [ "$page" -lt $((food_index / 4)) ]; do
   before=$(shown $((page + 1)))
   xdotool key Right
   page=$((page + 1))
-  wait_log_line 60 "page $page of the pets" "$before" "^Shopping: department 1 page $page," || finish
+  wait_log_line "page $page of the pets" "$before" "^Shopping: department 1 page $page," || finish
 done
 sleep 0.5
 shot dog-food-page
 food_slot=$((food_index % 4))
 click 850 $((247 + 110 * food_slot))
 point 500 60
-wait_log_line 60 "the dog food bought" 0 '^Shopping: bought dogfood$' || finish
+wait_log_line "the dog food bought" 0 '^Shopping: bought dogfood$' || finish
 sleep 0.5
 xdotool key Escape
-wait_log_line 60 "Escape to leave the shop" 0 '^Shopping: the shop closes' || finish
+wait_log_line "Escape to leave the shop" 0 '^Shopping: the shop closes' || finish
 sleep 1.5
 shot dog-beside-avatar
 grep -q '^Pet avatar:' "$log" && fail "the pet avatar warned: $(grep '^Pet avatar:' "$log" | head -n1)"
@@ -89,7 +89,7 @@ dog_shown || fail "no dog beside the avatar"
 # The dog's possession icon, the first on the assets panel, opens its own window.
 click 475 35
 point 200 700
-wait_log_line 60 "the dog's window" 0 '^Pet details: dog "' || finish
+wait_log_line "the dog's window" 0 '^Pet details: dog "' || finish
 sleep 0.5
 close_hint
 shot dog-window
@@ -109,32 +109,33 @@ done_lit() {
 before=$(keep)
 click 562 511
 point 200 700
-wait_until 60 "the name dialog" on_screen name_dialog || finish
+wait_until "the name dialog" on_screen name_dialog || finish
 sleep 0.3
 shot name-dialog
+# The keys reach the dialog a frame or more later: each state is waited for, and a Done that stays
+# offered for the empty name (or withheld from the typed one) runs the wait out.
 for _ in $(seq 8); do xdotool key --window "$wid" BackSpace; sleep 0.05; done
-sleep 0.3
+done_dim() { name_dialog && ! done_lit; }
+wait_until "Done to be withheld from the emptied name (or the name dialog closed)" on_screen done_dim || finish
 shot name-emptied
-on_screen name_dialog || fail "the name dialog closed"
-done_lit && fail "Done is offered for an empty name"
-xdotool type --window "$wid" --delay 80 "biscuit"
-sleep 0.5
+# The name's field above Done.
+type_seen 360x70+332+335 "biscuit" || finish
+wait_until "Done to be offered for the typed name" on_screen done_lit || finish
 shot name-typed
-on_screen done_lit || fail "Done is not offered for a typed name"
 click 512 422
 point 200 700
-wait_log_line 60 "Done to keep the name" 0 '^Pet details: dog renamed "Biscuit"$' || finish
+wait_log_line "Done to keep the name" 0 '^Pet details: dog renamed "Biscuit"$' || finish
 sleep 0.5
 shot renamed
 
 # Escape closes the window; the moon ends the day.
 xdotool key --window "$wid" Escape
 sleep 0.5
-wait_until 60 "the end-of-day arrow" on_screen day_arrow || finish
+wait_until "the end-of-day arrow" on_screen day_arrow || finish
 pages=$(grep -c -- '^Day page: ' "$log")
 click 988 737
 point 200 500
-wait_log_line 90 "the next morning" "$pages" '^Day page: ' || finish
+wait_log_line "the next morning" "$pages" '^Day page: ' || finish
 day_to_evening 500 60 || finish
 close_hint 162 || finish
 close_hint || finish
@@ -143,14 +144,14 @@ close_hint || finish
 opened=$(grep -c '^Solo chooser: ' "$log")
 click 692 737
 point 500 60
-wait_log_line 60 "the solo chooser" "$opened" '^Solo chooser: ' || finish
+wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
 sleep 1
 for _ in 1 2 3; do
   grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'walkpark' && break
   opened=$(grep -c '^Solo chooser: ' "$log")
   click 424 262
   point 500 60
-  wait_log_line 60 "the chooser's next activity" "$opened" '^Solo chooser: ' || finish
+  wait_log_line "the chooser's next activity" "$opened" '^Solo chooser: ' || finish
 done
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'walkpark' || { fail "the chooser never showed the walk"; finish; }
 sleep 0.5
@@ -160,9 +161,9 @@ before=$(keep)
 evenings=$(grep -c '^Solo evening: ' "$log")
 click 235 547
 point 200 700
-wait_log_line 60 "the walk" "$evenings" '^Solo evening: ' || finish
+wait_log_line "the walk" "$evenings" '^Solo evening: ' || finish
 message_over() { peek && differs "$1" 300x120+362+324 2000; }
-wait_until 60 "the walk's message" message_over "$before" || finish
+wait_until "the walk's message" message_over "$before" || finish
 sleep 0.5
 shot walk-message
 finish

@@ -11,7 +11,7 @@
 # The pages say in the debug log which page opened ("Day page: ..."), so the script knows where the
 # day stands without reading the screen. Every click waits until its target is drawn (the menu's
 # buttons, a page's big button under its new title, the control panel, the chooser's button, the
-# question's OK), however slow the machine, and each wait fails on its own after a minute.
+# question's OK), however slow the machine; only a wait that outlasts the shared deadline fails.
 #
 # Usage: play_one_day.sh <vorla2 executable> <source dir>
 # window-test: sanitizer build too
@@ -26,9 +26,7 @@ find_log || { fail "no debug log"; finish; }
 
 pages() { grep -c -- '^Day page: ' "$log"; }
 # Where the mouse rests between clicks, so that no hover or tooltip gets into the checks: the
-# diary sheet on a page, open sky in the evening and the menu. It moves there only once a click has
-# shown its effect: the game reads the pointer once a frame, so on a slow frame a click and the
-# move after it arrive together and the click lands where the mouse rests.
+# diary sheet on a page, open sky in the evening and the menu.
 park() { point 200 500; }
 # page_drawn REF: a diary page in the last screenshot (the sheet, the big button at the bottom
 # right) whose title differs from the one in the picture REF.
@@ -50,7 +48,7 @@ chooser_closed_panel() { ! chooser_open && evening_panel; }
 # The main menu, then a new game through the new-game screen and the intro page.
 xdotool windowfocus --sync "$wid" 2>/dev/null
 park
-wait_until 60 "the main menu's buttons" on_screen main_menu_shown || finish
+wait_until "the main menu's buttons" on_screen main_menu_shown || finish
 shot menu
 menu_shot=$(keep)
 # A home already dirty at the start: the night's dirt step leaves news for the second day's
@@ -58,9 +56,9 @@ menu_shot=$(keep)
 printf '#,glob_dirt,0.6
 ' >"$work/res/data/cheats.txt"
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 park
-wait_until 60 "the first morning's page" on_screen page_drawn "$menu_shot" || finish
+wait_until "the first morning's page" on_screen page_drawn "$menu_shot" || finish
 shot wake-up
 page_shot=$(keep)
 first_morning=$(grep '^Day page: waking up' "$log" | tail -n1)
@@ -73,17 +71,17 @@ chooser_shown() { is_gold 300 487; }
 chooser_gone() { ! chooser_shown && page_drawn "$menu_shot"; }
 click 275 452
 park
-wait_until 60 "the commute chooser" on_screen chooser_shown || finish
+wait_until "the commute chooser" on_screen chooser_shown || finish
 shot commute-chooser
 close_hint 52 || finish
 chooser_shot=$(keep)
 click 740 322
 park
-wait_until 60 "the chooser's next way to work" on_screen differs "$chooser_shot" 540x40+232+290 || finish
+wait_until "the chooser's next way to work" on_screen differs "$chooser_shot" 540x40+232+290 || finish
 shot commute-chooser-bus
 click 512 487
 park
-wait_until 60 "the chooser to close after the choice" on_screen chooser_gone || finish
+wait_until "the chooser to close after the choice" on_screen chooser_gone || finish
 
 # The day's pages: each has its one big button at the bottom right. A press that opens no new page
 # has started the evening.
@@ -92,11 +90,11 @@ play_pages() {
   for _ in $(seq 6); do
     before=$(pages)
     click 980 735
-    wait_until 60 "a new page or the evening after the page's button" page_or_evening "$before" || return 1
+    wait_until "a new page or the evening after the page's button" page_or_evening "$before" || return 1
     park
     [ "$(pages)" -gt "$before" ] || return 0
     page=$(grep '^Day page: ' "$log" | tail -n1 | sed 's/^Day page: \([a-z ]*\) (.*/\1/; s/ /-/g')
-    wait_until 60 "the page \"$page\"" on_screen page_drawn "$page_shot" || return 1
+    wait_until "the page \"$page\"" on_screen page_drawn "$page_shot" || return 1
     # The first work day's hint: looked at, then closed.
     if on_screen hint_shown; then
       shot "$page-hint"
@@ -119,9 +117,9 @@ shot evening
 for _ in 1 2; do
   choosers=$(grep -c '^Solo chooser: ' "$log")
   click 692 737
-  wait_log_line 60 "the solo button to open the chooser" "$choosers" '^Solo chooser: ' || finish
+  wait_log_line "the solo button to open the chooser" "$choosers" '^Solo chooser: ' || finish
   park
-  wait_until 60 "the solo chooser's start button" on_screen chooser_open || finish
+  wait_until "the solo chooser's start button" on_screen chooser_open || finish
   if on_screen hint_shown 181 790; then
     shot solo-chooser-hint
     close_hint 181 790 || finish
@@ -130,39 +128,39 @@ for _ in 1 2; do
   first=$(grep '^Solo chooser: ' "$log" | tail -n1)
   pages=$(grep -c '^Solo chooser: ' "$log")
   click 424 262
-  wait_log_line 60 "the chooser's next arrow" "$pages" '^Solo chooser: ' || finish
+  wait_log_line "the chooser's next arrow" "$pages" '^Solo chooser: ' || finish
   park
   shot evening-chooser-next
   pages=$(grep -c '^Solo chooser: ' "$log")
   click 45 262
-  wait_log_line 60 "the chooser's previous arrow" "$pages" '^Solo chooser: ' || finish
+  wait_log_line "the chooser's previous arrow" "$pages" '^Solo chooser: ' || finish
   park
   [ "$(grep '^Solo chooser: ' "$log" | tail -n1)" = "$first" ] || fail "the arrows did not come back to the first activity"
   pages=$(grep -c '^Solo chooser: ' "$log")
   click 424 262
-  wait_log_line 60 "the chooser's next arrow again" "$pages" '^Solo chooser: ' || finish
+  wait_log_line "the chooser's next arrow again" "$pages" '^Solo chooser: ' || finish
   park
   evenings=$(grep -c '^Solo evening: ' "$log")
   click 235 547
-  wait_log_line 60 "the evening alone" "$evenings" '^Solo evening: ' || finish
+  wait_log_line "the evening alone" "$evenings" '^Solo evening: ' || finish
   grep '^Solo evening: ' "$log" | tail -n1 | grep -vq '^Solo evening: clean ' || fail "the start button cleaned the house"
   park
   left=$(grep '^Solo evening: ' "$log" | tail -n1 | sed 's/.*today: \([0-9-]*\)).*/\1/')
   [ "$left" -le 0 ] && break
-  wait_until 60 "the chooser to close over the control panel" on_screen chooser_closed_panel || finish
+  wait_until "the chooser to close over the control panel" on_screen chooser_closed_panel || finish
 done
 
 # The day is over: the prompt's gold arrow points at the end-day button.
-wait_until 60 "the end-of-day arrow" on_screen day_arrow || finish
+wait_until "the end-of-day arrow" on_screen day_arrow || finish
 shot end-of-day
 night_shot=$(keep)
 
 # End day: the night, and the next morning's page with the next date.
 mornings=$(grep -c '^Day page: waking up' "$log")
 click 988 737
-wait_log_line 60 "end day to open the next morning" "$mornings" '^Day page: waking up' || finish
+wait_log_line "end day to open the next morning" "$mornings" '^Day page: waking up' || finish
 park
-wait_until 60 "the next morning's page" on_screen page_drawn "$night_shot" || finish
+wait_until "the next morning's page" on_screen page_drawn "$night_shot" || finish
 shot next-morning
 second_morning=$(grep '^Day page: waking up' "$log" | tail -n1)
 echo "next morning:  $second_morning"
@@ -181,12 +179,12 @@ shot second-evening
 
 # Escape with no dialog open asks whether to leave the game; OK goes back to the main menu.
 xdotool key Escape
-wait_until 60 "the question whether to leave the game" on_screen question_shown || finish
+wait_until "the question whether to leave the game" on_screen question_shown || finish
 shot quit-question
 click 597 442
-wait_until 60 "the main menu after leaving the game" on_screen main_menu_leaving || finish
+wait_until "the main menu after leaving the game" on_screen main_menu_leaving || finish
 park
-wait_until 60 "the main menu after leaving the game" on_screen main_menu_shown || finish
+wait_until "the main menu after leaving the game" on_screen main_menu_shown || finish
 shot back-to-menu
 read -r r g b <<<"$(pixel 470 704)"
 read -r r0 g0 b0 <<<"$(last_shot=$menu_shot pixel 470 704)"
@@ -195,7 +193,7 @@ read -r r0 g0 b0 <<<"$(last_shot=$menu_shot pixel 470 704)"
 
 # Escape in the main menu asks too; OK ends the program cleanly.
 xdotool key Escape
-wait_until 60 "the question whether to quit" on_screen question_shown || finish
+wait_until "the question whether to quit" on_screen question_shown || finish
 click 597 442
-expect_exit 60 "confirming the quit"
+expect_exit "confirming the quit"
 finish

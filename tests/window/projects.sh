@@ -44,19 +44,19 @@ project_evening() {
   before=$(grep -c "$1" "$log")
   click 235 547
   point 200 500
-  wait_log_line 60 "the $2 evening" "$before" "$1" || return 1
-  wait_until 60 "the $2 dialog" on_screen dialog_close_red || return 1
+  wait_log_line "the $2 evening" "$before" "$1" || return 1
+  wait_until "the $2 dialog" on_screen dialog_close_red || return 1
   sleep 1
   shot "$2"
   click 711 235
   point 200 500
-  wait_until 60 "the $2 dialog to close" on_screen dialog_gone
+  wait_until "the $2 dialog to close" on_screen dialog_gone
 }
 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 500
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening || finish
 open_solo_chooser || finish
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'sciencetheory' || fail "the chooser did not open on the theory"
@@ -70,7 +70,7 @@ open_solo_chooser || finish
 before=$(grep -c '^Solo chooser: ' "$log")
 click 424 262
 point 200 500
-wait_log_line 60 "the chooser's next arrow" "$before" '^Solo chooser: ' || finish
+wait_log_line "the chooser's next arrow" "$before" '^Solo chooser: ' || finish
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'story' || fail "the arrow did not move on to the story"
 sleep 1
 shot story-panel

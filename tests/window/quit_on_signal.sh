@@ -16,7 +16,7 @@ ends_cleanly() {
   # Written at start-up too: remove it, so that only the quit can have written it again.
   rm -f "$options"
   kill "-$1" "$game_pid"
-  expect_exit 20 "SIG$1 $2" "a signal must end the game as a normal quit does"
+  expect_exit "SIG$1 $2" "a signal must end the game as a normal quit does"
   [ -n "$code" ] || return
   local last
   last=$(tail -n1 "$log")

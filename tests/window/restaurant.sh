@@ -39,7 +39,7 @@ sleep 0.5
 choosers=$(grep -c '^Restaurant chooser: ' "$log")
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the restaurant chooser" "$choosers" '^Restaurant chooser: ' || finish
+wait_log_line "the restaurant chooser" "$choosers" '^Restaurant chooser: ' || finish
 sleep 1
 shut_hints || finish
 shot chooser
@@ -51,7 +51,7 @@ for _ in $(seq $((restaurants - 1))); do
   before=$(grep -c '^Restaurant chooser: ' "$log")
   click 716 307
   point 500 60
-  wait_log_line 60 "the chooser's right arrow" "$before" '^Restaurant chooser: ' || finish
+  wait_log_line "the chooser's right arrow" "$before" '^Restaurant chooser: ' || finish
 done
 [ "$restaurants" -lt 2 ] || [ "$(shown)" != "$first" ] || fail "the chooser's right arrow did not page"
 sleep 0.5
@@ -65,13 +65,13 @@ for k in $(seq "$restaurants"); do
   waiters=$(grep -c '^GUI_WaiterDialog::GUI_WaiterDialog() ends' "$log")
   click 512 502
   point 500 60
-  wait_log_line 60 "the waiter" "$waiters" '^GUI_WaiterDialog::GUI_WaiterDialog() ends' || finish
+  wait_log_line "the waiter" "$waiters" '^GUI_WaiterDialog::GUI_WaiterDialog() ends' || finish
   sleep 1
   shot waiter
   waiter_shot=$(keep)
   click 512 467
   point 500 60
-  wait_log_line 60 "the waiter's answer" "$answers" '^Waiter: ' || finish
+  wait_log_line "the waiter's answer" "$answers" '^Waiter: ' || finish
   if grep '^Waiter: ' "$log" | tail -n1 | grep -q '^Waiter: a table at '; then
     seated=yes
     break
@@ -82,7 +82,7 @@ for k in $(seq "$restaurants"); do
   sleep 1
   click 307 307
   point 500 60
-  wait_log_line 60 "the chooser's left arrow" "$before" '^Restaurant chooser: ' || finish
+  wait_log_line "the chooser's left arrow" "$before" '^Restaurant chooser: ' || finish
 done
 [ -n "$seated" ] || { fail "no restaurant had a table"; finish; }
 convert "$waiter_shot" "$shots-waiter-free.png"
@@ -105,7 +105,7 @@ shot menu-ordered
 reports=$(grep -c '^Post-mortem: .*guest' "$log")
 click 980 735
 point 500 60
-wait_log_line 60 "the evening's report" "$reports" '^Post-mortem: .*guest' || finish
+wait_log_line "the evening's report" "$reports" '^Post-mortem: .*guest' || finish
 sleep 1.5
 close_report_hint
 shut_hints || finish
@@ -114,7 +114,7 @@ shot report
 closed=$(grep -c '^Post-mortem: closed' "$log")
 click 980 735
 point 500 60
-wait_log_line 60 "the report to close" "$closed" '^Post-mortem: closed' || finish
+wait_log_line "the report to close" "$closed" '^Post-mortem: closed' || finish
 sleep 1
 shot after-report
 grep -q "^STAND-IN: GUI_RestaurantChooser\|^STAND-IN: GUI_RestaurantInstance" "$log" &&

@@ -44,14 +44,14 @@ shot invitation
 reports=$(grep -c '^Post-mortem: ' "$log")
 click 712 512
 point 500 100
-wait_log_line 20 "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
+wait_log_line "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
 sleep 1.5
 shot report
 close_report_hint || finish
 offers=$(grep -c '^Romance offer: ' "$log")
 click 980 735
 point 500 100
-wait_log_line 20 "the romance offer after the report" "$offers" '^Romance offer: Rebecca Farmer' || finish
+wait_log_line "the romance offer after the report" "$offers" '^Romance offer: Rebecca Farmer' || finish
 sleep 1
 shot offer
 
@@ -59,7 +59,7 @@ shot offer
 # contact icons, the heart beside hers.
 click 625 442
 point 500 100
-wait_until 60 "the offer to close" on_screen not_offer_shown || finish
+wait_until "the offer to close" on_screen not_offer_shown || finish
 on_screen inbox_up && xdotool key Escape
 sleep 1
 shot partner
@@ -67,7 +67,7 @@ shot partner
 # The heart above her icon opens the summary of the romance.
 click 508 307
 point 500 100
-wait_log_line 10 "the heart to open the romance's summary" 0 '^Romance summary: Rebecca Farmer' || finish
+wait_log_line "the heart to open the romance's summary" 0 '^Romance summary: Rebecca Farmer' || finish
 sleep 1
 shot summary
 finish

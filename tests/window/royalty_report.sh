@@ -20,7 +20,7 @@ find_log || { fail "no debug log"; finish; }
 load_first_save || finish
 mornings=$(grep -c -- '^Day page: waking up' "$log")
 day_play_to_night || finish
-wait_log_line 60 "the next morning" "$mornings" '^Day page: waking up' || finish
+wait_log_line "the next morning" "$mornings" '^Day page: waking up' || finish
 grep -q '^Royalties: .* paid this week' "$log" || fail "no royalties paid at the end of the week"
 # The phone is in reach in the evening.
 day_to_evening 500 100 || finish
@@ -28,7 +28,7 @@ day_to_evening 500 100 || finish
 # P: the inbox; its rows opened from the top (others closed with Escape) until the statement.
 inboxes=$(grep -c '^Inbox: ' "$log")
 xdotool key p
-wait_log_line 10 "P to open the inbox" "$inboxes" '^Inbox: ' || finish
+wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || finish
 sleep 1
 found=""
 for row in $(seq 0 10); do
@@ -38,7 +38,7 @@ for row in $(seq 0 10); do
   opened=$(grep -c '^Phone message opened: ' "$log")
   click 150 $((164 + 127 + 14 + 32 * row))
   point 500 100
-  wait_log_line 10 "row $row to open its message" "$opened" '^Phone message opened: ' || break
+  wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || break
   if grep '^Phone message opened: ' "$log" | tail -n1 | grep -q 'type 5 '; then
     found=yes
     break
@@ -48,7 +48,7 @@ for row in $(seq 0 10); do
   sleep 0.3
 done
 [ -n "$found" ] || { fail "no royalty statement in the inbox"; finish; }
-wait_log_line 10 "the royalty report" 0 '^Royalty report: 2 cheques' || finish
+wait_log_line "the royalty report" 0 '^Royalty report: 2 cheques' || finish
 sleep 1
 shot royalty-report
 

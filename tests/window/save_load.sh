@@ -46,23 +46,23 @@ mornings() { grep -c -- '^Day page: waking up' "$log"; }
 open_menu() {  # open_menu X CHECK WHAT
   click "$1" 735
   park
-  wait_until 60 "$3" on_screen "$2"
+  wait_until "$3" on_screen "$2"
 }
 to_main_menu() {
   xdotool key Escape
-  wait_until 60 "the question whether to leave the game" on_screen question_shown || return 1
+  wait_until "the question whether to leave the game" on_screen question_shown || return 1
   click 597 442
   park
-  wait_until 60 "the main menu" on_screen main_menu_shown
+  wait_until "the main menu" on_screen main_menu_shown
 }
 
 # Two days, each night saved under "autosave".
 first_day_to_night || finish
-wait_log_line 60 "the second morning" 1 '^Day page: waking up' || finish
+wait_log_line "the second morning" 1 '^Day page: waking up' || finish
 day_play_to_night || finish
-wait_log_line 60 "the third morning" 2 '^Day page: waking up' || finish
+wait_log_line "the third morning" 2 '^Day page: waking up' || finish
 park
-wait_until 60 "the third morning's page" on_screen morning_page || finish
+wait_until "the third morning's page" on_screen morning_page || finish
 sleep 1
 shot third-morning
 morning_shot=$(keep)
@@ -73,14 +73,16 @@ morning_line=$(grep '^Day page: waking up' "$log" | tail -n1)
 to_main_menu || finish
 open_menu 264 save_menu_shown "the save menu" || finish
 shot save-menu
+# The name's box above the Save button (its text centred, so each letter moves the ones before it);
+# its letters each seen before the next (type_seen), past its blinking caret's 60 pixels.
 xdotool key --delay 40 --repeat 40 BackSpace
 sleep 0.5
-xdotool type --delay 150 "first life"
+type_seen 420x40+302+193 "first life" 80 || finish
 sleep 0.5
 shot save-named
 click 512 246
 park
-wait_until 60 "the main menu after saving" on_screen main_menu_shown || finish
+wait_until "the main menu after saving" on_screen main_menu_shown || finish
 [ -f "$saves/first life.xml" ] || fail "no \"first life.xml\" after Save: $(ls "$saves" 2>&1)"
 
 # Load lists both; "first life" (the second row) comes back on the same morning with the same cash.
@@ -90,8 +92,8 @@ shot load-menu
 before=$(mornings)
 click 512 "$(row_y 2)"
 park
-wait_log_line 60 "the loaded game's morning page" "$before" '^Day page: waking up' || finish
-wait_until 60 "the loaded morning's page" on_screen morning_page || finish
+wait_log_line "the loaded game's morning page" "$before" '^Day page: waking up' || finish
+wait_until "the loaded morning's page" on_screen morning_page || finish
 sleep 1
 shot loaded
 loaded_line=$(grep '^Day page: waking up' "$log" | tail -n1)
@@ -126,7 +128,7 @@ size=$(stat -c %s "$saves/first life.xml")
 head -c $((size / 2)) "$saves/first life.xml" >"$saves/broken.xml"
 click 990 735
 park
-wait_until 60 "the main menu after the load menu" on_screen main_menu_shown || finish
+wait_until "the main menu after the load menu" on_screen main_menu_shown || finish
 open_menu 374 load_menu_shown "the load menu with the cut save" || finish
 point 512 400
 for _ in 1 2 3; do xdotool click 4; sleep 0.2; done
@@ -141,7 +143,7 @@ shot refused
 [ "$(mornings)" = "$before" ] || fail "the cut save opened a page"
 click 990 735
 park
-wait_until 60 "the main menu after the refusal" on_screen main_menu_shown || finish
+wait_until "the main menu after the refusal" on_screen main_menu_shown || finish
 open_menu 594 morning_page "the game's page after Resume" || finish
 sleep 1
 shot resumed

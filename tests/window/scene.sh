@@ -55,8 +55,8 @@ light_specks() {
 second_morning() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
   first_day_to_night || return 1
-  wait_log_line 60 "the second morning" 1 '^Day page: waking up' || return 1
-  wait_until 60 "the second morning page's button" on_screen day_page_button || return 1
+  wait_log_line "the second morning" 1 '^Day page: waking up' || return 1
+  wait_until "the second morning page's button" on_screen day_page_button || return 1
   point 200 500
   sleep 2
 }
@@ -86,7 +86,7 @@ for _ in 1 2; do
 done
 # A finished day is night, rain or not (the sky blends into it over three seconds, longer on a
 # busy machine); the drops still fall through it.
-wait_until 60 "the rainy night's dark sky" on_screen dark || finish
+wait_until "the rainy night's dark sky" on_screen dark || finish
 sleep 1
 shot rain-night
 [ "$(light_specks 0 0 1024 500)" -gt 50 ] || fail "no rain drawn over the night"

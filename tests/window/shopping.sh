@@ -27,14 +27,14 @@ new_game_to_first_evening || finish
 opened=$(grep -c '^Solo chooser: ' "$log")
 click 692 737
 point 500 60
-wait_log_line 60 "the solo chooser" "$opened" '^Solo chooser: ' || finish
+wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
 sleep 1
 shut_hint 790 182 || finish
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'shopping' || fail "the chooser did not open on shopping"
 
 click 235 547
 point 500 60
-wait_log_line 60 "the shop" 0 '^Shopping: the shop opens' || finish
+wait_log_line "the shop" 0 '^Shopping: the shop opens' || finish
 sleep 1
 # The shop's first-time hint (its window's top left at 560, 160).
 shut_hint 830 182 || finish
@@ -45,7 +45,7 @@ last_shop_line | grep -q 'department 0 page 0' || fail "the shop did not open on
 before=$(shown 2 0)
 click 179 586
 point 500 60
-wait_log_line 60 "the books department" "$before" '^Shopping: department 2 page 0' || finish
+wait_log_line "the books department" "$before" '^Shopping: department 2 page 0' || finish
 sleep 0.5
 shot books
 
@@ -53,10 +53,10 @@ shot books
 before=$(shown 0 0)
 click 143 290
 point 500 60
-wait_log_line 60 "the general department" "$before" '^Shopping: department 0 page 0' || finish
+wait_log_line "the general department" "$before" '^Shopping: department 0 page 0' || finish
 before=$(shown 0 1)
 xdotool key Right
-wait_log_line 60 "the second page" "$before" '^Shopping: department 0 page 1' || finish
+wait_log_line "the second page" "$before" '^Shopping: department 0 page 1' || finish
 sleep 0.5
 shot page2
 
@@ -65,14 +65,14 @@ shot page2
 before=$(shown 0 1)
 click 850 467
 point 500 60
-wait_log_line 60 "a purchase" 0 '^Shopping: bought ' || finish
-wait_log_line 60 "the offers rebuilt" "$before" '^Shopping: department 0 page 1' || finish
+wait_log_line "a purchase" 0 '^Shopping: bought ' || finish
+wait_log_line "the offers rebuilt" "$before" '^Shopping: department 0 page 1' || finish
 bought=$(grep '^Shopping: bought ' "$log" | tail -n1 | sed 's/^Shopping: bought //')
 sleep 0.5
 shot bought
 
 xdotool key Escape
-wait_log_line 60 "Escape to leave the shop" 0 '^Shopping: the shop closes' || finish
+wait_log_line "Escape to leave the shop" 0 '^Shopping: the shop closes' || finish
 sleep 1.5
 shot after
 running || fail "the game ended"

@@ -37,26 +37,25 @@ not_town || fail "no skills panel at the bottom left: $(pixel 100 700)"
 
 # Sixteen skills: two columns of seven and the expand button at the panel's top right (the panel is
 # 375 wide and 246 high); expanded, a third column shows the rest, 545 wide.
-click 350 547
-point 500 60
-sleep 1
-shot skills-expanded
 expanded() {
   local r g b
   read -r r g b <<<"$(pixel 450 600)"
   [ $((r + g + b)) -gt 450 ] && [ $((r - b)) -lt 80 ]
 }
-on_screen expanded || fail "the skills panel did not widen to a third column: $(pixel 450 600)"
+folded() { ! expanded; }
+click 350 547
+point 500 60
+wait_until "the skills panel to widen to a third column" on_screen expanded || finish
+shot skills-expanded
 click 520 547
 point 500 60
-sleep 1
-on_screen expanded && fail "the skills panel did not fold back to two columns"
+wait_until "the skills panel to fold back to two columns" on_screen folded || finish
 
 # The social button (the third of the strip) opens the chooser.
 opened=$(grep -c '^Social chooser: ' "$log")
 click 766 737
 point 500 60
-wait_log_line 30 "the social chooser" "$opened" '^Social chooser: ' || finish
+wait_log_line "the social chooser" "$opened" '^Social chooser: ' || finish
 shut_hints || finish
 shot chooser
 first=$(shown_type)
@@ -64,14 +63,14 @@ first=$(shown_type)
 # The right arrow key pages on; then the arrow button at the chooser's top right.
 before=$(grep -c '^Social chooser: ' "$log")
 xdotool key Right
-wait_log_line 30 "the right arrow key to page" "$before" '^Social chooser: ' || finish
+wait_log_line "the right arrow key to page" "$before" '^Social chooser: ' || finish
 second=$(shown_type)
 [ "$second" != "$first" ] || fail "the right arrow key did not page ($first)"
 shut_hints || finish
 before=$(grep -c '^Social chooser: ' "$log")
 click 294 252
 point 500 60
-wait_log_line 30 "the arrow button to page" "$before" '^Social chooser: ' || finish
+wait_log_line "the arrow button to page" "$before" '^Social chooser: ' || finish
 past_own_screens || finish
 sleep 0.3
 shot chooser-paged
@@ -86,7 +85,7 @@ shot friend-invited
 reports=$(grep -c '^Post-mortem: .*guest' "$log")
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the evening's report" "$reports" '^Post-mortem: .*guest' || finish
+wait_log_line "the evening's report" "$reports" '^Post-mortem: .*guest' || finish
 sleep 1.5
 shut_hints || finish
 shot report
@@ -99,7 +98,7 @@ k=$((guests > 1 ? 1 : 0))
 opinions=$(grep -c "^Post-mortem: .*'s opinion" "$log")
 click 52 $((384 - 36 * guests - 80 + 76 * k + 36))
 point 500 60
-wait_log_line 30 "another guest's opinion" "$opinions" "^Post-mortem: .*'s opinion" || finish
+wait_log_line "another guest's opinion" "$opinions" "^Post-mortem: .*'s opinion" || finish
 sleep 0.5
 shot report-other-guest
 
@@ -115,7 +114,7 @@ fi
 closed=$(grep -c '^Post-mortem: closed' "$log")
 click 980 735
 point 500 60
-wait_log_line 60 "the report to close" "$closed" '^Post-mortem: closed' || finish
+wait_log_line "the report to close" "$closed" '^Post-mortem: closed' || finish
 sleep 1.5
 shot after-report
 grep -q "^STAND-IN: GUI_PostMortem\|^STAND-IN: GUI_Skills\|^STAND-IN: GUI_SocialActivityChooser" "$log" &&

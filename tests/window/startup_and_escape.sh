@@ -21,7 +21,7 @@ find_log || fail "no debug log"
 # The loading bar passes, however long it takes on a busy machine; once the main menu's buttons
 # are drawn, look at what the whole menu draws.
 point 200 500
-wait_until 60 "the main menu's three buttons" on_screen main_menu_shown
+wait_until "the main menu's three buttons" on_screen main_menu_shown
 import -window "$wid" "$work/shot.png" 2>/dev/null || fail "no screenshot"
 if [ -f "$work/shot.png" ]; then
   cp "$work/shot.png" "$shot_copy"
@@ -53,7 +53,7 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key Escape
 until_shown 60 question_shown || fail "Escape in the main menu asked nothing"
 click 597 442
-expect_exit 30 Escape
+expect_exit Escape
 
 if [ -n "$log" ]; then
   last=$(tail -n1 "$log")

@@ -30,7 +30,7 @@ point 500 60
 # Socialise plays the game; its report opens.
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
-wait_log_line 60 "the bowling report" 0 '^Post-mortem: bowling' || finish
+wait_log_line "the bowling report" 0 '^Post-mortem: bowling' || finish
 sleep 1.5
 shut_hints || finish
 shot report
@@ -38,15 +38,14 @@ shot report
 # The report's continue button (bottom right) brings the invitation: 520 x 300, centred.
 click 980 735
 point 500 60
-wait_log_line 60 "the team's invitation" 0 '^Bowling team: invited' || finish
-sleep 1
-shot invitation
+wait_log_line "the team's invitation" 0 '^Bowling team: invited' || finish
 accept_gold() { is_gold 700 492; }
-on_screen accept_gold || fail "no \"Join the team\" button at the invitation's lower right: $(pixel 700 492)"
+wait_until "the \"Join the team\" button at the invitation's lower right" on_screen accept_gold || finish
+shot invitation
 
 click 637 492
 point 500 60
-wait_log_line 60 "joining the team" 0 '^Bowling team: joined' || finish
+wait_log_line "joining the team" 0 '^Bowling team: joined' || finish
 sleep 1
 shot joined
 running || fail "the game ended"

@@ -28,13 +28,13 @@ new_game_to_first_evening 500 100 || finish
 
 # The evening begins: the event's message is waiting and the phone rings (its screen blinks, and a
 # slow machine may sample it dark many times over).
-wait_until 60 "the phone to light up" on_screen phone_lit || finish
+wait_until "the phone to light up" on_screen phone_lit || finish
 shot phone-ringing
 
 # P: the inbox slides up from the bottom edge in half a second.
 inboxes=$(grep -c '^Inbox: ' "$log")
 xdotool key p
-wait_log_line 10 "P to open the inbox" "$inboxes" '^Inbox: ' || finish
+wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || finish
 sleep 0.2
 shot inbox-rising
 sleep 0.8
@@ -48,7 +48,7 @@ for row in $(seq 0 10); do
   opened=$(grep -c '^Phone message opened: ' "$log")
   click 150 $((164 + 127 + 14 + 32 * row))
   point 500 100
-  wait_log_line 10 "row $row to open its message" "$opened" '^Phone message opened: ' || break
+  wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || break
   if grep '^Phone message opened: ' "$log" | tail -n1 | grep -q 'type 7 '; then
     found=yes
     break
@@ -65,7 +65,7 @@ shot ticket
 # Attend: the evening goes to the event and its report opens; continue closes it.
 click 662 502
 point 500 100
-wait_log_line 10 "Attend to open the event's report" 0 '^Special event report: ' || finish
+wait_log_line "Attend to open the event's report" 0 '^Special event report: ' || finish
 sleep 0.5
 shot event-report
 click 980 735
@@ -79,7 +79,7 @@ running || { fail "the game ended"; finish; }
 # for a day or more invite; the test world makes them keen).
 click 988 737
 point 500 100
-wait_log_line 60 "the second morning" 1 '^Day page: waking up' || finish
+wait_log_line "the second morning" 1 '^Day page: waking up' || finish
 evening_invitation 8 || finish
 sleep 0.5
 shot invitation
@@ -93,7 +93,7 @@ shot invitation-read
 reports=$(grep -c '^Post-mortem: ' "$log")
 click 712 512
 point 500 100
-wait_log_line 20 "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
+wait_log_line "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
 sleep 1.5
 shot invitation-report
 close_report_hint || finish

@@ -60,16 +60,16 @@ second_step_shown() {
 # The main menu: polled until its buttons have risen into place.
 xdotool windowfocus --sync "$wid" 2>/dev/null
 park
-wait_until 60 "the main menu's buttons" on_screen main_menu_shown || finish
+wait_until "the main menu's buttons" on_screen main_menu_shown || finish
 shot menu
 menu_shot=$(keep)
 
 # The tutorial, the left-hand button of the strip: the tutorial starts its own game and shows the
 # first step's window, centred, with its Next button.
 click 44 735
-wait_log_line 60 "the Tutorial button to start the tutorial" 0 '^Tutorial step 1: ' || finish
+wait_log_line "the Tutorial button to start the tutorial" 0 '^Tutorial step 1: ' || finish
 park
-wait_until 60 "the first step's window with its Next button" on_screen next_shown || finish
+wait_until "the first step's window with its Next button" on_screen next_shown || finish
 # The sky blends from the menu's day into the hour's colours over three seconds: let it settle.
 sleep 3.5
 shot first-step
@@ -103,9 +103,9 @@ moved=$(changed "$first_shot" "$last_shot")
 # Next: exactly one step on. Had the refused clicks gone through, their windows would have opened
 # before this step's line (the game takes the clicks in order).
 click 647 "$first_next"
-wait_log_line 60 "Next to move the tutorial on" 0 '^Tutorial step 2: ' || finish
+wait_log_line "Next to move the tutorial on" 0 '^Tutorial step 2: ' || finish
 park
-wait_until 60 "the second step's window, changed, with its Next button" on_screen second_step_shown || finish
+wait_until "the second step's window, changed, with its Next button" on_screen second_step_shown || finish
 shot second-step
 [ "$(steps)" -eq 2 ] || fail "Next moved on more than one step: $(grep '^Tutorial step ' "$log" | tail -n1)"
 [ "$(grep -cE '^(Evening|Solo) chooser: ' "$log")" -eq "$choosers" ] || fail "a refused click opened the evening chooser"
@@ -115,8 +115,8 @@ echo "second step: $second_step"
 
 # Escape leaves the tutorial: its window closes and the main menu shows, as it was at the start.
 xdotool key Escape
-wait_log_line 60 "Escape to end the tutorial" 0 '^Tutorial ended' || finish
-wait_until 60 "the main menu after leaving the tutorial" on_screen main_menu_shown || finish
+wait_log_line "Escape to end the tutorial" 0 '^Tutorial ended' || finish
+wait_until "the main menu after leaving the tutorial" on_screen main_menu_shown || finish
 shot back-to-menu
 moved=$(changed "$menu_shot" "$last_shot")
 [ "${moved:-0}" -lt 8000 ] || fail "the main menu looks different after the tutorial ($moved pixels)"
@@ -124,8 +124,8 @@ moved=$(changed "$menu_shot" "$last_shot")
 # No game is in progress: Escape in the main menu asks whether to quit (in a game it would ask to
 # leave the game, and OK would only return to the menu); OK ends the program cleanly.
 xdotool key Escape
-wait_until 60 "Escape in the main menu to ask whether to quit" on_screen question_shown || finish
+wait_until "Escape in the main menu to ask whether to quit" on_screen question_shown || finish
 shot quit-question
 click 597 442
-expect_exit 60 "confirming the quit" "a game is still in progress"
+expect_exit "confirming the quit" "a game is still in progress"
 finish

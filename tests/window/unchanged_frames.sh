@@ -65,7 +65,7 @@ play() {
   point 1010 10
   look morning
   kill -TERM "$game_pid"
-  expect_exit 20 "SIGTERM ($run)"
+  expect_exit "SIGTERM ($run)"
 }
 
 # frames_line: the renderer's count of drawn and undrawn frames, from the log of the run just ended.

@@ -51,16 +51,16 @@ new_game_to_first_evening 200 500 || finish
 opened=$(grep -c '^Solo chooser: ' "$log")
 click 692 737
 point 500 60
-wait_log_line 60 "the solo chooser" "$opened" '^Solo chooser: ' || finish
-wait_until 60 "the solo chooser's start button" on_screen is_gold 95 547 || finish
+wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
+wait_until "the solo chooser's start button" on_screen is_gold 95 547 || finish
 close_hint 181 790 || finish
 shot chooser
 grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'videogame' || fail "the chooser did not open on the video game"
 
 click 235 547
 point 500 60
-wait_log_line 60 "the video game" 0 '^Video game: open' || finish
-wait_until 60 "the sky" on_screen sky_shown || finish
+wait_log_line "the video game" 0 '^Video game: open' || finish
+wait_until "the sky" on_screen sky_shown || finish
 sleep 1
 shot intro
 on_screen close_red && fail "the close button is enabled in the intro"
@@ -70,7 +70,7 @@ sleep 0.5
 log_has 0 '^Video game: closed' && fail "Escape closed the game before its end"
 
 click 512 420
-wait_log_line 30 "the click in the sky to start" 0 '^Video game: started' || finish
+wait_log_line "the click in the sky to start" 0 '^Video game: started' || finish
 # Aimed and fired: the crosshair follows the mouse over the sky, and every click fires a volley.
 aims=(300 300 700 260 512 330 420 380 640 300 260 400 760 360 512 280)
 fire_volleys() {
@@ -82,15 +82,15 @@ fire_volleys() {
 }
 fire_volleys 0.4
 point 600 320
-wait_until 10 "the crosshair under the mouse" on_screen crosshair_at 600 320 || finish
+wait_until "the crosshair under the mouse" on_screen crosshair_at 600 320 || finish
 xdotool click 1
 sleep 0.9
 shot playing
 on_screen close_red && fail "the close button is enabled during the game"
 fire_volleys 0.3
 
-wait_log_line 60 "the end of the game" 0 '^Video game: finished' || finish
-wait_until 30 "the close button to turn red" on_screen close_red || finish
+wait_log_line "the end of the game" 0 '^Video game: finished' || finish
+wait_until "the close button to turn red" on_screen close_red || finish
 point 500 60
 sleep 1
 shot result
@@ -99,9 +99,9 @@ grep '^Video game: finished' "$log" | tail -n1
 evenings=$(grep -c '^Solo evening: ' "$log")
 click "$close_x" "$close_y"
 point 500 60
-wait_log_line 30 "the game's window to close" 0 '^Video game: closed' || finish
+wait_log_line "the game's window to close" 0 '^Video game: closed' || finish
 game_gone() { ! sky_shown; }
-wait_until 30 "the game's window to leave the screen" on_screen game_gone || finish
+wait_until "the game's window to leave the screen" on_screen game_gone || finish
 sleep 0.5
 shot closed
 finish

@@ -31,21 +31,21 @@ free_row=$(grep -a '^#' "$src/data/simulation/tvchannels.csv" | awk -F, '$5 == 0
 remote_up() {
   click 235 547
   point 700 60
-  wait_log_line 60 "the remote" "$1" '^Television: the remote comes out' || return 1
+  wait_log_line "the remote" "$1" '^Television: the remote comes out' || return 1
   sleep 1.2  # half a second to slide up
 }
 
 xdotool windowfocus --sync "$wid" 2>/dev/null
 point 200 100
 new_game_from_menu || finish
-wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || finish
+wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening 500 60 || finish
 
 # The web screen.
 solo_chooser_on surfweb || finish
 click 235 547
 point 700 60
-wait_log_line 60 "the web screen" 0 '^Web: the browser opens on ' || finish
+wait_log_line "the web screen" 0 '^Web: the browser opens on ' || finish
 sleep 1
 shot web
 grep -q '^Web: the browser opens on 6 websites' "$log" || fail "the web screen did not show six websites"
@@ -55,16 +55,16 @@ sleep 0.5
 shot website_hovered
 click 337 235
 point 700 60
-wait_log_line 60 "a website clicked" 0 '^Web: an evening on ' || finish
+wait_log_line "a website clicked" 0 '^Web: an evening on ' || finish
 sleep 1
 shot after_web
 
 # One evening slot on the first day: the day ends and the television waits for the next evening.
 if [ "$(solo_evenings_left)" -le 0 ]; then
-  wait_until 60 "the end-of-day arrow" on_screen day_arrow || finish
+  wait_until "the end-of-day arrow" on_screen day_arrow || finish
   click 988 737
   point 200 500
-  wait_log_line 60 "the next morning" 1 '^Day page: waking up' || finish
+  wait_log_line "the next morning" 1 '^Day page: waking up' || finish
   day_to_evening 500 60 || finish
 fi
 
@@ -78,12 +78,12 @@ sleep 3  # the warning's tooltip comes after the mouse has rested a moment
 shot cable_hovered
 click 256 "$(channel_y "$cable_row")"
 point 700 60
-wait_log_line 60 "the cable channel refused" 0 '^Television: .* needs cable' || finish
+wait_log_line "the cable channel refused" 0 '^Television: .* needs cable' || finish
 sleep 0.5
 shot cable_refused
 grep -q '^Television: the remote is put away' "$log" && fail "the refusal put the remote away"
 xdotool key Escape
-wait_log_line 60 "Escape to put the remote away" 0 '^Television: the remote is put away' || finish
+wait_log_line "Escape to put the remote away" 0 '^Television: the remote is put away' || finish
 sleep 1.2
 shot remote_away
 [ "$(grep -c '^Solo evening: watchtv' "$log")" -eq "$evenings" ] || fail "putting the remote away used the evening"
@@ -93,8 +93,8 @@ solo_chooser_on watchtv || finish
 remote_up 1 || finish
 click 256 "$(channel_y "$free_row")"
 point 700 60
-wait_log_line 60 "a free channel watched" 0 '^Television: an evening of ' || finish
-wait_log_line 60 "the evening in front of the set" "$evenings" '^Solo evening: watchtv' || finish
+wait_log_line "a free channel watched" 0 '^Television: an evening of ' || finish
+wait_log_line "the evening in front of the set" "$evenings" '^Solo evening: watchtv' || finish
 sleep 1.2
 shot watched
 running || fail "the game ended"

@@ -16,10 +16,9 @@ window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
 first_day_to_night || finish
-wait_until 60 "the yearly review" on_screen review_page || finish
-sleep 1
+wait_until "the yearly review" on_screen review_page || finish
+end_game_buttons && fail "the yearly review shows the end-of-game buttons"
 shot review
-on_screen end_game_buttons && fail "the yearly review shows the end-of-game buttons"
 read -r r g b <<<"$(pixel 1000 735)"
 [ "$r" -lt 100 ] && [ "$b" -lt 100 ] || fail "no continue button at the bottom right of the review ($r $g $b)"
 
@@ -29,7 +28,7 @@ sleep 2
 shot review-tooltip
 mornings=$(grep -c '^Day page: waking up' "$log")
 click 980 735
-wait_log_line 60 "the review's continue to open the morning" "$mornings" '^Day page: waking up' || finish
+wait_log_line "the review's continue to open the morning" "$mornings" '^Day page: waking up' || finish
 point 200 500
 sleep 1
 shot next-morning

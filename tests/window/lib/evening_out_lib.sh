@@ -49,13 +49,13 @@ chooser_on() {
   opened=$(grep -c '^Social chooser: ' "$log")
   click 766 737
   point 500 60
-  wait_log_line 30 "the social chooser" "$opened" '^Social chooser: ' || return 1
+  wait_log_line "the social chooser" "$opened" '^Social chooser: ' || return 1
   shut_hints || return 1
   for _ in $(seq 30); do
     shows_one_of "$@" && return 0
     before=$(grep -c '^Social chooser: ' "$log")
     xdotool key Right
-    wait_log_line 30 "the right arrow key to page" "$before" '^Social chooser: ' || return 1
+    wait_log_line "the right arrow key to page" "$before" '^Social chooser: ' || return 1
   done
   shows_one_of "$@" && return 0
   fail "the chooser never showed $*"
@@ -73,7 +73,7 @@ past_own_screens() {
     esac
     before=$(grep -c '^Social chooser: ' "$log")
     xdotool key Right
-    wait_log_line 30 "the right arrow key to page" "$before" '^Social chooser: ' || return 1
+    wait_log_line "the right arrow key to page" "$before" '^Social chooser: ' || return 1
   done
   fail "every evening on offer opens a screen of its own"
   return 1

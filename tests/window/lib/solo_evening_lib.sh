@@ -14,8 +14,8 @@ open_solo_chooser() {
   before=$(grep -c '^Solo chooser: ' "$log")
   click 692 737
   point 200 500
-  wait_log_line 60 "the solo chooser" "$before" '^Solo chooser: ' || return 1
-  wait_until 60 "the solo chooser's start button" on_screen is_gold 95 547 || return 1
+  wait_log_line "the solo chooser" "$before" '^Solo chooser: ' || return 1
+  wait_until "the solo chooser's start button" on_screen is_gold 95 547 || return 1
   close_hint 181 790
 }
 
@@ -29,7 +29,7 @@ solo_chooser_on() {
     before=$(grep -c '^Solo chooser: ' "$log")
     click 424 262
     point 500 60
-    wait_log_line 60 "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
+    wait_log_line "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
   done
   grep '^Solo chooser: ' "$log" | tail -n1 | grep -q ": $1\$" && return 0
   fail "the chooser never showed $1"
@@ -40,7 +40,7 @@ solo_chooser_on() {
 # played to its evening; otherwise nothing.
 on_to_next_evening() {
   [ "$(solo_evenings_left)" = "1" ] && return 0
-  wait_until 60 "the end-of-day arrow" on_screen day_arrow || return 1
+  wait_until "the end-of-day arrow" on_screen day_arrow || return 1
   click 988 737
   point 200 500
   day_to_evening

@@ -22,8 +22,12 @@
 # game_start to start the game again once it has ended.
 #
 # Every wait here ends as soon as what it waits for has happened; its deadline only tells a hang
-# from a slow start, so it is generous: a busy two-core machine running the sanitizer build is slow,
-# and a test must not fail for that.
+# from a slow step, so it is generous: on a machine whose cores each run a busy process beside the
+# tests, or under the sanitizers, one step can take more than a minute, and a test must not fail for
+# that. Every wait has the same deadline, wait_seconds (VORLA2_WAIT_SECONDS in the environment sets
+# it); a wait given its own SECONDS keeps those, for a caller that means them. No check may depend
+# on how fast frames come: a script waits for the state it checks, never for a time.
+wait_seconds=${VORLA2_WAIT_SECONDS:-240}
 
 xvfb_pid=""
 game_pid=""
@@ -81,10 +85,8 @@ window_test_start() {
   # Our own X server; the screen is larger than the game's so that a window is allowed.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
+  local end=$((SECONDS + wait_seconds))
+  until [ -s "$work/display" ] || [ "$SECONDS" -ge "$end" ]; do sleep 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
@@ -111,7 +113,8 @@ game_start() {
 }
 
 # start_game: the game started (again) in the private world; sets game_pid, and wid once its window
-# shows (nothing after 20 s or when the game ends first). Its output goes to game.out, replaced.
+# shows (nothing after wait_seconds or when the game ends first). Its output goes to game.out,
+# replaced.
 start_game() {
   # Started from inside the private world: the game opens data paths as given before it looks in
   # its resources folder, so from the source tree it would read (and create files in) the
@@ -119,7 +122,8 @@ start_game() {
   (cd "$VORLA2_DATA_DIR" && exec "$exe") >"$work/game.out" 2>&1 &
   game_pid=$!
   wid=""
-  for _ in $(seq 600); do
+  local end=$((SECONDS + wait_seconds))
+  while [ "$SECONDS" -lt "$end" ]; do
     wid=$(xdotool search --name '^Vorla 2$' 2>/dev/null | head -n1)
     [ -n "$wid" ] && break
     running || break
@@ -176,10 +180,10 @@ finish() {
 running() { kill -0 "$game_pid" 2>/dev/null; }
 
 # find_log: waits for the debug log (in the resources folder, or the user folder where that cannot
-# be written) and sets log; fails after 30 s.
+# be written) and sets log; fails after wait_seconds.
 find_log() {
-  local candidate
-  for _ in $(seq 300); do
+  local candidate end=$((SECONDS + wait_seconds))
+  while [ "$SECONDS" -lt "$end" ]; do
     for candidate in "$VORLA2_DATA_DIR/debugdata/debug.txt" "$user/debugdata/debug.txt"; do
       [ -f "$candidate" ] && log=$candidate && return 0
     done
@@ -189,11 +193,11 @@ find_log() {
 }
 
 # wait_log COUNT PATTERN [SECONDS]: until the debug log holds more than COUNT lines matching the
-# pattern (30 s unless said otherwise).
+# pattern; returns 1 after SECONDS (wait_seconds unless said) or when the game ends.
 wait_log() {
-  local tries=$((${3:-30} * 10))
-  for _ in $(seq "$tries"); do
-    [ "$(grep -c -- "$2" "$log")" -gt "$1" ] && return 0
+  local end=$((SECONDS + ${3:-$wait_seconds}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    log_has "$1" "$2" && return 0
     running || return 1
     sleep 0.1
   done
@@ -201,15 +205,18 @@ wait_log() {
 }
 
 # wait_main_menu: until the main menu has opened (it loads its strip then, after the loading
-# screen; 60 s at most, for a sanitizer build on a busy machine). A click before then is lost.
-wait_main_menu() { wait_log 0 '^menu_strip.png$' 60; }
+# screen). A click before then is lost.
+wait_main_menu() { wait_log 0 '^menu_strip.png$'; }
 
-# expect_exit SECONDS WHAT [WHY]: the game ends within that long, with exit code 0; otherwise a
-# failure that says it still ran (and why that matters) or how it ended, after WHAT. Sets code to
-# the exit code, or to nothing while it still runs.
+# expect_exit [SECONDS] WHAT [WHY]: the game ends within that long (wait_seconds unless said), with
+# exit code 0; otherwise a failure that says it still ran (and why that matters) or how it ended,
+# after WHAT. Sets code to the exit code, or to nothing while it still runs.
 expect_exit() {
+  local seconds=$wait_seconds
+  [[ $1 =~ ^[0-9]+$ ]] && { seconds=$1; shift; }
+  local end=$((SECONDS + seconds))
   code=""
-  for _ in $(seq $(($1 * 10))); do
+  while [ "$SECONDS" -lt "$end" ]; do
     if ! running; then
       wait "$game_pid"
       code=$?
@@ -219,9 +226,9 @@ expect_exit() {
     sleep 0.1
   done
   if [ -z "$code" ]; then
-    fail "still running $1 s after $2${3:+: $3}"
+    fail "still running $seconds s after $1${2:+: $2}"
   elif [ "$code" != 0 ]; then
-    fail "exit code $code after $2"
+    fail "exit code $code after $1"
   fi
 }
 
@@ -255,18 +262,28 @@ pixel() {
   esac
 }
 
-# until_shown SECONDS CHECK [ARG...]: screenshots (peek) until the check passes on one; fails after
-# that long, or as soon as the game has ended.
+# until_shown [SECONDS] CHECK [ARG...]: screenshots (peek) until the check passes on one; returns 1
+# after that long (wait_seconds unless said), or as soon as the game has ended.
 until_shown() {
-  local tries=$(($1 * 5))
-  shift
-  for _ in $(seq "$tries"); do
-    running || return 1
-    peek
-    "$@" && return 0
-    sleep 0.2
+  local seconds=$wait_seconds
+  [[ $1 =~ ^[0-9]+$ ]] && { seconds=$1; shift; }
+  quiet_until "$seconds" on_screen "$@"
+}
+
+# type_seen GEOMETRY TEXT [PIXELS]: TEXT typed a character at a time, each once the one before has
+# changed more than PIXELS pixels (20 unless said; more where a caret blinks) of the picture inside
+# GEOMETRY (WxH+X+Y, where the typed text shows). The game takes the presses of
+# one frame in the keyboard's order, not the typing's: letters that reach one slow frame together
+# would come out shuffled, however slowly a person types.
+type_seen() {
+  local geometry=$1 text=$2 pixels=${3:-20} i before
+  peek
+  before=$(keep)
+  for ((i = 0; i < ${#text}; ++i)); do
+    xdotool type --window "$wid" -- "${text:i:1}"
+    wait_until "\"${text:i:1}\" typed to show" on_screen differs "$before" "$geometry" "$pixels" || return 1
+    before=$(keep)
   done
-  return 1
 }
 
 # point X Y: the mouse to a point of the game's 1024x768 picture.
@@ -328,7 +345,7 @@ new_game_to_first_evening() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
   point 200 100
   new_game_from_menu || return 1
-  wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || return 1
+  wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || return 1
   day_to_evening "${1:-500}" "${2:-60}"
 }
 
@@ -352,16 +369,16 @@ load_first_save() {
   local pages
   xdotool windowfocus --sync "$wid" 2>/dev/null
   point 200 500
-  wait_until 60 "the main menu" on_screen main_menu_shown || return 1
+  wait_until "the main menu" on_screen main_menu_shown || return 1
   click 374 735
   point 200 500
-  wait_until 60 "the load menu" on_screen load_menu_shown || return 1
+  wait_until "the load menu" on_screen load_menu_shown || return 1
   sleep 0.5
   shot load-menu
   pages=$(grep -c -- '^Day page: ' "$log")
   click 512 246
   point 200 500
-  wait_log_line 60 "the saved game's page" "$pages" '^Day page: '
+  wait_log_line "the saved game's page" "$pages" '^Day page: '
 }
 
 # new_game_from_menu: a new game as a player starts one: the main menu's start button once the
@@ -369,11 +386,11 @@ load_first_save() {
 # drawn, and the intro page's start button once the page is drawn. Returns 1 (after a failure) when
 # a screen does not come.
 new_game_from_menu() {
-  wait_until 60 "the main menu's buttons" on_screen main_menu_shown || return 1
+  wait_until "the main menu's buttons" on_screen main_menu_shown || return 1
   click 154 735
-  wait_until 30 "the new-game screen" on_screen new_game_shown || return 1
+  wait_until "the new-game screen" on_screen new_game_shown || return 1
   click 980 735
-  wait_until 30 "the intro page" on_screen intro_shown || return 1
+  wait_until "the intro page" on_screen intro_shown || return 1
   click 990 735
 }
 # new_game_shown: the new-game screen's colour map, its pure red at the left edge halfway down.
@@ -399,12 +416,14 @@ differs() {
   [ "${n:-0}" -gt "${3:-100}" ]
 }
 
-# wait_until SECONDS WHAT TEST...: runs TEST every 0.2 s until it succeeds. When SECONDS pass, or
-# the game ends, a failure that names WHAT and where the screen as it then was is kept
-# (<shots>-timeout.png); returns 1.
+# wait_until [SECONDS] WHAT TEST...: runs TEST every 0.2 s until it succeeds. When SECONDS pass
+# (wait_seconds unless said), or the game ends, a failure that names WHAT and where the screen as it
+# then was is kept (<shots>-timeout.png); returns 1.
 wait_until() {
-  local seconds=$1 what=$2
-  shift 2
+  local seconds=$wait_seconds
+  [[ $1 =~ ^[0-9]+$ ]] && { seconds=$1; shift; }
+  local what=$1
+  shift
   local end=$((SECONDS + seconds))
   while ! "$@"; do
     if ! running; then
@@ -425,7 +444,9 @@ wait_until() {
 }
 
 # quiet_until SECONDS TEST...: runs TEST every 0.2 s until it succeeds; returns 1 when SECONDS pass
-# or the game ends, without a failure, for a sign that may rightly never come.
+# or the game ends, without a failure, for a sign that may rightly never come. On a busy machine a
+# sign that does come can take long: SECONDS is a short time only where missing the sign costs
+# nothing but a retry.
 quiet_until() {
   local end=$((SECONDS + $1))
   shift
@@ -435,9 +456,13 @@ quiet_until() {
   done
 }
 
-# wait_log_line SECONDS WHAT COUNT PATTERN: wait_until the debug log holds more than COUNT lines
+# wait_log_line [SECONDS] WHAT COUNT PATTERN: wait_until the debug log holds more than COUNT lines
 # matching the pattern.
-wait_log_line() { wait_until "$1" "$2" log_has "$3" "$4"; }
+wait_log_line() {
+  local seconds=$wait_seconds
+  [[ $1 =~ ^[0-9]+$ ]] && { seconds=$1; shift; }
+  wait_until "$seconds" "$1" log_has "$2" "$3"
+}
 
 # keep: a private copy of the last screenshot, for later comparison, and its path. The numbered
 # screenshots in /tmp are shared: another run of the same script removes them when it starts.
@@ -485,15 +510,15 @@ day_to_evening() {
   local before park_x=${1:-200} park_y=${2:-500}
   for _ in $(seq 6); do
     on_screen evening_panel && return 0
-    wait_until 60 "the page's button" on_screen day_page_button || return 1
+    wait_until "the page's button" on_screen day_page_button || return 1
     close_hint || return 1
     before=$(grep -c -- '^Day page: ' "$log")
     click 980 735
     point "$park_x" "$park_y"
-    wait_until 60 "the next page or the evening" page_or_evening "$before" || return 1
+    wait_until "the next page or the evening" page_or_evening "$before" || return 1
     running || { fail "the game ended during the day"; return 1; }
   done
-  wait_until 60 "the evening's control panel" on_screen evening_panel
+  wait_until "the evening's control panel" on_screen evening_panel
 }
 
 # day_play_to_night: from a morning page, the day's pages, an evening alone per evening slot, the
@@ -509,9 +534,9 @@ day_play_to_night() {
     solo_evening || return 1
     left=$(solo_evenings_left)
     [ "$left" -le 0 ] && break
-    wait_until 60 "the chooser to close over the control panel" on_screen day_chooser_gone || return 1
+    wait_until "the chooser to close over the control panel" on_screen day_chooser_gone || return 1
   done
-  wait_until 60 "the end-of-day arrow" on_screen day_arrow || return 1
+  wait_until "the end-of-day arrow" on_screen day_arrow || return 1
   click 988 737
   point 200 500
 }
@@ -524,17 +549,17 @@ solo_evening() {
   local before evenings
   before=$(grep -c '^Solo chooser: ' "$log")
   click 692 737
-  wait_log_line 60 "the solo button to open the chooser" "$before" '^Solo chooser: ' || return 1
+  wait_log_line "the solo button to open the chooser" "$before" '^Solo chooser: ' || return 1
   point 200 500
-  wait_until 60 "the solo chooser's start button" on_screen is_gold 95 547 || return 1
+  wait_until "the solo chooser's start button" on_screen is_gold 95 547 || return 1
   close_hint 181 790 || return 1
   before=$(grep -c '^Solo chooser: ' "$log")
   click 424 262
-  wait_log_line 60 "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
+  wait_log_line "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
   point 200 500
   evenings=$(grep -c '^Solo evening: ' "$log")
   click 235 547
-  wait_log_line 60 "the evening alone" "$evenings" '^Solo evening: ' || return 1
+  wait_log_line "the evening alone" "$evenings" '^Solo evening: ' || return 1
   point 200 500
 }
 solo_evenings_left() { grep '^Solo evening: ' "$log" | tail -n1 | sed 's/.*today: \([0-9-]*\)).*/\1/'; }
@@ -545,7 +570,7 @@ first_day_to_night() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
   point 200 500
   new_game_from_menu || return 1
-  wait_log_line 60 "New game to open a morning page" 0 '^Day page: waking up' || return 1
+  wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || return 1
   point 200 500
   day_play_to_night
 }
@@ -554,14 +579,14 @@ first_day_to_night() {
 # game must exit.
 leave_and_quit() {
   xdotool key Escape
-  wait_until 60 "the question whether to leave the game" on_screen question_shown || return 1
+  wait_until "the question whether to leave the game" on_screen question_shown || return 1
   click 597 442
   point 200 500
-  wait_until 60 "the main menu after leaving the game" on_screen main_menu_shown || return 1
+  wait_until "the main menu after leaving the game" on_screen main_menu_shown || return 1
   xdotool key Escape
-  wait_until 60 "the question whether to quit" on_screen question_shown || return 1
+  wait_until "the question whether to quit" on_screen question_shown || return 1
   click 597 442
-  expect_exit 60 "confirming the quit"
+  expect_exit "confirming the quit"
 }
 
 # review_page: the yearly review or the end-of-game page: the iced side of the birthday cake in the
@@ -576,37 +601,37 @@ end_game_buttons() { is_gold 100 621 && is_gold 460 621; }
 # hint_shown [Y [X]]: a hint window with the ring of its red close button (left of the white cross)
 # at (X, Y): X 632 and Y 142 for the first work day's hint, Y 52 for one raised above a dialog,
 # (790, 181) for the one beside the solo chooser. close_hint [Y [X]] closes it if one is up, waiting
-# until it has gone.
-hint_shown() {
-  local r g b
-  read -r r g b <<<"$(pixel "${2:-632}" "${1:-142}")"
-  [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
-}
-close_hint() {
-  on_screen hint_shown "${1:-142}" "${2:-632}" || return 0
-  click $((${2:-632} + 7)) "${1:-142}"
-  point 200 500
-  wait_until 60 "the hint to close" on_screen not_hint_shown "${1:-142}" "${2:-632}"
-}
+# until it has gone, the pointer parked at 200, 500.
+hint_shown() { hint_at "${2:-632}" "${1:-142}"; }
+close_hint() { shut_hint "${2:-632}" "${1:-142}" 200 500; }
 not_hint_shown() { ! hint_shown "$@"; }
-# hint_at X Y: a hint window's red close button ringed at that point; shut_hint X Y closes it.
+# hint_at X Y: a hint window's red close button ringed at that point.
 hint_at() {
   local r g b
   read -r r g b <<<"$(pixel "$1" "$2")"
   [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
 }
 no_hint_at() { ! hint_at "$@"; }
+# shut_hint X Y [PARK_X PARK_Y]: the hints ringed at X, Y closed if any is up: one click on the close
+# button of each, the pointer parked (at 500, 60 unless said), and a wait until it has gone or
+# another laid at the same place (an evening's report brings two) shows in its stead. A hint takes
+# its click from its first frame, and a click is never lost to a slow frame: clicking again before
+# the hint has gone would land on what lies under it.
 shut_hint() {
-  local _
+  local _ before
   for _ in 1 2 3 4; do
     on_screen hint_at "$1" "$2" || return 0
+    before=$(keep)
     click $(($1 + 7)) "$2"
-    point 500 60
-    sleep 1
+    point "${3:-500}" "${4:-60}"
+    wait_until "the hint at $1,$2 to close" on_screen hint_gone "$before" "$1" "$2" || return 1
   done
-  on_screen hint_at "$1" "$2" && fail "the hint at $1,$2 does not close" && return 1
+  on_screen hint_at "$1" "$2" && fail "hint after hint at $1,$2" && return 1
   return 0
 }
+# hint_gone REF X Y: no hint ringed at X, Y in the last screenshot, or another than in the picture
+# REF (its text differs).
+hint_gone() { ! hint_at "$2" "$3" || differs "$1" "300x120+$(($2 - 270))+$(($3 - 22))"; }
 # hint_window_at X Y: a hint window whose top left is X, Y, by the red ring of its close button.
 hint_window_at() {
   local r g b
@@ -616,18 +641,7 @@ hint_window_at() {
 not_hint_window_at() { ! hint_window_at "$@"; }
 # close_report_hint: an evening report's own first-time hint (its window's top left at 620, 160),
 # closed if it is up.
-close_report_hint() {
-  # A click while the hint still fades in can go unheard: it is clicked again until it has gone.
-  local tries
-  for tries in $(seq 30); do
-    on_screen hint_window_at 620 160 || return 0
-    click 898 181
-    point 500 100
-    until_shown 2 not_hint_window_at 620 160 && return 0
-  done
-  fail "the report's hint did not close"
-  return 1
-}
+close_report_hint() { shut_hint 890 182 500 100; }
 
 # --- The phone.
 # phone_lit: the phone's screen in the top right corner lit (pale yellow), not at rest (grey-blue).
@@ -642,25 +656,31 @@ inbox_up() {
   read -r r g b <<<"$(pixel 200 270)"
   [ "$b" -gt 120 ] && [ "$b" -gt $((r + 40)) ]
 }
+# inbox_rows: the messages in the inbox the last P opened; inbox_row_y ROW: where row ROW (from 0)
+# is clicked.
+inbox_rows() { grep '^Inbox: ' "$log" | tail -n1 | sed 's/^Inbox: \([0-9]*\) .*/\1/'; }
+inbox_row_y() { echo $((164 + 127 + 14 + 32 * $1)); }
 # find_invitation [SENDER]: P opens the inbox, and its rows are opened from the top until an
 # invitation (from SENDER, when given) opens, which is left open; returns 1 with the inbox closed
 # again when there is none.
 find_invitation() {
-  local inboxes opened row
+  local inboxes opened row rows
   inboxes=$(grep -c '^Inbox: ' "$log")
   xdotool key p
-  wait_log_line 10 "P to open the inbox" "$inboxes" '^Inbox: ' || return 1
+  wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || return 1
+  rows=$(inbox_rows)
+  # The rows past the thirteenth are below the inbox's edge.
+  [ "$rows" -gt 13 ] && rows=13
   sleep 1
   shot inbox-later
-  for row in $(seq 0 12); do
+  for ((row = 0; row < rows; ++row)); do
     # A hint that came up meanwhile (a friend's cold shoulder) takes the clicks until it is closed.
     close_hint 162 || return 1
     close_hint || return 1
     opened=$(grep -c '^Phone message opened: ' "$log")
-    click 150 $((164 + 127 + 14 + 32 * row))
+    click 150 "$(inbox_row_y "$row")"
     point 500 100
-    # A row past the last opens nothing: the end of the list, not a failure.
-    quiet_until 10 log_has "$opened" '^Phone message opened: ' || break
+    wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || return 1
     grep '^Phone message opened: ' "$log" | tail -n1 | grep -q "type 2 from ${1:-}" && return 0
     sleep 0.3
     xdotool key Escape
@@ -685,11 +705,12 @@ evening_invitation() {
     mornings=$(grep -c -- '^Day page: waking up' "$log")
     day_to_evening 500 100 || return 1
     close_hint || return 1
-    if until_shown 3 phone_lit && find_invitation "${2:-}"; then
+    # A ringing phone blinks: it is watched a while, as a lit frame may come a few frames late.
+    if until_shown 6 phone_lit && find_invitation "${2:-}"; then
       return 0
     fi
     day_play_to_night || return 1
-    wait_log_line 60 "the next morning" "$mornings" '^Day page: waking up' || return 1
+    wait_log_line "the next morning" "$mornings" '^Day page: waking up' || return 1
   done
   fail "no invitation${2:+ from $2} in the inbox in $1 evenings"
   return 1
