@@ -143,8 +143,9 @@ bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
   if (!csv.GetNextNumber(kSalaryColumn, number)) return false;
   m_minSalary = (float)number;
   // The ladder climbs from the starting salary; a top below it would pay less at each promotion.
+  // The bound is the text's own value: as a float it can round above an equal top.
   CSVNumberRule top = kTopSalaryColumn;
-  top.min = m_minSalary;
+  top.min = number;
   if (!csv.GetNextNumber(top, number)) return false;
   m_maxSalary = (float)number;
 

@@ -159,12 +159,13 @@ TEST_F(Commute, DrunkDrivingIsCaughtOnlyOnTheMorningLegAboveThreeQuarters) {
 TEST_F(Commute, TheDrunkDrivingFineIsThreeDaysPayAtMostTwoHundred) {
   SIM_JobBase* start = Job();
   SIM_NamedValueList::ForceGlobal("cheapcar", 1.0f);
+  int guid = 77;  // saves name jobs by GUID, so each test job takes one of its own
   for (const auto& [pay, fine] : {std::pair{100.0f, 200.0f}, std::pair{50.0f, 150.0f}}) {
     // A job whose day at work pays `pay`: a one-grade salary of that many working days' share.
     const float salary = pay * 260.7143f / SIM_GetGlobalVariables()->Get("GV_FIN_DISPOSABLEPERC");
     CSV row;
-    row.Initialise(GFormat("77,tester,,Tester,Tester,Tester,Test,the test,sales,plain,%.3f,%.3f,N/A,0,0,0,0,0,0,#",
-                           (double)salary, (double)salary), ',', "test row");
+    row.Initialise(GFormat("%d,tester,,Tester,Tester,Tester,Test,the test,sales,plain,%.3f,%.3f,N/A,0,0,0,0,0,0,#",
+                           guid++, (double)salary, (double)salary), ',', "test row");
     SIM_JobBase& job = *new SIM_JobBase();  // the job list owns it
     ASSERT_TRUE(job.Load(row, "test row"));
     job.SetCommuteDistance(2.0f);

@@ -89,6 +89,7 @@ TEST_F(ModTables, BadNumbersAndTakenGUIDsOfModJobsAreSkippedOrClampedWithOneWarn
       {"inf_pay", ModJobRow("5004", "inf_pay", "100,inf"), 13, false},
       {"owes_pay", ModJobRow("5005", "owes_pay", "-5,200"), 12, false},
       {"top_below_start", ModJobRow("5006", "top_below_start", "300,200"), 13, false},
+      {"one_grade", ModJobRow("5013", "one_grade", "37244.898,37244.898"), 0, true},  // no float rounding between
       {"guid_too_big", ModJobRow("2147483648", "guid_too_big"), 2, false},
       {"guid_negative", ModJobRow("-1", "guid_negative"), 2, false},
       {"guid_of_start_job", ModJobRow("1112", "guid_of_start_job"), 2, false},  // saves store GUIDs
