@@ -22,6 +22,7 @@
 class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_SocialiseType;
 
 class SIM_LoadGame {
  public:
@@ -87,6 +88,8 @@ class SIM_LoadGame {
   void LoadString(std::string* value, const char* key);
   // Skips a group whose opening tag is next, whatever it holds.
   void SkipGroup();
+  // One past the closing tag of the group that opens at `first` (the end when it never closes).
+  static size_t GroupEnd(const std::vector<Line>& lines, size_t first);
   // One warning naming the file, the line and the name, and the group is skipped by the caller.
   void Warn(const std::string& what, const std::string& name, int line) const;
   int CurrentLine() const;
@@ -105,7 +108,8 @@ class SIM_LoadGame {
   int GetEffectsLoaded() const { return m_effectsLoaded; }
   int GetEffectsSkipped() const { return m_effectsSkipped; }
 
-  // --- The section readers, in file order (each the partner of SIM_SaveGame's writer).
+  // --- The section readers, in file order (each the partner of SIM_SaveGame's writer, in the same
+  // file of src/savegame/sections/).
   void LoadHeader();
   void LoadGameData();
   void LoadVede();
@@ -148,7 +152,20 @@ class SIM_LoadGame {
   bool Refuse(FAILURE failure, const std::string& name, const std::string& why);
   void Reset();
   void ReadSections();
+  // After the reading: the game opens in the turn it was saved in (the only part of the loader
+  // that opens screens).
   void Rebuild(const std::string& name);
+  // The loading screen's bar, `done` from 0 to 1.
+  static void ShowProgress(float done);
+
+  // The element's type by the table of values (TEXT when it has no rule there), and whether its
+  // value is one; `why` says what is wrong.
+  static bool CheckValue(const std::string& group, Line* line, std::string* why);
+  // "Vorla 2.0.0" gives 2, anything else -1.
+  static int MajorVersion(const std::string& version);
+  static int ClampInt(int value, int low, int high);
+  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert.
+  static SIM_SocialiseType* FindSocialType(const std::string& name);
 
   std::vector<Line> m_lines;
   size_t m_pos = 0;
