@@ -8,32 +8,11 @@
 #include <iterator>
 
 #include "GDebug.h"
-#include "GUI_Crossword.h"
-#include "GUI_Dirt.h"
-#include "SIM_AchievementBase.h"
-#include "SIM_Asset.h"
-#include "SIM_Attribute.h"
-#include "SIM_Calendar.h"
-#include "SIM_Crime.h"
-#include "SIM_Description.h"
-#include "SIM_Dirt.h"
-#include "SIM_Health.h"
 #include "SIM_JobBase.h"
-#include "SIM_Magazine.h"
-#include "SIM_Movie.h"
-#include "SIM_NamedValue.h"
-#include "SIM_PetFood.h"
-#include "SIM_PortraitDatabase.h"
-#include "SIM_Rumour.h"
+#include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
-#include "SIM_ScheduledEvents.h"
-#include "SIM_SocialInvitation.h"
-#include "SIM_SocialiseInstance.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_SoloActivityInstance.h"
-#include "SIM_SoloActivityType.h"
 #include "SIM_Vede.h"
-#include "SIM_Vorla.h"
 
 SIM_LoadGame* SIM_GetLoadGame() {
   static SIM_LoadGame instance;
@@ -86,39 +65,12 @@ bool SIM_LoadGame::LoadFromText(const std::string& text, const std::string& name
   m_effectsSkipped = 0;
 
   ShowProgress(0.0f);
-  Reset();
+  SIM_GetSim()->ResetGame(SIM_SIM::START_LOAD);
   ReadSections();
   m_lines.clear();
   ShowProgress(0.85f);
   Rebuild(name);
   return true;
-}
-
-void SIM_LoadGame::Reset() {
-  SIM_NamedValueList::Globals.Clear();
-  SIM_Attribute::Clear();
-  SIM_GetVorla()->Initialise();
-  SIM_GetDirt()->Initialise();
-  SIM_GetHealth()->Initialise();
-  GUI_GetDirt()->Process();
-  SIM_GetCrime()->Initialise();
-  SIM_GetPortraits()->Open();
-  GUI_Crossword::ClearSeenIDs();
-  SIM_AchievementBase::Open();
-  SIM_SocialInvitation::Clear();
-  SIM_GetCalendar()->Initialise();
-  // The appointments of the last game go; their owners book them again, as at a new game.
-  SIM_GetScheduledEvents()->Clear();
-  SIM_SocialiseInstance::Open();
-  SIM_SoloActivityInstance::Open();
-  SIM_SocialiseType::Open();
-  SIM_SoloActivityType::Open();
-  SIM_Rumour::Open();
-  SIM_Movie::Open();
-  SIM_PetFood::Open();
-  SIM_Asset::Open();
-  SIM_Magazine::Open();
-  SIM_GetDescription()->Initialise();
 }
 
 void SIM_LoadGame::ReadSections() {

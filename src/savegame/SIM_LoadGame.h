@@ -11,8 +11,9 @@
 // flipped or a run of zeros in a file whose tags still line up is refused so, with the line, before
 // a value of it could reach the game.
 //
-// A file that passes replaces the running game: the simulation's content is reset, each section's
-// reader rebuilds its subsystem in file order, and the game opens in the turn it was saved in.
+// A file that passes replaces the running game: the simulation's content is reset (the reset of a
+// new game, SIM_SIM::ResetGame, less what the file gives), each section's reader rebuilds its
+// subsystem in file order, and the game opens in the turn it was saved in.
 // Within a section the reader is forgiving, as old saves need: a missing element reads as 0 or
 // empty, a missing optional section keeps what the reset gave, and a group naming something the
 // game no longer has (an asset, a job, a layer, a type...) is skipped with one warning.
@@ -150,7 +151,6 @@ class SIM_LoadGame {
   // reader takes it as is a gap in the table of values: asserted, and read as missing.
   std::string LoadTyped(const char* key, VALUE type);
   bool Refuse(FAILURE failure, const std::string& name, const std::string& why);
-  void Reset();
   void ReadSections();
   // After the reading: the game opens in the turn it was saved in (the only part of the loader
   // that opens screens).

@@ -21,11 +21,21 @@ class SIM_SIM {
   SIM_SIM(const SIM_SIM&) = delete;
   SIM_SIM& operator=(const SIM_SIM&) = delete;
 
+  // How a game starts: made from the tables, or read from a save.
+  enum START { START_NEW_GAME = 0, START_LOAD = 1 };
+
   // Start-up (once; a second call does nothing), new game, shut-down.
   void Open();
-  void Reset();
+  void Reset();  // ResetGame(START_NEW_GAME)
   void Close();
   bool IsOpen() const { return m_opened; }
+  // What the last game held goes, for a new game and a load alike: the one list of what a start
+  // resets. A new game then has its player, town and day made; a load has them read from the file
+  // after it. The steps added with AddResetStep come last, on either start.
+  void ResetGame(START start);
+  // A step every start takes (a test's own value); removed again by its function.
+  static void AddResetStep(void (*step)());
+  static void RemoveResetStep(void (*step)());
 
   TURNMODE GetTurnMode() const { return m_mode; }
   void SetMode(TURNMODE mode) { m_mode = mode; }
