@@ -185,8 +185,12 @@ void SIM_SIM::ResetGame(START start) {
   // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
   // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
   if (!newGame) SIM_GetCrime()->Initialise();
+  // The day's tasks before bed and the night are the game left's, and no file holds them: a save
+  // made in the night goes on from its morning.
+  m_preBedTasksDone = false;
+  m_night = false;
   if (newGame) {
-    m_preBedTasksDone = false;
+    // A failing autosave is told once until a save works again, whichever game is loaded meanwhile.
     m_autosaveFailureTold = false;
     m_tenYearsUp = false;  // a load: <date>
   }
@@ -212,10 +216,8 @@ void SIM_SIM::ResetGame(START start) {
 
   if (newGame) SIM_GetStatistics()->Reset();  // a load: <statistics>
   SIM_SocialInvitation::Clear();
-  if (newGame) {
-    SIM_Subsidies::Clear();  // offers name people of the game that was left
-    SIM_Date::Reset();       // a load: <date>
-  }
+  SIM_Subsidies::Clear();          // offers name people of the game that was left
+  if (newGame) SIM_Date::Reset();  // a load: <date>
   // The appointments of the last game go; their owners book them again.
   SIM_GetScheduledEvents()->Clear();
   if (newGame) {
@@ -296,7 +298,6 @@ void SIM_SIM::ResetGame(START start) {
   m_slotsUsed = 0;
   m_slots = 1;
   m_turnCount = 0;
-  m_night = false;
 
   // A cheat may have dirtied the home: the mess shows from the first frame.
   if (SIM_Cheats::Load()) GUI_GetDirt()->Process();
