@@ -1,9 +1,9 @@
 #pragma once
 // The simulation's top object and the state machine of one in-game day. It opens the simulation's
-// data at start-up, rebuilds every service for a new game and closes them at shut-down. The day
-// moves only when the player presses a button: each day-cycle screen calls one turn operation,
-// which updates the world, records the new turn mode and opens the next screen. NextDay is the
-// night: the one place where every subsystem's daily update runs, in a fixed order.
+// data at start-up, resets every service for a new game or a load and closes them at shut-down.
+// The day moves only when the player presses a button: each day-cycle screen calls one turn
+// operation, which updates the world, records the new turn mode and opens the next screen. NextDay
+// is the night: the one place where every subsystem's daily update runs, in a fixed order.
 #include <cstdint>
 
 class SIM_SIM {
