@@ -192,6 +192,7 @@ TEST_F(AvatarTest, WithNoPresetsEachSlotTakesItsFirstLayer) {
 
 // The textures each slot draws, in the order drawn.
 std::vector<std::string> DrawnTextures(GUI_Avatar* avatar) {
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   avatar->Draw();
   std::vector<std::string> out;
@@ -296,6 +297,7 @@ TEST_F(AvatarTest, BadLayerFilesGiveOneWarningNamingFileAndLine) {
   GUI_AvatarLayer* lost = GUI_AvatarLayer::GetByGUIName("Mod Lost");
   ASSERT_NE(lost, nullptr);
   avatar->SetLayer(AVATAR_CLOTHESTOP, lost);
+  D3DEngine::GetRecorder().SetEnabled(true);
   for (int frame = 0; frame < 3; ++frame) {
     D3DEngine::GetRecorder().Clear();
     avatar->Draw();
