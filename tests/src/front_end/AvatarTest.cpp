@@ -34,6 +34,7 @@ class AvatarTest : public ::testing::Test {
     engine->AddBitmapDirectories("data/bitmaps", true);
     avatar = GUI_GetAvatar();
     avatar->Init();
+    D3DEngine::GetRecorder().SetEnabled(true);
   }
 
   std::string Preset(const std::string& name) { return "data/avatarpresets/" + name + ".txt"; }
@@ -192,7 +193,6 @@ TEST_F(AvatarTest, WithNoPresetsEachSlotTakesItsFirstLayer) {
 
 // The textures each slot draws, in the order drawn.
 std::vector<std::string> DrawnTextures(GUI_Avatar* avatar) {
-  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   avatar->Draw();
   std::vector<std::string> out;
@@ -297,7 +297,6 @@ TEST_F(AvatarTest, BadLayerFilesGiveOneWarningNamingFileAndLine) {
   GUI_AvatarLayer* lost = GUI_AvatarLayer::GetByGUIName("Mod Lost");
   ASSERT_NE(lost, nullptr);
   avatar->SetLayer(AVATAR_CLOTHESTOP, lost);
-  D3DEngine::GetRecorder().SetEnabled(true);
   for (int frame = 0; frame < 3; ++frame) {
     D3DEngine::GetRecorder().Clear();
     avatar->Draw();
