@@ -36,10 +36,16 @@ bool SIM_SaveGame::SaveGame(const char* name) {
 
 bool SIM_SaveGame::SaveToPath(const std::string& path) {
   m_lastError.clear();
-  return WriteFile(path, Compose());
+  ComposeText();
+  return WriteFile(path, m_text);
 }
 
 std::string SIM_SaveGame::Compose() {
+  ComposeText();
+  return m_text;
+}
+
+void SIM_SaveGame::ComposeText() {
   m_text.clear();
   m_text.reserve(256 * 1024);
   SaveString("<xml>");
@@ -70,9 +76,6 @@ std::string SIM_SaveGame::Compose() {
   SaveTurn();
   SaveAppointments();
   SaveString("</xml>");
-  std::string text;
-  text.swap(m_text);
-  return text;
 }
 
 void SIM_SaveGame::Fail(const std::string& why) {
@@ -128,23 +131,48 @@ bool SIM_SaveGame::DeleteSave(const std::string& name) {
 // ---------------------------------------------------------------------------------------------
 // Values
 
-std::string SIM_SaveGame::Escape(const std::string& value) {
-  if (value.find_first_of("&<>\n\r") == std::string::npos) return value;
-  std::string out;
-  out.reserve(value.size() + 16);
-  for (char c : value) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
-      default: out += c;
+namespace {
+
+// Each appends to the text in place: no value of the file is a string of its own.
+void AppendEscaped(std::string& out, std::string_view value) {
+  size_t plain = 0;  // the start of the run not yet copied
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char* form;
+    switch (value[i]) {
+      case '&': form = "&amp;"; break;
+      case '<': form = "&lt;"; break;
+      case '>': form = "&gt;"; break;
+      case '\n': form = "&#10;"; break;
+      case '\r': form = "&#13;"; break;
+      default: continue;
     }
+    out.append(value.data() + plain, i - plain);
+    out += form;
+    plain = i + 1;
   }
-  return out;
+  out.append(value.data() + plain, value.size() - plain);
 }
 
+void AppendFloat(std::string& out, float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}
+
+void AppendInt(std::string& out, long long value) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}
+
+}  // namespace
+
+std::string SIM_SaveGame::Escape(const std::string& value) {
+  std::string out;
+  out.reserve(value.size());
+  AppendEscaped(out, value);
+  return out;
+}
 // Only the five forms the writer makes are turned back; any other "&" is text (older saves wrote
 // a town's "&" as it was).
 std::string SIM_SaveGame::Unescape(const std::string& value) {
@@ -174,46 +202,87 @@ std::string SIM_SaveGame::Unescape(const std::string& value) {
 }
 
 std::string SIM_SaveGame::FormatFloat(float value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  std::string text;
+  AppendFloat(text, value);
+  return text;
 }
 
 std::string SIM_SaveGame::FormatInt(long long value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  std::string text;
+  AppendInt(text, value);
+  return text;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Primitives
 
-void SIM_SaveGame::SaveString(const std::string& text) {
+void SIM_SaveGame::SaveString(std::string_view text) {
   m_text += text;
   m_text += '\n';
 }
 
-void SIM_SaveGame::SaveKeyValue(const char* key, const std::string& value) {
+void SIM_SaveGame::SaveTag(const char* opening, const char* tag) {
+  m_text += opening;
+  m_text += tag;
+  m_text += ">\n";
+}
+
+void SIM_SaveGame::OpenElement(const char* key) {
   m_text += '<';
   m_text += key;
   m_text += '>';
-  m_text += Escape(value);
+}
+
+void SIM_SaveGame::CloseElement(const char* key) {
   m_text += "</";
   m_text += key;
   m_text += ">\n";
 }
 
-void SIM_SaveGame::SaveKeyValue(const char* key, int value) { SaveKeyValue(key, FormatInt(value)); }
+void SIM_SaveGame::SaveKeyValue(const char* key, std::string_view value) {
+  OpenElement(key);
+  AppendEscaped(m_text, value);
+  CloseElement(key);
+}
 
-void SIM_SaveGame::SaveKeyValue(const char* key, float value) { SaveKeyValue(key, FormatFloat(value)); }
+void SIM_SaveGame::SaveKeyValue(const char* key, int value) {
+  OpenElement(key);
+  AppendInt(m_text, value);
+  CloseElement(key);
+}
 
-std::string SIM_SaveGame::JoinFloats(const std::vector<float>& values, size_t from) {
-  std::string text;
-  for (size_t i = from; i < values.size(); ++i) {
-    text += FormatFloat(values[i]);
-    text += ',';
+void SIM_SaveGame::SaveKeyValue(const char* key, float value) {
+  OpenElement(key);
+  AppendFloat(m_text, value);
+  CloseElement(key);
+}
+
+void SIM_SaveGame::SaveInts(const char* key, std::initializer_list<long long> values) {
+  OpenElement(key);
+  bool first = true;
+  for (long long value : values) {
+    if (!first) m_text += ',';
+    first = false;
+    AppendInt(m_text, value);
   }
-  return text;
+  CloseElement(key);
+}
+
+void SIM_SaveGame::SaveIntAndFloat(const char* key, long long whole, float value) {
+  OpenElement(key);
+  AppendInt(m_text, whole);
+  m_text += ',';
+  AppendFloat(m_text, value);
+  CloseElement(key);
+}
+
+void SIM_SaveGame::SaveFloats(const char* key, const std::vector<float>& values, size_t from) {
+  OpenElement(key);
+  for (size_t i = from; i < values.size(); ++i) {
+    AppendFloat(m_text, values[i]);
+    m_text += ',';
+  }
+  CloseElement(key);
 }
 
 void SIM_SaveGame::SaveNamedValues(SIM_SaveGame* save, const char* listTag, SIM_NamedValueList& list) {

@@ -10,7 +10,9 @@
 //
 // A save goes to "<name>.xml.tmp" first, every write checked, flushed and synced, and is then
 // renamed over "<name>.xml": a kill or a full disk mid-save leaves the previous save whole.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WholeFile.h"
@@ -70,13 +72,20 @@ class SIM_SaveGame {
   static std::string FormatFloat(float value);
   static std::string FormatInt(long long value);
 
-  // --- Primitives: each appends one line to the file being composed.
-  void SaveString(const std::string& text);
-  void SaveKeyValue(const char* key, const std::string& value);
-  void SaveKeyValue(const char* key, const char* value) { SaveKeyValue(key, std::string(value ? value : "")); }
+  // --- Primitives: each appends one line to the file being composed, straight into its text (a
+  // save writes some ten thousand values every night).
+  void SaveString(std::string_view text);
+  void SaveKeyValue(const char* key, std::string_view value);
+  void SaveKeyValue(const char* key, const char* value) { SaveKeyValue(key, std::string_view(value ? value : "")); }
   void SaveKeyValue(const char* key, int value);
   void SaveKeyValue(const char* key, float value);
   void SaveKeyValue(const char* key, bool value) { SaveKeyValue(key, value ? 1 : 0); }
+  // Whole numbers joined by commas ("1,2,2007").
+  void SaveInts(const char* key, std::initializer_list<long long> values);
+  // A whole number and a value joined by a comma ("1,0.75").
+  void SaveIntAndFloat(const char* key, long long whole, float value);
+  // The values from `from` on, each followed by a comma.
+  void SaveFloats(const char* key, const std::vector<float>& values, size_t from = 0);
 
   // --- The section writers, in file order. Each section has its reader of the same name in
   // SIM_LoadGame, in the same file of src/savegame/sections/; a subsystem still standing in writes
@@ -120,8 +129,8 @@ class SIM_SaveGame {
   // A bare opening tag on construction and its closing tag at the end of the scope.
   class SaveGroup {
    public:
-    SaveGroup(SIM_SaveGame* save, const char* tag) : m_save(save), m_tag(tag) { m_save->SaveString(std::string("<") + tag + ">"); }
-    ~SaveGroup() { m_save->SaveString(std::string("</") + m_tag + ">"); }
+    SaveGroup(SIM_SaveGame* save, const char* tag) : m_save(save), m_tag(tag) { m_save->SaveTag("<", tag); }
+    ~SaveGroup() { m_save->SaveTag("</", m_tag); }
     SaveGroup(const SaveGroup&) = delete;
     SaveGroup& operator=(const SaveGroup&) = delete;
 
@@ -130,15 +139,22 @@ class SIM_SaveGame {
     const char* m_tag;
   };
 
-  // The values from `from` on, each followed by a comma.
-  static std::string JoinFloats(const std::vector<float>& values, size_t from);
+  // "<tag>" or "</tag>" as a line.
+  void SaveTag(const char* opening, const char* tag);
+  // The start and the end of an element's line; the value goes between them.
+  void OpenElement(const char* key);
+  void CloseElement(const char* key);
   // The list as a group of "skill" items (the player's skills, a person's own values).
   static void SaveNamedValues(SIM_SaveGame* save, const char* listTag, SIM_NamedValueList& list);
 
   bool WriteFile(const std::string& path, const std::string& text);
   void Fail(const std::string& why);
+  // Composes the running game's file in m_text.
+  void ComposeText();
 
-  std::string m_text;  // the file being composed
+  // The file being composed. It keeps its room from one save to the next: a night's file is
+  // about the size of the last one.
+  std::string m_text;
   std::string m_lastName;
   std::string m_lastError;
   int m_saves = 0;

@@ -14,7 +14,7 @@ void SIM_SaveGame::SaveAchievement(const char* tag, const SIM_AchievementBase* p
   SaveKeyValue("progress", project->GetProgress());
   SaveKeyValue("quality", project->GetStoredQuality());
   SaveKeyValue("guiname", project->GetGUIName());
-  SaveKeyValue("chunks", JoinFloats(project->GetChunks(), 0));
+  SaveFloats("chunks", project->GetChunks());
 }
 
 void SIM_SaveGame::SaveAchievements() {

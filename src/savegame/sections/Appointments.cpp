@@ -15,16 +15,16 @@
 // find it books both again.
 void SIM_SaveGame::SaveAppointments() {
   SaveGroup group(this, "appointments");
-  auto dateText = [](const SIM_Date& date) {
-    return FormatInt(date.GetDay()) + "," + FormatInt(date.GetMonth()) + "," + FormatInt(date.GetYear());
+  auto saveDate = [this](const char* key, const SIM_Date& date) {
+    SaveInts(key, {date.GetDay(), date.GetMonth(), date.GetYear()});
   };
   for (const SIM_OccasionalEvent* event : {(const SIM_OccasionalEvent*)SIM_GetCharity(),
                                            (const SIM_OccasionalEvent*)SIM_GetDentist()}) {
     if (event->IsAwaitingFirstNight()) continue;  // nothing dated yet: the loader resets it alike
     SaveGroup entry(this, "appointment");
     SaveKeyValue("name", event->GetEventName());
-    SaveKeyValue("eventdate", dateText(event->GetEventDate()));
-    SaveKeyValue("reminderdate", dateText(event->GetReminderDate()));
+    saveDate("eventdate", event->GetEventDate());
+    saveDate("reminderdate", event->GetReminderDate());
   }
 }
 

@@ -30,7 +30,7 @@ void SIM_SaveGame::SaveJob() {
       SaveGroup record(this, "jobperf");
       const bool valid = instance && instance->IsHistoryValid(day);
       const float performance = instance ? instance->GetHistoryPerformance(day) : 0.0f;
-      SaveKeyValue("data", FormatInt(valid ? 1 : 0) + "," + FormatFloat(performance));
+      SaveIntAndFloat("data", valid ? 1 : 0, performance);
     }
     SaveKeyValue("jobguid", job ? job->GetGUID() : SIM_JobBase::kOutOfWorkGUID);
   }

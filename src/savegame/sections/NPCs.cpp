@@ -56,8 +56,11 @@ void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
   SaveKeyValue("cashperweek", npc->GetWeeklyCash());
   SaveKeyValue("cash", npc->GetCash());
   const SIM_Date* dob = npc->GetDateOfBirth();
-  SaveKeyValue("dob", dob ? FormatInt(dob->GetDay()) + "," + FormatInt(dob->GetMonth()) + "," + FormatInt(dob->GetYear())
-                          : std::string("0,0,0"));
+  if (dob) {
+    SaveInts("dob", {dob->GetDay(), dob->GetMonth(), dob->GetYear()});
+  } else {
+    SaveInts("dob", {0, 0, 0});
+  }
   SaveKeyValue("gender", (int)npc->GetGender());
   {
     SaveGroup interests(this, "interests");

@@ -49,7 +49,7 @@ void SIM_SaveGame::SaveVede() {
       const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
       const LibColor tint = layer ? layer->GetColorTint() : LibColor(0, 0, 0, 255);
       SaveKeyValue("guiname", layer ? layer->GetGUIName() : std::string());
-      SaveKeyValue("color", FormatInt(tint.r) + "," + FormatInt(tint.g) + "," + FormatInt(tint.b));
+      SaveInts("color", {tint.r, tint.g, tint.b});
     }
   }
 }
@@ -62,7 +62,7 @@ void SIM_SaveGame::SaveAttribute(SIM_Attribute* attribute) {
   // The newest values: the graph shows the recent past.
   const std::vector<float>& history = attribute->GetHistory();
   const size_t from = history.size() > (size_t)kHistoryValues ? history.size() - kHistoryValues : 0;
-  SaveKeyValue("history", JoinFloats(history, from));
+  SaveFloats("history", history, from);
   for (const SIM_Effect* effect : attribute->GetEffects()) {
     SaveGroup item(this, "sim_effect");
     SaveKeyValue("debugname", effect->GetDebugName());
