@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -153,10 +154,38 @@ void AppendEscaped(std::string& out, std::string_view value) {
   out.append(value.data() + plain, value.size() - plain);
 }
 
+// The shortest text of a float is the dearest value to write, and a night's save writes mostly the
+// floats of the night before (an attribute's history moves on by one value a night): each text is
+// kept, in a slot chosen by the float's bits, until another value needs the slot.
+class FloatTexts {
+ public:
+  std::string_view Of(float value) {
+    if (m_slots.empty()) m_slots.resize(kSlots);
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Slot& slot = m_slots[(bits * 2654435761u) >> (32 - kSlotBits)];
+    if (slot.length == 0 || slot.bits != bits) {
+      const auto result = std::to_chars(slot.text, slot.text + sizeof slot.text, value);
+      slot.bits = bits;
+      slot.length = (uint8_t)(result.ptr - slot.text);
+    }
+    return {slot.text, slot.length};
+  }
+
+ private:
+  static constexpr int kSlotBits = 14;
+  static constexpr size_t kSlots = (size_t)1 << kSlotBits;
+  struct Slot {
+    uint32_t bits = 0;
+    uint8_t length = 0;  // 0: empty
+    char text[27];       // the longest float text is 15 characters ("-1.17549435e-38")
+  };
+  std::vector<Slot> m_slots;
+};
+
 void AppendFloat(std::string& out, float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, result.ptr);
+  thread_local FloatTexts texts;
+  out += texts.Of(value);
 }
 
 void AppendInt(std::string& out, long long value) {
