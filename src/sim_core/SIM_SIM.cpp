@@ -195,6 +195,8 @@ void SIM_SIM::ResetGame(START start) {
     m_tenYearsUp = false;  // a load: <date>
   }
 
+  // Scripts are read afresh for each game, as the tables are.
+  SIM_GetScript()->ForgetFiles();
   SIM_SocialiseType::Open();
   SIM_SoloActivityType::Open();
   SIM_AchievementBase::Open();

@@ -72,6 +72,38 @@ bool SIM_Script::ReadScriptFile(const std::string& name, std::string& out, std::
   return true;
 }
 
+// The instructions of a script, or false after reporting one that is too long.
+bool SIM_Script::Split(const std::string& text, const std::string& script, std::vector<std::string>& instructions) {
+  if (script.size() >= MAX_SCRIPT_LENGTH) {
+    std::string what = text.size() > 60 ? text.substr(0, 60) + "..." : text;
+    GErrorOnce("script too long:" + what,
+               GFormat("Script of %zu characters refused (the limit is %zu): %s", script.size(),
+                       MAX_SCRIPT_LENGTH - 1, what.c_str())
+                   .c_str(),
+               __FILE__, __LINE__);
+    return false;
+  }
+  CSV csv;
+  csv.SetPreserveQuotes(true);
+  csv.Initialise(script.c_str(), ';');
+  while (!csv.Finished()) {
+    std::string piece = TrimStart(csv.GetNextString());
+    if (!piece.empty()) instructions.push_back(piece);
+  }
+  return true;
+}
+
+const SIM_Script::ScriptFile* SIM_Script::FindScriptFile(const std::string& name) {
+  auto known = m_files.find(name);
+  if (known != m_files.end()) return &known->second;
+  ScriptFile file;
+  std::string script;
+  if (!ReadScriptFile(name, script, file.path) || !Split(name, script, file.instructions)) return nullptr;
+  return &m_files.emplace(name, std::move(file)).first->second;
+}
+
+void SIM_Script::ForgetFiles() { m_files.clear(); }
+
 void SIM_Script::RunScript(const std::string& text, float scale) {
   if (text.empty()) return;
   const float outerScale = m_scale;
@@ -80,36 +112,24 @@ void SIM_Script::RunScript(const std::string& text, float scale) {
   auto finish = [&]() { m_scale = m_depth > 0 ? outerScale : 1.0f; };
   m_scale = scale;
 
-  std::string script;
+  // A file's instructions are kept (a command may run another script meanwhile, which can add to
+  // the kept files: the copy is the running script's own).
+  std::vector<std::string> instructions;
   std::string scriptName;
   if (text.find(".txt") != std::string::npos) {
-    if (!ReadScriptFile(text, script, scriptName)) {
+    const ScriptFile* file = FindScriptFile(text);
+    if (!file) {
       finish();
       return;
     }
+    instructions = file->instructions;
+    scriptName = file->path;
   } else {
-    script = text;
     scriptName = "script \"" + (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "\"";
-  }
-
-  if (script.size() >= MAX_SCRIPT_LENGTH) {
-    std::string what = text.size() > 60 ? text.substr(0, 60) + "..." : text;
-    GErrorOnce("script too long:" + what,
-               GFormat("Script of %zu characters refused (the limit is %zu): %s", script.size(),
-                       MAX_SCRIPT_LENGTH - 1, what.c_str())
-                   .c_str(),
-               __FILE__, __LINE__);
-    finish();
-    return;
-  }
-
-  std::vector<std::string> instructions;
-  CSV csv;
-  csv.SetPreserveQuotes(true);
-  csv.Initialise(script.c_str(), ';');
-  while (!csv.Finished()) {
-    std::string piece = TrimStart(csv.GetNextString());
-    if (!piece.empty()) instructions.push_back(piece);
+    if (!Split(text, text, instructions)) {
+      finish();
+      return;
+    }
   }
 
   // Whatever an instruction reports, however deep in the game, names the script and the

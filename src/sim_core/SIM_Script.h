@@ -4,6 +4,7 @@
 // in "data/simulation/scripts/" (then the user's "mods/scripts/"). Its commands apply effects to
 // the player, call hooks, steer the activity choosers, play sounds and drive the tutorial.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 typedef void (*SIM_ScriptFunction)(int);
@@ -27,6 +28,9 @@ class SIM_Script {
   void RunStoredScripts();
   // A registered function takes precedence over the built-in commands of the same name.
   void AddScriptableFunction(SIM_ScriptFunction function, const std::string& name);
+  // A script file is read the first time it runs and kept for the game; a new game or a load
+  // forgets the kept files, so that it reads the data (and the mods) as they are then.
+  void ForgetFiles();
 
   void ParseInstruction(std::string& instruction);
   void Execute();
@@ -40,10 +44,21 @@ class SIM_Script {
   // The script text of a ".txt" name and the path it was read from, or false after reporting the
   // missing file once.
   bool ReadScriptFile(const std::string& name, std::string& out, std::string& path);
+  struct ScriptFile {
+    std::string path;  // where it was read from
+    std::vector<std::string> instructions;
+  };
+  // The kept file of that name, read now if it is not kept yet; nullptr (reported once) when
+  // there is no such file or it is too long.
+  const ScriptFile* FindScriptFile(const std::string& name);
+  // Splits `script` at its ";" into `instructions`; false, reported once, when it is too long.
+  // `text` is what was asked to run, for the report.
+  static bool Split(const std::string& text, const std::string& script, std::vector<std::string>& instructions);
   float ReadAmount(const std::string& argument) const;  // "_KEY" is a tuning variable
   int ReadInt(int index) const;
 
   std::vector<SIM_ScriptableFunction> m_functions;
+  std::unordered_map<std::string, ScriptFile> m_files;
   std::string m_instructionName;
   std::string m_arguments[MAX_ARGUMENTS];
   float m_scale = 1.0f;

@@ -101,6 +101,20 @@ TEST_F(ScriptTest, FileFromTheModsFolderRunsAsOneLine) {
   EXPECT_EQ(g_captured[1][0], "c");
 }
 
+TEST_F(ScriptTest, AFileIsReadOnceForTheGameAndAfreshAfterItsFilesAreForgotten) {
+  const std::string path = GetUserFolder() + "/mods/scripts/test_kept.txt";
+  testsupport::WriteFile(path, "Capture(first)");
+  SIM_GetScript()->RunScript("test_kept.txt", 1.0f);
+  testsupport::WriteFile(path, "Capture(second)");
+  SIM_GetScript()->RunScript("test_kept.txt", 1.0f);
+  SIM_GetScript()->ForgetFiles();  // as a new game or a load does
+  SIM_GetScript()->RunScript("test_kept.txt", 1.0f);
+  ASSERT_EQ(g_captured.size(), 3u);
+  EXPECT_EQ(g_captured[0][0], "first");
+  EXPECT_EQ(g_captured[1][0], "first");
+  EXPECT_EQ(g_captured[2][0], "second");
+}
+
 TEST_F(ScriptTest, MissingFileAndOverlongScriptAreReportedOnceAndRunNothing) {
   std::string longScript;
   while (longScript.size() < SIM_Script::MAX_SCRIPT_LENGTH) longScript += "Capture(x);";
