@@ -178,6 +178,7 @@ class D3DEngine {
   const std::vector<std::string>& GetBitmapDirectories() const { return m_bitmapDirectories; }
   const std::vector<GSurface*>& GetTextures() const { return m_textures; }
   const GSurface* FindLoadedTexture(const std::string& name) const;  // rewritten name, no loading
+  const GSurface* FindLoadedTexture(const char* name) const;
   const char* GetLastTextureName() const { return m_lastTextureName; }
   uint32_t GetBoundTexture() const { return m_boundTexture; }  // 0 when texturing is off
   float GetRedundantBinds() const { return m_redundantBinds; }
@@ -188,6 +189,8 @@ class D3DEngine {
 
   // ".dds" -> ".png", cut after it.
   static std::string RewriteTextureName(const char* name);
+  // The same into out (size bytes with the terminator); false when it does not fit.
+  static bool RewriteTextureName(const char* name, char* out, size_t size);
   // The windowed size rule: a display not strictly larger than the request falls back along the
   // table 800x600, 1024x768, 1280x960, 1280x1024 (a request 768 high always gives 800x600).
   static void ChooseWindowedSize(int displayWidth, int displayHeight, int* width, int* height);
@@ -200,6 +203,8 @@ class D3DEngine {
   static float H;
 
  private:
+  static constexpr size_t kNameBuffer = 256;  // texture names rewritten on the stack
+  const GSurface* FindRewrittenTexture(const char* name) const;  // the name as loaded, exactly
   void BindNumber(uint32_t number);
   const GSurface* BoundSurface() const;
   // The quad cut down to the bound picture's visible texels (see DrawQuad); false when it stays.
@@ -249,7 +254,7 @@ class D3DEngine {
   std::vector<std::string> m_bitmapDirectories;
   bool m_windowed = true;
   std::vector<GSurface*> m_textures;
-  char m_lastTextureName[256] = {0};
+  char m_lastTextureName[kNameBuffer] = {0};
   int m_screenWidth = 1024;
   int m_screenHeight = 768;
   float m_redundantBinds = 0.0f;
