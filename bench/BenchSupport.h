@@ -9,11 +9,17 @@
 #include <system_error>
 #include <vector>
 
+#include "GUI_Dirt.h"
+#include "GUI_NPCIcon.h"
+#include "HeadlessPlayer.h"
 #include "Paths.h"
 #include "SIM_FriendGenerator.h"
 #include "SIM_NPC.h"
+#include "SIM_NamedValue.h"
+#include "SIM_PetBase.h"
 #include "SIM_Relationship.h"
 #include "SIM_Vede.h"
+#include "SIM_Weather.h"
 #include "TestWorld.h"
 
 namespace bench {
@@ -48,6 +54,21 @@ inline std::vector<SIM_NPC*> BefriendUpTo(int count) {
     friends.push_back(npc);
   }
   return friends;
+}
+
+// The evening the frame benchmarks draw, from a new game's first morning: the day's pages pressed,
+// then rain at full strength, the home as dirty as it gets with a dog (so its hair, paw prints and
+// the flies), ten friends' icons round the avatar.
+inline void PlayToStormyEvening() {
+  HeadlessPlayer::PlayToEndOfDay(true);
+  SIM_GetWeather()->SetNewWeather(SIM_Weather::WEATHER_RAIN);
+  SIM_GetWeather()->ForceIntensity(SIM_Weather::WEATHER_RAIN, 1.0f);
+  SIM_NamedValueList::ForceGlobal("glob_dirt", 1.0f);
+  SIM_NamedValueList::ForceGlobal("dog", 1.0f);
+  if (SIM_PetBase* dog = SIM_PetBase::GetByName("dog")) dog->SetOwned(true);
+  GUI_GetDirt()->Process();
+  BefriendUpTo(10);
+  GUI_NPCIcon::PositionAll();
 }
 
 // Runs the benchmarks of this program, then removes the private world at root.

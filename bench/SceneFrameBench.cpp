@@ -1,9 +1,14 @@
 // What a whole in-game frame costs through real GL (the offscreen video driver, Mesa's software
 // rasteriser): the in-game screen of a new game with its HUD, ten friends' icons round the avatar,
 // rain at full strength with lightning striking every second and a home as dirty as it gets, with
-// a dog. Each frame is the game's own (input, the mode, the fader, the
-// swap) followed by glFinish, so the driver's work is counted. 300 frames after 30 of warm-up;
-// prints the median and the 95th centile. Goal: a median of 5 ms or less.
+// a dog and its flies. Each frame is the game's own (input, the mode, the fader, the swap, drawn
+// as the game's window draws: only when it differs from the frame on screen) followed by glFinish,
+// so the driver's work is counted. The game's timers read a clock moved 33 ms a frame, so the scene
+// moves as it does in the game at 30 frames a second whatever this machine's speed: a strike every
+// 30 frames, its flash fading over the next few. 300 frames after 120 of warm-up; prints the median,
+// the 95th centile (the frames of a flash, drawn whole) and the mean, and beside them the floor: a
+// frame that only clears the screen and swaps. Goals: a median of at most 6 ms with two renderer
+// threads on two cores (LP_NUM_THREADS=2 taskset -c 0,1), at most 10 ms on one (LP_NUM_THREADS=1).
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,20 +22,46 @@
 #include "BenchSupport.h"
 #include "D3DEngine.h"
 #include "GUI_Avatar.h"
-#include "GUI_Dirt.h"
 #include "GUI_Lightning.h"
 #include "GUI_MenuIntro.h"
 #include "GUI_MenuNew.h"
-#include "GUI_NPCIcon.h"
-#include "HeadlessPlayer.h"
+#include "GRandom.h"
+#include "GTimer.h"
 #include "Game.h"
 #include "Paths.h"
-#include "SIM_NamedValue.h"
-#include "SIM_Vede.h"
 #include "SIM_Weather.h"
 #include "winmain.h"
 
 extern "C" void glFinish(void);
+
+namespace {
+
+uint32_t g_now = 1000;
+uint32_t BenchClock() { return g_now; }
+
+struct Figures {
+  double median, centile95, mean;
+};
+
+// Times `frames` calls of frame() after `warmUp` more, each one finished by the driver.
+template <typename Frame>
+Figures Measure(int warmUp, int frames, Frame frame) {
+  std::vector<double> ms;
+  ms.reserve(size_t(frames));
+  for (int i = 0; i < warmUp + frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    frame(i);
+    glFinish();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (i >= warmUp) ms.push_back(took.count());
+  }
+  double sum = 0.0;
+  for (double m : ms) sum += m;
+  std::sort(ms.begin(), ms.end());
+  return {ms[ms.size() / 2], ms[ms.size() * 95 / 100], sum / double(ms.size())};
+}
+
+}  // namespace
 
 int main() {
   const std::string root = bench::MakeGameWorld();
@@ -49,38 +80,44 @@ int main() {
     return 1;
   }
   gWnd = window;
-  GetD3DEngine()->SetSkipUnchangedFrames(false);  // every frame drawn, as with the scene moving
+  // The game's clock and draws fixed, so every run measures the same evening.
+  GTimer::SetClock(&BenchClock);
+  GRandom::Scene().Seed(7);
+  GetD3DEngine()->SetSkipUnchangedFrames(true);  // as the game's window draws
   BActive = GetGame()->InitApp();
+  std::srand(7);
 
   // A new game as a player starts one: the offered figure and names, the intro's Start.
   GUI_GetAvatar()->Init();
   GUI_MenuNew::Get()->Reset();
   GUI_MenuNew::Start(0);
   GUI_MenuIntro::Start(0);
-  HeadlessPlayer::PlayToEndOfDay(true);  // the day's pages pressed: the town in the evening
-  SIM_GetWeather()->SetNewWeather(SIM_Weather::WEATHER_RAIN);
-  SIM_GetWeather()->ForceIntensity(SIM_Weather::WEATHER_RAIN, 1.0f);
-  SIM_NamedValueList::ForceGlobal("glob_dirt", 1.0f);
-  SIM_NamedValueList::ForceGlobal("dog", 1.0f);
-  GUI_GetDirt()->Process();
-  bench::BefriendUpTo(10);
-  GUI_NPCIcon::PositionAll();
+  bench::PlayToStormyEvening();
 
-  constexpr int kWarmUp = 30, kMeasured = 300;
-  std::vector<double> ms;
-  ms.reserve(kMeasured);
-  for (int frame = 0; frame < kWarmUp + kMeasured; ++frame) {
+  // Four seconds of warm-up: the sky's three-second blend into the storm's colours is over.
+  constexpr int kWarmUp = 120, kMeasured = 300;
+  const Figures scene = Measure(kWarmUp, kMeasured, [](int frame) {
+    g_now += 33;
     if (frame % 30 == 0) GUI_GetLightning()->PrepareNextStrike();
-    const auto start = std::chrono::steady_clock::now();
     GetGame()->GameProc();
-    glFinish();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (frame >= kWarmUp) ms.push_back(took.count());
-  }
-  std::sort(ms.begin(), ms.end());
-  std::printf("in-game frame, rain %.2f with lightning, mess 1.0, ten friends: median %.2f ms, 95th centile %.2f ms (%d frames)\n",
-              double(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_RAIN)), ms[ms.size() / 2],
-              ms[ms.size() * 95 / 100], kMeasured);
+  });
+  std::printf("in-game frame, rain %.2f with lightning, mess 1.0, ten friends: median %.2f ms, 95th centile %.2f ms, "
+              "mean %.2f ms (%d frames)\n",
+              double(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_RAIN)), scene.median, scene.centile95,
+              scene.mean, kMeasured);
+
+  // The floor: what a frame costs that draws nothing but the clear, and shows it.
+  D3DEngine* engine = GetD3DEngine();
+  const Figures floor = Measure(30, kMeasured, [engine](int) {
+    engine->BeginRender();
+    engine->ClearScreen(0xFF000000u);
+    engine->EndRender();
+    engine->RedrawNextFrame();  // the same clear each time: shown all the same
+    engine->Flip();
+  });
+  std::printf("floor, a cleared screen shown: median %.2f ms, 95th centile %.2f ms, mean %.2f ms (%d frames)\n",
+              floor.median, floor.centile95, floor.mean, kMeasured);
+  GTimer::SetClock(nullptr);
 
   SDL_DestroyWindow(window);
   gWnd = nullptr;

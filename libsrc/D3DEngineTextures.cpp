@@ -67,6 +67,18 @@ std::string D3DEngine::RewriteTextureName(const char* name) {
   return n;
 }
 
+bool D3DEngine::RewriteTextureName(const char* name, char* out, size_t size) {
+  if (!name) name = "";
+  const char* dds = std::strstr(name, ".dds");
+  const size_t stem = dds ? size_t(dds - name) : std::strlen(name);
+  const size_t length = stem + (dds ? 4 : 0);
+  if (length >= size) return false;
+  std::memcpy(out, name, stem);
+  if (dds) std::memcpy(out + stem, ".png", 4);
+  out[length] = 0;
+  return true;
+}
+
 // ---- Bitmap directories ----
 
 void D3DEngine::AddBitmapDirectories(const std::string& directory, bool inResources) {
@@ -98,10 +110,18 @@ void D3DEngine::AddBitmapDirectory(const std::string& directory) {
 
 // ---- Lookup ----
 
-const GSurface* D3DEngine::FindLoadedTexture(const std::string& name) const {
-  const std::string n = RewriteTextureName(name.c_str());
+const GSurface* D3DEngine::FindLoadedTexture(const std::string& name) const { return FindLoadedTexture(name.c_str()); }
+
+const GSurface* D3DEngine::FindLoadedTexture(const char* name) const {
+  // The rewritten name in a buffer of the call: drawing by name allocates nothing.
+  char buffer[kNameBuffer];
+  if (!RewriteTextureName(name, buffer, sizeof buffer)) return FindRewrittenTexture(RewriteTextureName(name).c_str());
+  return FindRewrittenTexture(buffer);
+}
+
+const GSurface* D3DEngine::FindRewrittenTexture(const char* name) const {
   for (const GSurface* s : m_textures)
-    if (s->name == n) return s;
+    if (s->name == name) return s;
   return nullptr;
 }
 
@@ -119,38 +139,46 @@ std::string D3DEngine::BoundTextureName() const {
 
 uint32_t D3DEngine::GetTexture(const char* name) {
   if (!name || !name[0]) return 0;
+  if (const GSurface* s = FindLoadedTexture(name)) return s->textureNumber;
   const std::string n = RewriteTextureName(name);
-  if (const GSurface* s = FindLoadedTexture(n)) return s->textureNumber;
   if (!CreateTextureOnDemand(n.c_str())) return 0;
-  const GSurface* s = FindLoadedTexture(n);
+  const GSurface* s = FindRewrittenTexture(n.c_str());
   return s ? s->textureNumber : 0;
 }
 
 bool D3DEngine::SetTexture(const char* name) {
-  const std::string n = RewriteTextureName(name);
+  // The rewritten name in a buffer of the call: a texture bound by name every frame allocates
+  // nothing. A name too long for it (none the game has) takes a string.
+  char buffer[kNameBuffer];
+  std::string longName;
+  const char* n = buffer;
+  if (!RewriteTextureName(name, buffer, sizeof buffer)) {
+    longName = RewriteTextureName(name);
+    n = longName.c_str();
+  }
   if (!BInScene) BeginRender();
-  if (!n.empty() && n == m_lastTextureName) {
+  if (n[0] && std::strcmp(n, m_lastTextureName) == 0) {
     m_redundantBinds += 1.0f;
     return true;
   }
-  if (n.empty()) {
+  if (!n[0]) {
     // No name at all is the caller's slip, not a missing picture: draw untextured.
     GWarnOnce("texture:<empty>", "SetTexture called without a texture name", __FILE__, __LINE__);
     BindNumber(0);
     m_lastTextureName[0] = 0;
     return false;
   }
-  const GSurface* s = FindLoadedTexture(n);
-  if (!s && CreateTextureOnDemand(n.c_str())) s = FindLoadedTexture(n);
+  const GSurface* s = FindRewrittenTexture(n);
+  if (!s && CreateTextureOnDemand(n)) s = FindRewrittenTexture(n);
   if (!s) {
     // Once per name: a missing picture would otherwise be reported on every frame that draws it.
-    GErrorOnce("texture:" + n, GFormat("Failed to locate texture: %s", n.c_str()).c_str(), __FILE__, __LINE__);
+    GErrorOnce(std::string("texture:") + n, GFormat("Failed to locate texture: %s", n).c_str(), __FILE__, __LINE__);
     BindNumber(0);
     m_lastTextureName[0] = 0;
     return false;
   }
   BindNumber(s->textureNumber);
-  std::snprintf(m_lastTextureName, sizeof m_lastTextureName, "%s", n.c_str());
+  std::snprintf(m_lastTextureName, sizeof m_lastTextureName, "%s", n);
   return true;
 }
 

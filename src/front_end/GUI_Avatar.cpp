@@ -280,7 +280,8 @@ void GUI_Avatar::DrawMood(MOOD mood) {
 
 void GUI_Avatar::DrawLayer(AVATARLAYER slot) {
   if (slot < 0 || slot >= AVATAR_LAYER_COUNT) return;
-  if (slot == AVATAR_GLASSES && SIM_NamedValueList::Globals.IsTrue("designer_sunglasses")) {
+  static const std::string kSunglassesFlag = "designer_sunglasses";  // made once: looked up every frame
+  if (slot == AVATAR_GLASSES && SIM_NamedValueList::Globals.IsTrue(kSunglassesFlag)) {
     const SIM_GENDER gender = SIM_GetVede()->GetGender();
     // Looked up once, again only when the player is of the other gender than the pair found.
     if (!m_sunglasses || m_sunglasses->GetGender() != gender)

@@ -18,14 +18,31 @@ bool Contains(const GUI_WindowManager::WindowList& list, const GUI_WindowBase* w
   return std::find(list.begin(), list.end(), window) != list.end();
 }
 
-// A window's drawing or input may delete windows (its own or others), so the walks go over a copy
-// and skip any window that has left the list meanwhile.
-std::vector<GUI_WindowBase*> Snapshot(const GUI_WindowManager::WindowList& list, bool topFirst) {
-  std::vector<GUI_WindowBase*> out(list.begin(), list.end());
-  if (topFirst) std::reverse(out.begin(), out.end());
-  return out;
-}
 }  // namespace
+
+// A window's drawing or input may delete windows (its own or others), so the walks go over a copy
+// and skip any window that has left the list meanwhile. The copies are kept from frame to frame,
+// so a walk allocates nothing once the lists have been as long; a walk inside a walk (a window
+// drawn from another's input) takes the next copy.
+class GUI_WindowManager::Walk {
+ public:
+  Walk(GUI_WindowManager& manager, const WindowList& list, bool topFirst) : m_manager(manager) {
+    if (manager.m_walkDepth == manager.m_walks.size()) manager.m_walks.emplace_back();
+    m_copy = &manager.m_walks[manager.m_walkDepth++];
+    m_copy->assign(list.begin(), list.end());
+    if (topFirst) std::reverse(m_copy->begin(), m_copy->end());
+  }
+  ~Walk() { --m_manager.m_walkDepth; }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+
+  std::vector<GUI_WindowBase*>::const_iterator begin() const { return m_copy->begin(); }
+  std::vector<GUI_WindowBase*>::const_iterator end() const { return m_copy->end(); }
+
+ private:
+  GUI_WindowManager& m_manager;
+  std::vector<GUI_WindowBase*>* m_copy = nullptr;
+};
 
 void GUI_WindowManager::AddWindow(GUI_WindowBase* window, bool atTop) {
   if (!window) return;
@@ -122,7 +139,7 @@ void GUI_WindowManager::CloseTopFullScreen(int) {
 
 void GUI_WindowManager::Draw() {
   if (HasFullscreen()) return;
-  std::vector<GUI_WindowBase*> windows = Snapshot(m_windows, false);
+  const Walk windows(*this, m_windows, false);
   for (int pass = 0; pass < 2; ++pass) {
     const bool dialogs = pass == 1;
     for (GUI_WindowBase* window : windows) {
@@ -135,7 +152,7 @@ void GUI_WindowManager::Draw() {
 bool GUI_WindowManager::DrawFullscreen() {
   if (m_fullscreens.empty()) return false;
   m_fullscreens.back()->Draw();
-  for (GUI_WindowBase* window : Snapshot(m_windows, false)) {
+  for (GUI_WindowBase* window : Walk(*this, m_windows, false)) {
     if (!Contains(m_windows, window)) continue;
     if (window->IsVisible() && window->IsDialog()) window->Draw();
   }
@@ -148,25 +165,25 @@ bool GUI_WindowManager::CheckClick() {
   const float x = GetInput()->mouseX;
   const float y = GetInput()->mouseY;
   if (!m_modals.empty()) {
-    for (GUI_WindowBase* window : Snapshot(m_modals, true)) {
+    for (GUI_WindowBase* window : Walk(*this, m_modals, true)) {
       if (!Contains(m_modals, window)) continue;
       if (window->CheckClick(x, y)) return true;
     }
     return true;  // nothing below a modal window gets a click
   }
   if (m_fullscreens.empty()) {
-    for (GUI_WindowBase* window : Snapshot(m_windows, true)) {
+    for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
       if (!Contains(m_windows, window)) continue;
       if (window->CheckClick(x, y)) return true;
     }
     return false;
   }
-  for (GUI_WindowBase* window : Snapshot(m_windows, true)) {
+  for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
     if (!Contains(m_windows, window)) continue;
     if (window->IsVisible() && window->IsDialog() && window->CheckClick(x, y))
       return true;
   }
-  for (GUI_WindowBase* window : Snapshot(m_fullscreens, true)) {
+  for (GUI_WindowBase* window : Walk(*this, m_fullscreens, true)) {
     if (!Contains(m_fullscreens, window)) continue;
     if (window->CheckClick(x, y)) return true;
   }
@@ -175,18 +192,18 @@ bool GUI_WindowManager::CheckClick() {
 
 void GUI_WindowManager::ProcessInput() {
   if (!m_modals.empty()) {
-    for (GUI_WindowBase* window : Snapshot(m_modals, true)) {
+    for (GUI_WindowBase* window : Walk(*this, m_modals, true)) {
       if (Contains(m_modals, window)) window->ProcessInput();
     }
     return;
   }
   if (m_fullscreens.empty()) {
-    for (GUI_WindowBase* window : Snapshot(m_windows, true)) {
+    for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
       if (Contains(m_windows, window)) window->ProcessInput();
     }
     return;
   }
-  for (GUI_WindowBase* window : Snapshot(m_windows, true)) {
+  for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
     if (Contains(m_windows, window) && window->IsVisible() && window->IsDialog()) window->ProcessInput();
   }
   GUI_WindowBase* current = GetTopFullscreen();

@@ -7,7 +7,9 @@
 //
 // A button callback may delete its own window or every dialog; once a window has taken a click
 // the manager touches nothing more and returns.
+#include <deque>
 #include <list>
+#include <vector>
 
 class GUI_WindowBase;
 
@@ -49,9 +51,12 @@ class GUI_WindowManager {
   bool IsRegistered(const GUI_WindowBase* window) const;
 
  private:
+  class Walk;
   WindowList m_windows;      // bottom first; the last is the topmost
   WindowList m_modals;       // in the order they became modal
   WindowList m_fullscreens;  // the last is the current one
+  std::deque<std::vector<GUI_WindowBase*>> m_walks;  // the copies walks go over (see Walk)
+  size_t m_walkDepth = 0;                            // walks under way
 };
 
 GUI_WindowManager* GUI_GetWindowManager();

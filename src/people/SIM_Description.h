@@ -22,7 +22,7 @@ class SIM_Description {
 
   // The evening's line (and at a new game, a load, a change of job).
   void Compose();
-  std::string GetDescription() const { return m_description; }
+  const std::string& GetDescription() const { return m_description; }
   void AddNounCandidate(const std::string& word, float weight);
   void AddAdjectiveCandidate(const std::string& word, float weight);
 

@@ -58,8 +58,11 @@ int GUI_PetAvatar::GetMood(const char* assetName) {
   if (!pet) {
     // The flag says the pet is there but no owned pet answers to it (a save or a script that set
     // the flag by hand): nothing is drawn rather than a pet that does not exist.
-    const std::string text = "Pet avatar: the flag \"" + name + "\" is set but no " + name + " is owned; none drawn";
-    GWarnOnce("petavatar:" + name, text.c_str(), __FILE__, __LINE__);
+    // Looked for every frame: the line is made only the first time.
+    if (GFirstSighting("petavatar:" + name)) {
+      const std::string text = "Pet avatar: the flag \"" + name + "\" is set but no " + name + " is owned; none drawn";
+      GWarning(text.c_str(), __FILE__, __LINE__);
+    }
     return -1;
   }
   return MoodForHappiness(pet->GetHappiness());
