@@ -112,6 +112,30 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirScreensAndSaveAndResumeNeedAGame) {
   }
 }
 
+// A fade-first button's screen takes no clicks while it fades out: before, the monkey's three quick
+// clicks on the start button ran the new-game screen three times, and another button clicked
+// meanwhile opened its screen after the one the first click chose.
+TEST_F(Menus, ClicksWhileAScreenFadesOutGoNowhere) {
+  const auto modeLines = [](const char* mode) {
+    return frontendtest::LinesWith(frontendtest::LogText(), std::string("Game mode: ") + mode);
+  };
+  const int newGames = modeLines("new game");
+  frontendtest::Click(menu->GetStartGameButton());
+  ASSERT_TRUE(GUI_GetFader()->IsFading());
+  Wait(50);
+  frontendtest::Click(menu->GetStartGameButton());
+  frontendtest::Click(menu->GetOptionsButton());
+  Wait(200);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_NEWGAME);
+  Wait(200);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_NEWGAME);
+  EXPECT_EQ(modeLines("new game"), newGames + 1);
+  EXPECT_EQ(modeLines("options"), 0);
+  // Once the fade is over, clicks count again: the new-game screen's back button.
+  ClickAt(GUI_MenuNew::Get()->GetBackButton());
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
+}
+
 TEST_F(Menus, EveryActivationRaisesTheButtonsIntoPlaceWithinOneSecond) {
   for (int visit = 0; visit < 2; ++visit) {
     GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
