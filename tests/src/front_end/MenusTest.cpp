@@ -136,6 +136,20 @@ TEST_F(Menus, ClicksWhileAScreenFadesOutGoNowhere) {
   EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
 }
 
+// Save and resume need a game in progress also for a click that comes before the menu has drawn a
+// frame since the game was given up: the monkey's clicks queued while the game loaded hit a resume
+// button drawn by no frame and entered a game that did not exist.
+TEST_F(Menus, ResumeAndSaveTakeNoClickWithoutAGameBeforeTheMenuIsDrawn) {
+  GetGame()->SetGameInProgress(true);
+  menu->Draw();
+  ASSERT_TRUE(menu->GetResumeButton()->IsVisible());
+  GetGame()->SetGameInProgress(false);
+  for (GUI_IconButton* button : {menu->GetResumeButton(), menu->GetSaveButton()}) {
+    ClickAt(button);
+    EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
+  }
+}
+
 TEST_F(Menus, EveryActivationRaisesTheButtonsIntoPlaceWithinOneSecond) {
   for (int visit = 0; visit < 2; ++visit) {
     GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
