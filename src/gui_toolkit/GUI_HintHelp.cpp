@@ -42,7 +42,11 @@ void GUI_HintHelp::Launch(const std::string& key) {
   if (All.empty()) OpenData();
   for (HintData* hint : All) {
     if (hint->key != key) continue;
-    if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
+    if (hint->seen) return;
+    // Where it opens, too: a hint holds every click until it is closed, and a run followed from the
+    // log (the window tests' monkey) must find its close button.
+    GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", hint->key.c_str(), (int)hint->x, (int)hint->y).c_str());
+    new GUI_HintHelp(hint);  // the window manager owns it
     return;
   }
   if (GErrorOnce("hint:" + key, "Hint Help key not found", __FILE__, __LINE__))
