@@ -274,6 +274,51 @@ TEST_F(Menus, TheIntroWritesItsTextSignedWithTheForenameAndStartsTheGame) {
   EXPECT_EQ(log.find("Alert"), std::string::npos) << log;
 }
 
+// A menu that enters the game at once (the options' Return with a game in progress, the intro's
+// start; the load menu's row has a test of its own) keeps the rest of its pass: an Escape and a
+// wheel turn that came with the key or the click never reach the game, which would ask whether to
+// leave it.
+TEST_F(Menus, AMenuThatEntersTheGameKeepsTheRestOfItsPass) {
+  struct Route {
+    const char* what;
+    void (*enter)(Menus&);
+  };
+  const Route routes[] = {
+      {"the options' Return",
+       [](Menus&) {
+         GetGame()->SetGameInProgress(true);
+         GetGame()->SetGameMode(Game::GAMEMODE_OPTIONS);
+         GetInput()->OnKeyDown(36);
+         GetInput()->OnKeyUp(36);
+       }},
+      {"the intro's start",
+       [](Menus&) {
+         GUI_MenuNew::Start(0);
+         GetGame()->SetGameMode(Game::GAMEMODE_INTRO);
+         const GUI_IconButton* start = GUI_GetMenuIntro()->GetStartButton();
+         GetInput()->OnMouseMove(start->GetCenterX(), start->GetCenterY());
+         GetInput()->OnLeftButton(true);
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    BackToMenu();
+    route.enter(*this);
+    CInput* input = GetInput();
+    input->OnKeyDown(53);
+    input->OnKeyUp(53);
+    input->OnWheel(-2);
+    input->Process();
+    ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+    input->OnLeftButton(false);
+    input->Process();
+    Wait(200);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr) << "the game asked whether to leave it";
+    EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+    if (GUI_ConfirmDialog::PTheWindow) GUI_ConfirmDialog::Close(0);
+  }
+}
+
 TEST_F(Menus, TutorialStartsTheTutorialGame) {
   ClickAt(menu->GetTutorialButton());
   EXPECT_TRUE(GUI_Tutorial::IsRunning());
