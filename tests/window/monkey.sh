@@ -15,12 +15,14 @@
 # below), on sanitizer reports in the game's output, and when a thousand events go by without an
 # evening chooser opening (the monkey no longer gets into the game's evenings). A failure prints the
 # seed, the events just before it and the offending lines. Stand-in lines ("STAND-IN: ...") are not
-# errors. The logs of every run and the list of events are kept in /tmp/vorla2-monkey-<seed>/. At
+# errors. The logs of every run, the list of events (with the screens the log told between them)
+# and a picture of the screen at each long stall are kept in /tmp/vorla2-monkey-<seed>/. At
 # the end it prints what it reached: mornings, diary pages, evening choosers opened and the
 # activities' screens.
 #
 # The events are drawn from bash's generator seeded with the seed, so the same seed replays the
-# same events; the timing of the game against them is the machine's. The seed is the third
+# same events. Each event waits for a frame of the game to take it (see settled), so a slow or busy
+# machine slows the monkey down rather than piling its events into one frame. The seed is the third
 # argument or MONKEY_SEED, otherwise a fresh one. MONKEY_SECONDS (60) and MONKEY_EVENTS (1000) set
 # how long it plays: both must be reached.
 #
@@ -88,6 +90,64 @@ deliver() {
 exec {nap_fd}<>"$work/nap"
 nap() { read -r -t "$1" -u "$nap_fd"; }
 
+# The monkey keeps the game's pace, not the clock's: the game takes one click a frame, and on a
+# busy machine its frames come slowly, so events sent at a fixed rate would pile into single
+# frames and be lost. The kernel shows what the game's main thread does (/proc/PID/task/PID):
+# between frames the game's loop sleeps in poll() with a timeout until the next frame is due (a
+# wait for the X server's reply within a frame has none), and schedstat counts its CPU time. After
+# an event the monkey waits until the game has been seen asleep in that wait, then woken and asleep
+# there again (it had read the event, and the wake between was its frame timer, the monkey sending
+# nothing meanwhile), or, where the game is too busy to sleep between frames, until its main thread
+# has spent 15 ms of CPU since the event, two frames of its drawing on a quiet machine. Neither
+# counts the clock: a game slowed by a busy machine slows the monkey down with it. A wait that
+# outlasts the library's deadline is only given up (what stalls for good is caught by the
+# checks). Where the kernel does not say (another system), the events are paced by the naps alone.
+frame_wait() {
+  local stat call nfds timeout
+  read -r call _ nfds timeout _ <"/proc/$game_pid/task/$game_pid/syscall" 2>/dev/null || return 1
+  case $call in
+    7) [ "$nfds" = 0x1 ] && [ "$timeout" != 0xffffffff ] || return 1 ;;  # poll (x86-64)
+    271 | 73) [ "$nfds" = 0x1 ] && [ "$timeout" != 0x0 ] || return 1 ;;  # ppoll (x86-64, arm64)
+    *) return 1 ;;
+  esac
+  read -r stat <"/proc/$game_pid/task/$game_pid/stat" 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" = S ]
+}
+# main_thread: the game's main thread's CPU time (ns) and times scheduled, in cpu_ns and slices.
+main_thread() { read -r cpu_ns _ slices <"/proc/$game_pid/task/$game_pid/schedstat" 2>/dev/null; }
+paced=0
+settled() {
+  [ "$paced" = 1 ] || return 0
+  local first="" end=$((SECONDS + wait_seconds)) cpu_ns=0 slices=0 spent
+  main_thread || return 0
+  spent=$((cpu_ns + 15000000))
+  while [ "$SECONDS" -lt "$end" ] && running; do
+    if frame_wait && main_thread; then
+      [ -n "$first" ] && [ "$slices" != "$first" ] && return 0
+      first=$slices
+    elif main_thread && [ "$cpu_ns" -ge "$spent" ]; then
+      return 0
+    fi
+    nap 0.004
+  done
+  return 0
+}
+# pace_check: whether the kernel shows the game just started in its frame wait (once it has
+# reached its frame loop, within the deadline).
+pace_check() {
+  local end=$((SECONDS + wait_seconds))
+  paced=0
+  if [ -r "/proc/$game_pid/task/$game_pid/syscall" ] && [ -r "/proc/$game_pid/task/$game_pid/schedstat" ]; then
+    while [ "$SECONDS" -lt "$end" ] && running; do
+      frame_wait && paced=1 && return 0
+      nap 0.01
+    done
+  fi
+  running && echo "monkey: the game's frame wait cannot be seen; events paced by the clock"
+  return 0
+}
+
 # The window's place and size on the screen, and where the game's 1024x768 picture lies in it (a
 # full-screen window letterboxes it).
 geometry() {
@@ -104,11 +164,12 @@ geometry() {
 }
 
 # resized: after a switch between window and full screen, the new geometry once the window has it
-# (for up to 2 s: the switch takes a while on a busy machine, and in the tutorial the keys go
+# (ten looks, each after a frame of the game and a tenth of a second: in the tutorial the keys go
 # elsewhere; the geometry is measured again now and then anyway).
 resized() {
-  local before="$win_x $win_y $win_w $win_h" until=$((${EPOCHREALTIME//[!0-9]/} / 1000 + 2000))
-  while [ $((${EPOCHREALTIME//[!0-9]/} / 1000)) -lt "$until" ]; do
+  local before="$win_x $win_y $win_w $win_h"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    settled
     nap 0.1
     geometry
     [ "$win_x $win_y $win_w $win_h" != "$before" ] && return
@@ -135,7 +196,13 @@ switch_screen() {
   local switches
   switches=$(grep -c '^Attempting ' "$log")
   deliver "key ctrl+Return"
-  wait_log "$switches" '^Attempting ' 2 || return 0
+  settled
+  settled
+  if [ "$paced" = 1 ]; then
+    log_has "$switches" '^Attempting ' || return 0
+  else
+    wait_log "$switches" '^Attempting ' 2 || return 0
+  fi
   if in_full_screen; then fill_screen; else resized; fi
 }
 
@@ -162,12 +229,27 @@ spot() {
   rnd ${#spots[@]}
   local x y
   read -r x y <<<"${spots[$r]}"
+  follow_up "$x $y"
   at "$x" "$y"
 }
 
-# The screen that is up, as the debug log tells it: menu, submenu, new_game, intro, page, evening,
-# solo, social, activity, phone or tutorial. Each opening of an evening chooser and of an
-# activity's screen is counted, and the event of the last chooser kept.
+# follow_up PLACE: what a click there brings that holds every click until answered, made pending:
+# the help of the end-day button before the day is done (in the evening the bottom right corner
+# is that button, unless a report's continue lies over it), the question of the leave and quit
+# buttons.
+follow_up() {
+  local x=${1% *} y=${1#* }
+  if [[ $screen == @(last_page|evening|solo|social|phone|activity) ]] && [ "$x" -ge 950 ] && [ "$y" -ge 710 ]; then
+    pending+=("$place_help_close")
+  fi
+  case $1 in
+    "$place_panel_leave" | "$place_menu_quit") escaped ;;
+  esac
+}
+
+# The screen that is up, as the debug log tells it: menu, submenu, new_game, intro, page,
+# last_page, evening, solo, social, activity, phone or tutorial. Each opening of an evening
+# chooser and of an activity's screen is counted, and the event of the last chooser kept.
 screen=menu
 under=evening
 quiet=0  # aimed events since the last line that told a screen
@@ -228,8 +310,11 @@ seen() {
     "Game mode: in game") [[ $screen == @(menu|submenu|new_game|intro) ]] && screen=evening ;;
     "Game mode: "*) screen=submenu ;;
     "Tutorial step "*) screen=tutorial; tutorial_steps=$((tutorial_steps + 1)) ;;
+    # The day's last page (the way home, what happened after work, a morning with no work) gives
+    # way to the evening with no line in the log: its list holds the evening's buttons too.
     "Day page: "*)
       screen=page
+      [[ $1 == @("Day page: trip home"*|"Day page: after work"*|"Day page: waking up ("S[au][tn]*) ]] && screen=last_page
       pages=$((pages + 1))
       [[ $1 == "Day page: waking up"* ]] && mornings=$((mornings + 1))
       ;;
@@ -267,12 +352,12 @@ seen() {
   esac
 }
 
-# escaped: after an Escape. In a game with nothing open it asks whether to leave the game: mostly
-# the monkey stays.
+# escaped: after an Escape, which in a game with nothing open asks whether to leave it, and in the
+# main menu whether to quit: the question is answered next, mostly "no" (where no question came,
+# the answer lands on nothing that acts).
 escaped() {
-  [[ $screen == @(menu|submenu|new_game|intro) ]] && return
-  rnd 4
-  [ "$r" -gt 0 ] && pending+=("$place_question_cancel")
+  rnd 6
+  if [ "$r" -gt 0 ]; then pending+=("$place_question_cancel"); else pending+=("$place_question_ok"); fi
 }
 
 # aimed: the newest of the pending places (a hint's close button, a question's Cancel), or one of
@@ -290,6 +375,8 @@ aimed() {
   # clicks and no new line is taken to be gone, and the evening's control panel to be up again.
   quiet=$((quiet + 1))
   [[ $screen == @(activity|phone) ]] && [ "$quiet" -gt 20 ] && screen=evening
+  # A long stall is kept as a picture of the screen for whoever reads the evidence.
+  [ $((quiet % 100)) = 0 ] && import -window root "$work/stall-$events-$screen.png" 2>/dev/null
   local list=$screen
   if [ "$screen" = phone ]; then
     rnd 5
@@ -323,9 +410,7 @@ aimed() {
   rnd ${#controls[@]}
   local x y
   read -r x y qx qy <<<"${controls[$r]}"
-  # The end-day button before the day is done opens a help window that holds every click until
-  # it is closed.
-  [ "$x $y" = "$place_panel_end_day" ] && pending+=("$place_help_close")
+  follow_up "$x $y"
   if [ -n "${qx:-}" ]; then
     at "$qx" "$qy"
     qx=$px qy=$py
@@ -352,15 +437,13 @@ at_new_game=("$place_new_game_start" "$place_new_game_start" "$place_new_game_st
 at_intro=("$place_intro_start")
 # The control panel as a day's evening begins, and what lies over it then (hints, the phone, a
 # question, the evening's report).
-panel=("$place_panel_solo" "$place_panel_solo" "$place_panel_social" "$place_panel_social"
-  "$place_panel_class" "$place_panel_job" "$place_panel_end_day" "$place_panel_end_day")
+panel=("$place_panel_solo" "$place_panel_solo" "$place_panel_solo" "$place_panel_social" "$place_panel_social"
+  "$place_panel_social" "$place_panel_class" "$place_panel_job" "$place_panel_end_day")
 over=("$place_hint_close" "$place_chooser_hint_close" "$place_career_hint_close" "$place_help_close"
   "$place_report_continue" "$place_question_cancel")
-# The last page of the day gives way to the evening without a line in the log: the evening's first
-# buttons take a share of the clicks on the pages (below a page they hit nothing).
 at_page=("$place_page_button" "$place_page_button" "$place_page_button" "$place_page_button"
-  "$place_page_button" "$place_page_button" "${over[@]}" "$place_panel_solo" "$place_panel_solo"
-  "$place_panel_social" "$place_panel_social")
+  "$place_page_button" "$place_page_button" "${over[@]}" "$place_panel_solo" "$place_panel_social")
+at_last_page=("$place_page_button" "$place_page_button" "$place_page_button" "${panel[@]}" "${over[@]}")
 at_evening=("${panel[@]}" "${panel[@]}" "${over[@]}" "${place_friends[@]}" "$place_phone")
 at_solo=("$place_solo_start" "$place_solo_start" "$place_solo_start" "$place_solo_start"
   "$place_solo_next" "$place_solo_next" "$place_solo_next" "$place_solo_prev" "$place_solo_close"
@@ -405,11 +488,22 @@ spots=("$place_menu_start" "$place_menu_tutorial" "$place_menu_quit" "$place_pag
   "${panel[@]}" "$place_panel_leave" "${over[@]}" "$place_question_ok" "$place_question_close"
   "$place_solo_start" "$place_solo_next" "$place_social_next" "${place_tutorial_next[@]}"
   "${place_attribute_buttons[@]}" "${place_calendar_days[@]}")
-keys=(Escape Escape Return Return Return space c p Tab BackSpace Up Down Left Right a d n q z 1 9
+keys=(Escape Return Return Return space c p Tab BackSpace Up Down Left Right a d n q z 1 9
   F1 Delete)
 
-# event: one random event, written to the trail. The game takes a press and its release between
-# two frames as a click at the press's place; a drag holds the button over a few frames.
+# drag X0 Y0 X1 Y1: the left button pressed at one point and let go at the other, each step in a
+# frame of its own.
+drag() {
+  deliver "mousemove $1 $2 mousedown 1"
+  settled
+  deliver "mousemove $3 $4"
+  settled
+  deliver "mouseup 1"
+}
+
+# event: one random event, written to the trail, and the game's frame that takes it. The game
+# takes a press and its release between two frames as a click at the press's place; a drag holds
+# the button over frames.
 event() {
   local what
   rnd 100
@@ -421,7 +515,7 @@ event() {
       escaped
     elif [ -n "${qx:-}" ]; then
       what="drag $px $py to $qx $qy ($screen)"
-      deliver "mousemove $px $py mousedown 1 sleep 0.07 mousemove $qx $qy sleep 0.07 mouseup 1"
+      drag "$px" "$py" "$qx" "$qy"
     else
       what="click $px $py ($screen)"
       deliver "mousemove $px $py mousedown 1 mouseup 1"
@@ -450,7 +544,7 @@ event() {
     anywhere; x0=$px y0=$py
     anywhere
     what="drag $x0 $y0 to $px $py"
-    deliver "mousemove $x0 $y0 mousedown 1 sleep 0.07 mousemove $px $py sleep 0.07 mouseup 1"
+    drag "$x0" "$y0" "$px" "$py"
   elif [ "$r" -lt 85 ]; then
     anywhere
     what="hover $px $py"
@@ -469,18 +563,22 @@ event() {
       switch_screen
     elif [ "$r" = 1 ]; then
       what="hold shift+d"
-      deliver "keydown shift+d sleep 0.2 keyup shift+d"
+      deliver "keydown shift+d"
+      settled
+      settled
+      deliver "keyup shift+d"
     else
       what="focus away and back"
       xdotool windowfocus --sync "$root" sleep 0.3 windowfocus --sync "$wid" 2>/dev/null
     fi
   fi
+  settled
   events=$((events + 1))
   echo "$events (run $runs, ${SECONDS}s): $what" >>"$trail"
   look
   [ $((events - last_chooser)) -ge 1000 ] && report "a thousand events without an evening chooser"
   rnd 30
-  nap "0.0$((5 + r))"
+  nap "0.0$((1 + r / 10))"
 }
 
 # The evidence of a run, kept for replaying (and for seeing what the monkey did): the logs and the
@@ -504,7 +602,7 @@ report() {
 keep_evidence() {
   rm -rf "$keep"
   mkdir -p "$keep"
-  cp "$trail" "$work"/run-*.log "$work"/run-*.out "$keep/" 2>/dev/null
+  cp "$trail" "$work"/run-*.log "$work"/run-*.out "$work"/stall-*.png "$keep/" 2>/dev/null
   [ -f "$log" ] && cp "$log" "$keep/run-$runs.log"
   [ -f "$work/game.out" ] && cp "$work/game.out" "$keep/run-$runs.out"
 }
@@ -544,6 +642,7 @@ settle() {
   geometry
   [ -n "$xdo_pid" ] || xdo_start
   wait_log 0 '^Attempting ' && fill_screen
+  pace_check
   return 0
 }
 
