@@ -267,6 +267,7 @@ TEST_F(TownDialogs, ThePhoneOpensOverAnEveningChooserAndItsInvitationIsAnsweredT
     // Drawn over it as well, where its clicks go: the last picture drawn on its first row, which
     // the chooser covers, is the inbox's (the chooser, a dialog, was drawn over the inbox).
     {
+      D3DEngine::GetRecorder().SetEnabled(true);
       D3DEngine::GetRecorder().Clear();
       Frames(1);
       const RECT& row = *GUI_MobilePhoneInbox::PTheWindow->GetRows().front()->GetRect();
