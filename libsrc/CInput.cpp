@@ -218,8 +218,12 @@ void CInput::Process() {
   m_mouseMovesEaten = false;
 }
 
+// While the screen fades out on its way to another, it takes no clicks: a second click on the button
+// that started the fade would do its deed again once the fade is over, and another button's deed
+// would follow the first.
 void CInput::LeftMouseDown() {
   CBaseInputManager::LeftMouseDown();
+  if (m_ignoreClicks) return;
   if (m_routes.checkClick) m_routes.checkClick();
 }
 
@@ -229,6 +233,7 @@ void CInput::LeftMouseUp() {
 }
 
 void CInput::RightMouseDown() {
+  if (m_ignoreClicks) return;
   if (m_routes.checkRightClick) m_routes.checkRightClick();
 }
 

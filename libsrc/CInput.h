@@ -157,6 +157,7 @@ class CInput : public CBaseInputManager {
 
   void EatMouseMoves(GUI_WindowBase*) { m_mouseMovesEaten = true; }
   bool IsMouseMovesEaten() const { return m_mouseMovesEaten; }
+  // While set (a fade-out runs), presses reach no screen.
   void SetIgnoreClicks(bool ignore) { m_ignoreClicks = ignore; }
   bool IsIgnoringClicks() const { return m_ignoreClicks; }
 

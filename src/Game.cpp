@@ -194,9 +194,29 @@ void Game::SetModeObject(int mode, GUI_GameModeBase* object) {
   if (mode >= 0 && mode < MODECOUNT) g_modeOverride[mode] = object;
 }
 
+namespace {
+const char* ModeName(int mode) {
+  switch (mode) {
+    case Game::GAMEMODE_MAINMENU: return "main menu";
+    case Game::GAMEMODE_OPTIONS: return "options";
+    case Game::GAMEMODE_CURRENCY: return "currency";
+    case Game::GAMEMODE_NEWGAME: return "new game";
+    case Game::GAMEMODE_INTRO: return "intro";
+    case Game::GAMEMODE_SAVE: return "save";
+    case Game::GAMEMODE_LOAD: return "load";
+    case Game::GAMEMODE_CREDITS: return "credits";
+    case Game::GAMEMODE_INGAME: return "in game";
+    default: return "unknown";
+  }
+}
+}  // namespace
+
 void Game::SetGameMode(int mode) {
   // What was clicked or typed to get here was the last screen's: the new one starts clean.
   GetInput()->SwallowRestOfPass();
+  // One line a screen, as the day's pages and the evening's windows log theirs: a run can be
+  // followed from the log alone (the window tests' monkey steers by it).
+  GetDebug()->DebugOut(GFormat("Game mode: %s", ModeName(mode)).c_str());
   m_gameMode = mode;
   GUI_GameModeBase* previous = m_currentMode;
   if (GUI_GameModeBase* next = ModeObject(mode)) m_currentMode = next;

@@ -90,7 +90,16 @@ bool GUI_MenuMain::CheckClick() {
     CInput* input = GetInput();
     return question->CheckClick(input->mouseX, input->mouseY);
   }
+  // A click can come before the first frame that shows the buttons (one made while the game
+  // loaded): it must find them as that frame will draw them.
+  ShowGameButtons();
   return GUI_MenuBase::CheckClick();
+}
+
+void GUI_MenuMain::ShowGameButtons() {
+  const bool inProgress = GetGame()->GetGameInProgress();
+  m_save->SetVisible(inProgress);
+  m_resume->SetVisible(inProgress);
 }
 
 void GUI_MenuMain::Draw() {
@@ -110,9 +119,7 @@ void GUI_MenuMain::Draw() {
     PositionMenuButtons(1.0f);
   }
 
-  const bool inProgress = GetGame()->GetGameInProgress();
-  m_save->SetVisible(inProgress);
-  m_resume->SetVisible(inProgress);
+  ShowGameButtons();
 
   GetD3DEngine()->SetTexture(0, 0);
   m_backdrop.PlaceLocal(W / 2.0f, H / 2.0f);

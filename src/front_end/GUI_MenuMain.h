@@ -54,6 +54,8 @@ class GUI_MenuMain : public GUI_MenuBase {
   GUI_IconButton* GetResumeButton() const { return m_resume; }
 
  private:
+  // Save and resume show only with a game in progress.
+  void ShowGameButtons();
   GUI_IconButton* AddMenuButton(const char* texture, GUI_ButtonBase::Callback callback, const char* tooltip, bool fadeFirst);
 
   // Owned by the button list.

@@ -42,7 +42,11 @@ void GUI_HintHelp::Launch(const std::string& key) {
   if (All.empty()) OpenData();
   for (HintData* hint : All) {
     if (hint->key != key) continue;
-    if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
+    if (hint->seen) return;
+    // Where it opens, too: a hint holds every click until it is closed, and a run followed from the
+    // log (the window tests' monkey) must find its close button.
+    GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", hint->key.c_str(), (int)hint->x, (int)hint->y).c_str());
+    new GUI_HintHelp(hint);  // the window manager owns it
     return;
   }
   if (GErrorOnce("hint:" + key, "Hint Help key not found", __FILE__, __LINE__))
@@ -127,6 +131,8 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   SetPosition(x, y, x + kWidth, y + kHeight);
   m_closeButton = new GUI_CloseButton;
   AddButton(m_closeButton);
+  // Placed now, not at the first frame: the hint holds every click from the moment it opens.
+  PlaceCloseButton();
   AddToGUI();
   SetModal(true);
   AllWindows.push_back(this);
@@ -135,6 +141,11 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
 }
 
 GUI_HintHelp::~GUI_HintHelp() { AllWindows.remove(this); }
+
+void GUI_HintHelp::PlaceCloseButton() {
+  m_closeButton->SetPosition((float)rect.right - 34.0f, (float)rect.top + 10.0f, (float)rect.right - 10.0f,
+                             (float)rect.top + 34.0f);
+}
 
 void GUI_HintHelp::Draw() {
   LibTextEngine* text = GetTextEngine();
@@ -145,8 +156,7 @@ void GUI_HintHelp::Draw() {
     SetPosition((float)rect.left, (float)rect.top, (float)rect.right, (float)(int32_t)((float)rect.top + 70.0f + h));
     m_laidOut = true;
   }
-  m_closeButton->SetPosition((float)rect.right - 34.0f, (float)rect.top + 10.0f, (float)rect.right - 10.0f,
-                             (float)rect.top + 34.0f);
+  PlaceCloseButton();
   GUI_WindowBackground::DrawTiled(rect, GUI_WindowBackground::PRESET_GREY, 16.0f, 0.95f);
   DrawButtons();
   text->SetCurrentFont("anime16.dds", 16.0f);

@@ -54,6 +54,8 @@ class GUI_HintHelp : public GUI_WindowBase {
   static std::list<GUI_HintHelp*> AllWindows;  // the open hint windows, oldest first
 
  private:
+  void PlaceCloseButton();  // at the top right, wherever the window stands
+
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it
   HintData* m_hint = nullptr;                // not owned
   bool m_laidOut = false;

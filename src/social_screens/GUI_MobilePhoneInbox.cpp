@@ -107,6 +107,10 @@ GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() {
   LayOut();
 }
 
+bool GUI_MobilePhoneInbox::IsDialog() {
+  return GUI_SoloActivityChooser::PTheWindow != nullptr || GUI_SocialActivityChooser::PTheWindow != nullptr;
+}
+
 GUI_MobilePhoneInbox::~GUI_MobilePhoneInbox() {
   if (PTheWindow == this) PTheWindow = nullptr;
 }

@@ -61,6 +61,9 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase {
   static void Populate();
 
   void Draw() override;
+  // Over an evening chooser, itself a dialog, the inbox is drawn among the dialogs, above the
+  // chooser as its clicks are; elsewhere it is an ordinary window.
+  bool IsDialog() override;
 
   // How far below its resting place the inbox stands after `elapsedMs` of a slide.
   static float SlideOffset(SLIDE state, double elapsedMs);

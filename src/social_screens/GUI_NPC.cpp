@@ -79,14 +79,19 @@ GUI_NPC::GUI_NPC(SIM_NPC* npc) : GUI_Dialog(true), m_npc(npc) {
   m_interestsButton = new GUI_ButtonTab("NPC_INTERESTS", m_interests);
   AddButton(m_interestsButton);
 
+  // The tutorial finds "NPC" by its name, which one window holds: the oldest open one.
+  if (OpenWindows.empty()) GUI_NamedObject::Register("NPC", this);
   OpenWindows.push_back(this);
-  GUI_NamedObject::Register("NPC", this);
 }
 
 GUI_NPC::~GUI_NPC() {
   // The container is a child: the window base deletes it with its tabs.
+  const bool named = !OpenWindows.empty() && OpenWindows.front() == this;
   OpenWindows.remove(this);
-  GUI_NamedObject::UnRegister(this);
+  if (named) {
+    GUI_NamedObject::UnRegister(this);
+    if (!OpenWindows.empty()) GUI_NamedObject::Register("NPC", OpenWindows.front());
+  }
 }
 
 void GUI_NPC::Draw() {

@@ -1,8 +1,9 @@
 #pragma once
 // The person window: what the player knows of one person of the town, on two tabs (a summary
 // with the face, the character and the standing with the player; the interests found so far).
-// One window per person; asking again for an open one brings it to the top. It only shows, and
-// changes nothing in the town.
+// One window per person; asking again for an open one brings it to the top. The oldest open one
+// holds the name "NPC" by which the tutorial finds a person window. It only shows, and changes
+// nothing in the town.
 #include <list>
 
 #include "GUI_Dialog.h"

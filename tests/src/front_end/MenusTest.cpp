@@ -112,6 +112,44 @@ TEST_F(Menus, MainMenuButtonsLeadToTheirScreensAndSaveAndResumeNeedAGame) {
   }
 }
 
+// A fade-first button's screen takes no clicks while it fades out: before, the monkey's three quick
+// clicks on the start button ran the new-game screen three times, and another button clicked
+// meanwhile opened its screen after the one the first click chose.
+TEST_F(Menus, ClicksWhileAScreenFadesOutGoNowhere) {
+  const auto modeLines = [](const char* mode) {
+    return frontendtest::LinesWith(frontendtest::LogText(), std::string("Game mode: ") + mode);
+  };
+  const int newGames = modeLines("new game");
+  frontendtest::Click(menu->GetStartGameButton());
+  ASSERT_TRUE(GUI_GetFader()->IsFading());
+  Wait(50);
+  frontendtest::Click(menu->GetStartGameButton());
+  frontendtest::Click(menu->GetOptionsButton());
+  Wait(200);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_NEWGAME);
+  Wait(200);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_NEWGAME);
+  EXPECT_EQ(modeLines("new game"), newGames + 1);
+  EXPECT_EQ(modeLines("options"), 0);
+  // Once the fade is over, clicks count again: the new-game screen's back button.
+  ClickAt(GUI_MenuNew::Get()->GetBackButton());
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
+}
+
+// Save and resume need a game in progress also for a click that comes before the menu has drawn a
+// frame since the game was given up: the monkey's clicks queued while the game loaded hit a resume
+// button drawn by no frame and entered a game that did not exist.
+TEST_F(Menus, ResumeAndSaveTakeNoClickWithoutAGameBeforeTheMenuIsDrawn) {
+  GetGame()->SetGameInProgress(true);
+  menu->Draw();
+  ASSERT_TRUE(menu->GetResumeButton()->IsVisible());
+  GetGame()->SetGameInProgress(false);
+  for (GUI_IconButton* button : {menu->GetResumeButton(), menu->GetSaveButton()}) {
+    ClickAt(button);
+    EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
+  }
+}
+
 TEST_F(Menus, EveryActivationRaisesTheButtonsIntoPlaceWithinOneSecond) {
   for (int visit = 0; visit < 2; ++visit) {
     GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
@@ -235,6 +273,51 @@ TEST_F(Menus, TheIntroWritesItsTextSignedWithTheForenameAndStartsTheGame) {
   EXPECT_TRUE(GetGame()->GetGameInProgress());
   std::string log = testsupport::ReadFile(GetDebug()->GetPath());
   EXPECT_EQ(log.find("Alert"), std::string::npos) << log;
+}
+
+// A menu that enters the game at once (the options' Return with a game in progress, the intro's
+// start; the load menu's row has a test of its own) keeps the rest of its pass: an Escape and a
+// wheel turn that came with the key or the click never reach the game, which would ask whether to
+// leave it.
+TEST_F(Menus, AMenuThatEntersTheGameKeepsTheRestOfItsPass) {
+  struct Route {
+    const char* what;
+    void (*enter)(Menus&);
+  };
+  const Route routes[] = {
+      {"the options' Return",
+       [](Menus&) {
+         GetGame()->SetGameInProgress(true);
+         GetGame()->SetGameMode(Game::GAMEMODE_OPTIONS);
+         GetInput()->OnKeyDown(36);
+         GetInput()->OnKeyUp(36);
+       }},
+      {"the intro's start",
+       [](Menus&) {
+         GUI_MenuNew::Start(0);
+         GetGame()->SetGameMode(Game::GAMEMODE_INTRO);
+         const GUI_IconButton* start = GUI_GetMenuIntro()->GetStartButton();
+         GetInput()->OnMouseMove(start->GetCenterX(), start->GetCenterY());
+         GetInput()->OnLeftButton(true);
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    BackToMenu();
+    route.enter(*this);
+    CInput* input = GetInput();
+    input->OnKeyDown(53);
+    input->OnKeyUp(53);
+    input->OnWheel(-2);
+    input->Process();
+    ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+    input->OnLeftButton(false);
+    input->Process();
+    Wait(200);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr) << "the game asked whether to leave it";
+    EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+    if (GUI_ConfirmDialog::PTheWindow) GUI_ConfirmDialog::Close(0);
+  }
 }
 
 TEST_F(Menus, TutorialStartsTheTutorialGame) {

@@ -70,6 +70,17 @@ TEST_F(HintTest, AHintShowsOncePerPlayerEvenAfterARestart) {
   EXPECT_TRUE(GUI_HintHelp::IsActive());
 }
 
+// A hint holds every click from the moment it opens, so its close button is where it shows from
+// then on too: a click there before the hint's first frame (a quick player, the window tests'
+// monkey on a slow machine) closes it instead of being swallowed.
+TEST_F(HintTest, TheCloseButtonTakesItsClickBeforeTheFirstFrame) {
+  GUI_HintHelp::Launch("weekend");
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  const RECT place = *GUI_HintHelp::AllWindows.front()->GetRect();
+  EXPECT_TRUE(ClickAt((float)place.left + GUI_HintHelp::kWidth - 22.0f, (float)place.top + 22.0f));
+  EXPECT_FALSE(GUI_HintHelp::IsActive());
+}
+
 TEST_F(HintTest, TwoHintsAtOnceAreBothOpenAndTheFirstGetsTheClick) {
   GUI_HintHelp::Launch("ill");
   GUI_HintHelp::Launch("ill_stress");

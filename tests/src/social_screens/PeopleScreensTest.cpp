@@ -23,6 +23,7 @@
 #include "GUI_NPCIcon.h"
 #include "GUI_NPCIconParts.h"
 #include "GUI_NPCTabs.h"
+#include "GUI_NamedObject.h"
 #include "GUI_Relationship.h"
 #include "GUI_TabContainer.h"
 #include "GUI_ValueBar.h"
@@ -282,6 +283,27 @@ TEST_F(PeopleScreens, PersonWindowOnePerPersonAndRightClickClosesTheFirstUnderTh
   EXPECT_EQ(GUI_NPC::OpenWindows.front(), second);
   MouseAt(5.0f, 5.0f);
   EXPECT_FALSE(GUI_NPC::CheckRightClickAll());
+}
+
+// The tutorial finds the person window by its name. Two friends' windows open side by side (the
+// monkey clicked two faces) must not leave a "Duplicate named object" error in the log, and the name
+// stays with an open window while any is open.
+TEST_F(PeopleScreens, TwoPersonWindowsKeepOneNameForTheTutorial) {
+  std::vector<SIM_NPC*> f = Friends({0.7f, 0.5f, 0.3f});
+  const size_t before = Log().size();
+  GUI_NPC* first = GUI_NPC::Create(f[0]);
+  GUI_NPC* second = GUI_NPC::Create(f[1]);
+  GUI_NPC* third = GUI_NPC::Create(f[2]);
+  EXPECT_EQ(GUI_NamedObject::GetByName("NPC"), first);
+  delete second;
+  EXPECT_EQ(GUI_NamedObject::GetByName("NPC"), first);
+  delete first;
+  EXPECT_EQ(GUI_NamedObject::GetByName("NPC"), third);
+  delete third;
+  const std::string log = Log().substr(before);
+  EXPECT_EQ(log.find("named object"), std::string::npos) << log;
+  GUI_NPC::Create(f[1]);
+  EXPECT_EQ(GUI_NamedObject::GetByName("NPC"), GUI_NPC::Find(f[1]));
 }
 
 TEST_F(PeopleScreens, SummaryTabShowsTypesBarsAndTheFace) {

@@ -10,6 +10,7 @@
 #include "../people/PeopleTestSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "DrawRecorder.h"
 #include "GTranslation.h"
 #include "GUI_HintHelp.h"
 #include "GUI_ButtonText.h"
@@ -263,6 +264,24 @@ TEST_F(TownDialogs, ThePhoneOpensOverAnEveningChooserAndItsInvitationIsAnsweredT
     const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
     const auto at = [&windows](const GUI_WindowBase* w) { return std::distance(windows.begin(), std::find(windows.begin(), windows.end(), w)); };
     EXPECT_GT(at(GUI_MobilePhoneInbox::PTheWindow), at(chooser())) << label << ": the inbox lies over the chooser";
+    // Drawn over it as well, where its clicks go: the last picture drawn on its first row, which
+    // the chooser covers, is the inbox's (the chooser, a dialog, was drawn over the inbox).
+    {
+      D3DEngine::GetRecorder().SetEnabled(true);
+      D3DEngine::GetRecorder().Clear();
+      Frames(1);
+      const RECT& row = *GUI_MobilePhoneInbox::PTheWindow->GetRows().front()->GetRect();
+      const float x = float(row.left + row.right) / 2.0f, y = float(row.top + row.bottom) / 2.0f;
+      const RECT& under = *chooser()->GetRect();
+      ASSERT_TRUE(under.left < x && x < under.right && under.top < y && y < under.bottom)
+          << label << ": the first row lies over the chooser";
+      const std::vector<DrawRecord>& drawn = D3DEngine::GetRecorder().Entries();
+      auto top = std::find_if(drawn.rbegin(), drawn.rend(), [x, y](const DrawRecord& r) {
+        return r.kind == DrawKind::Quad && !r.texture.empty() && r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+      });
+      ASSERT_NE(top, drawn.rend()) << label;
+      EXPECT_EQ(top->texture.rfind("phone", 0), 0u) << label << ": drawn last there: " << top->Describe();
+    }
 
     GUI_GetGUI()->HandleKey(kKeyEscape);
     Frames(20);

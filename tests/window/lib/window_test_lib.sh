@@ -715,3 +715,102 @@ evening_invitation() {
   fail "no invitation${2:+ from $2} in the inbox in $1 evenings"
   return 1
 }
+
+# --- Named places: where the controls of the game's screens are, in the 1024x768 picture, as "X Y".
+# The main menu's strip, 110 apart from the left (save and resume show only with a game in
+# progress), credits and quit at the right.
+place_menu_tutorial="44 735"
+place_menu_start="154 735"
+place_menu_save="264 735"
+place_menu_load="374 735"
+place_menu_options="484 735"
+place_menu_resume="594 735"
+place_menu_credits="870 735"
+place_menu_quit="980 735"
+# The bottom-right button of the new-game screen (start), the intro page (start), every diary page
+# (continue) and an evening's report (continue); the one that takes the options, currency, save,
+# load and credits screens back to the main menu; the new-game screen's own, at the bottom left.
+place_new_game_start="980 735"
+place_intro_start="990 735"
+place_page_button="980 735"
+place_report_continue="980 735"
+place_menu_back="990 735"
+place_new_game_back="44 735"
+# The load menu's first saved game.
+place_load_first_save="512 246"
+# The new-game screen's three "Pick one for me" buttons, its first row's arrows and its colours.
+place_new_game_picks=("196 160" "196 393" "196 626")
+place_new_game_arrows=("680 127" "875 127")
+place_new_game_colours="778 588"
+# The control panel of the evening: evening class, solo, social, career, leave the game, end the
+# day; the phone in the top right corner; the friends' faces down the middle.
+place_panel_class="618 737"
+place_panel_solo="692 737"
+place_panel_social="766 737"
+place_panel_job="840 737"
+place_panel_leave="914 737"
+place_panel_end_day="988 737"
+place_phone="971 75"
+place_friends=("540 305" "540 375" "540 445" "540 515")
+# The attribute panel's two buttons at its foot; two of the calendar's days.
+place_attribute_buttons=("893 602" "953 602")
+place_calendar_days=("168 33" "320 33")
+# A question in the middle of the screen (leave the game, quit): Cancel, OK and the close cross.
+place_question_cancel="427 442"
+place_question_ok="597 442"
+place_question_close="665 315"
+# Hints' close buttons: the first work day's and most others', the one beside an evening chooser,
+# the career window's, the new-game screen's.
+place_hint_close="639 142"
+place_chooser_hint_close="797 181"
+place_career_hint_close="837 181"
+place_new_game_hint_close="628 502"
+# The close button of the help that a click on the end-day button brings before the day is done.
+place_help_close="1003 488"
+# The solo chooser: its arrows, its start button, its close cross.
+place_solo_prev="45 262"
+place_solo_next="424 262"
+place_solo_start="235 547"
+place_solo_close="438 209"
+# The social chooser: its arrows, the first two guests' places, its socialise button, its close cross.
+place_social_prev="45 252"
+place_social_next="294 252"
+place_social_slots=("85 455" "141 455")
+place_social_start="170 557"
+place_social_close="309 200"
+# The career window's job search button and close button; the inbox's first rows (32 apart).
+place_career_search="222 569"
+place_career_close="413 208"
+place_inbox_rows=("150 305" "150 337" "150 369")
+# The tutorial window's Next, at the heights its windows put it.
+place_tutorial_next=("647 338" "647 400" "647 460" "647 520")
+# What an evening's activity opens: the crossword's close button; the video game's sky (a click
+# starts it); the web browser's first website; the fruit machine's stop, higher, lower and spin; the
+# film chooser's next arrow and watch button; the restaurant chooser's right arrow and book button
+# and the waiter's OK, a drink and a main course of the menu; the school picker's adult school and close button, the list of classes' close and back
+# buttons, a class's enrol button, a lesson's report and the diploma closed; the job search's
+# industries (two rows of four) and close button, the job browser's back arrow, next advert and
+# apply button, a job offer's accept button.
+place_crossword_close="691 237"
+place_video_game_sky="512 420"
+place_web_first_site="337 235"
+place_fruit_machine=("377 504" "467 504" "557 504" "647 504")
+place_film_next="841 297"
+place_film_watch="553 512"
+place_restaurant_next="716 307"
+place_restaurant_book="512 502"
+place_waiter_ok="512 467"
+place_restaurant_dishes=("200 150" "200 400")
+place_school_adult="625 472"
+place_school_picker_close="737 224"
+place_classes_close="781 147"
+place_classes_back="242 147"
+place_class_enrol="662 594"
+place_class_report_close="620 497"
+place_diploma_close="512 539"
+place_job_industries=("74 311" "164 311" "254 311" "344 311" "74 401" "164 401" "254 401" "344 401")
+place_job_search_close="388 230"
+place_job_search_back="31 150"
+place_job_next_advert="404 604"
+place_job_apply="225 608"
+place_job_offer_accept="627 492"
