@@ -39,6 +39,7 @@
 #include "HeadlessJobs.h"
 #include "HeadlessPets.h"
 #include "HeadlessProjects.h"
+#include "HeadlessReport.h"
 #include "HeadlessShopping.h"
 #include "HeadlessSolo.h"
 #include "HeadlessWebTV.h"
@@ -358,12 +359,14 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   SIM_Date::PPresentDay->SetDaysToFullMoon(15);
   SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
   SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
+  HeadlessReport::StartGame(seed, "plain");
 }
 
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
   SIM_SIM* sim = SIM_GetSim();
   for (int press = 0; press < kMaxPressesPerDay; ++press) {
     BetweenPresses();
+    HeadlessReport::Observe(false);
     HeadlessOutings::FinishOpenOuting();  // an invitation to the tables is played out
     HeadlessClasses::FinishOpenReport();
     HeadlessTownLife::AnswerRomanticOffer();
@@ -437,6 +440,7 @@ HeadlessPlayer::NIGHT HeadlessPlayer::PlayDay() {
   SIM_GetSim()->ProcessPreBedTasks();
   GUI_ControlPanel::NextDay(0);
   HeadlessTownLife::AfterNight();
+  HeadlessReport::Observe(true);
   BetweenPresses();
   if (GUI_EndGame::PTheWindow) return NIGHT_GAMEOVER;
   if (GUI_YearlyReview::PTheWindow) return NIGHT_YEARLYREVIEW;
@@ -469,6 +473,7 @@ HeadlessPlayer::Result HeadlessPlayer::Run(int days, unsigned seed,
       if (reloadEvery > 0 && result.days % reloadEvery == 0) SaveAndReload("reload");
       continue;
     }
+    HeadlessReport::EndYear();
     if (print) print(YearLine(result.reviews + 1));
     FaresThisYear = 0.0f;
     // The player reads the page and presses its button: continue after a review; after the end of
@@ -481,6 +486,7 @@ HeadlessPlayer::Result HeadlessPlayer::Run(int days, unsigned seed,
     ++result.reviews;
     GUI_YearlyReview::PTheWindow->GetContinueButton()->GetCallback()(0);
   }
+  HeadlessReport::EndGame();
   result.digest = Digest();
   return result;
 }
