@@ -17,15 +17,8 @@ constexpr float kNoPopcornChance = 0.3f;
 
 }  // namespace
 
-bool HeadlessCinema::NewFilmShowing() {
-  for (SIM_Movie* film : SIM_Movie::CurrentlyShowing)
-    if (film && !film->Seen()) return true;
-  return false;
-}
-
 float HeadlessCinema::Fancy(SIM_SocialiseType* type, float friends) {
   if (!type || type->GetProcessFunction() != "MOVIE") return 0.0f;
-  if (!NewFilmShowing()) return -(friends + 1.0f);
   return GRandom::IsChance(kFilmNightChance) ? friends + 1.0f : 0.0f;
 }
 
