@@ -383,22 +383,34 @@ std::string HeadlessBalance::Table(const Games& games) {
   w.TallyRows(&HeadlessReport::Year::losses);
 
   w.Line();
-  w.Line("Work days by job (all games, all years):");
-  std::map<int, std::pair<int, int>> byJob;  // GUID -> days, games
+  w.Line("Work days by job (all games, all years): days, games, mean performance, good and bad days");
+  struct JobTally {
+    int days = 0, games = 0, good = 0, bad = 0;
+    double performance = 0.0;
+  };
+  std::map<int, JobTally> byJob;
   for (const ReportGame& game : games) {
     std::set<int> held;
     for (const HeadlessReport::Year& year : game.years)
       for (const auto& [guid, days] : year.jobs) {
-        byJob[std::stoi(guid)].first += days;
+        JobTally& tally = byJob[std::stoi(guid)];
+        tally.days += days;
+        auto at = [&guid](const auto& map) {
+          auto it = map.find(guid);
+          return it == map.end() ? 0.0 : (double)it->second;
+        };
+        tally.good += (int)at(year.goodDays);
+        tally.bad += (int)at(year.badDays);
+        tally.performance += at(year.performance);
         held.insert(std::stoi(guid));
       }
-    for (int guid : held) ++byJob[guid].second;
+    for (int guid : held) ++byJob[guid].games;
   }
-  std::string jobs;
+  if (byJob.empty()) w.Line("  none");
   for (const auto& [guid, tally] : byJob)
-    jobs += "  " + std::to_string(guid) + ": " + std::to_string(tally.first) + " days in " +
-            std::to_string(tally.second) + " games\n";
-  w.Line(jobs.empty() ? "  none" : jobs.substr(0, jobs.size() - 1));
+    w.Line("  " + std::to_string(guid) + ": " + std::to_string(tally.days) + " days in " + std::to_string(tally.games) +
+           " games, performance " + Format(tally.days ? tally.performance / tally.days : 0.0, 2) + ", good " +
+           Format(Share(tally.good, tally.days), 0) + " %, bad " + Format(Share(tally.bad, tally.days), 0) + " %");
 
   w.Line();
   w.Line("Never reached in any game:");

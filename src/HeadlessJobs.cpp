@@ -1,5 +1,6 @@
 #include "HeadlessJobs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "GUI_JobOffer.h"
 #include "GUI_JobSearch.h"
 #include "GUI_PhoneMessage.h"
+#include "HeadlessStyle.h"
 #include "SIM_Health.h"
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
+#include "SIM_JobInstance.h"
 #include "SIM_JobOffer.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
@@ -19,12 +22,30 @@
 HeadlessJobs::Counts HeadlessJobs::TheCounts;
 
 namespace {
-// How often a free evening goes on the job search.
-constexpr int kSearchOneEveningIn = 6;
 
+// What the job held pays now, grade and all.
 float HeadlessCurrentSalary() {
-  const SIM_JobBase* job = SIM_GetVede()->GetJob();
-  return job ? job->GetMinSalary() : 0.0f;
+  const SIM_JobInstance* instance = SIM_GetVede()->GetJobInstance();
+  return instance && instance->GetCurrentJob() ? instance->GetCurrentSalary() : 0.0f;
+}
+
+// A job worth the move: it starts above what the player earns now, or (for a careerist, in the
+// line of work it studies for) it starts near that and leads higher than the job held.
+bool HeadlessWorthIt(const SIM_JobBase* job) {
+  const float now = HeadlessCurrentSalary();
+  if (job->GetMinSalary() > now) return true;
+  const HeadlessStyle& style = HeadlessStyle::Current();
+  const SIM_JobBase* held = SIM_GetVede()->GetJob();
+  return !style.industry.empty() && job->GetIndustryName() == style.industry && held &&
+         job->GetMinSalary() >= 0.9f * now && job->GetMaxSalary() > held->GetMaxSalary();
+}
+
+SIM_Industry* HeadlessIndustryToSearch() {
+  // A careerist looks in its own line of work two evenings in three.
+  const HeadlessStyle& style = HeadlessStyle::Current();
+  if (!style.industry.empty() && std::rand() % 3 != 0)
+    if (SIM_Industry* own = SIM_Industry::GetIndustry(style.industry)) return own;
+  return SIM_Industry::All[std::rand() % SIM_Industry::All.size()];
 }
 
 void HeadlessLogNewJob(SIM_JobBase* job, const char* how) {
@@ -35,20 +56,21 @@ void HeadlessLogNewJob(SIM_JobBase* job, const char* how) {
 void HeadlessJobs::StartGame() { TheCounts = Counts(); }
 
 bool HeadlessJobs::SearchForJob() {
-  if (!SIM_GetHealth()->IsHealthy() || SIM_Industry::All.empty() || std::rand() % kSearchOneEveningIn != 0) return false;
+  const int oneIn = std::max(1, HeadlessStyle::Current().searchOneIn);
+  if (!SIM_GetHealth()->IsHealthy() || SIM_Industry::All.empty() || std::rand() % oneIn != 0) return false;
   // The career window's search button, then one industry's icon: leaving the chooser uses the
   // evening and opens the industry's browser.
-  SIM_Industry* industry = SIM_Industry::All[std::rand() % SIM_Industry::All.size()];
+  SIM_Industry* industry = HeadlessIndustryToSearch();
   GUI_JobInstanceDetails::Create(0);
   GUI_JobInstanceDetails::JobSearch(0);
   GUI_JobSearch::SetIndustry(industry);
   GUI_JobBrowser* browser = GUI_JobBrowser::PTheWindow;
   if (!browser) return true;
-  // The adverts, paged through: the best paid one he meets the requirements of, if it pays more
-  // than his job, is applied for; closing the browser ends the evening's GUI step either way.
+  // The adverts, paged through: the best paid one he meets the requirements of, if it is worth
+  // the move, is applied for; closing the browser ends the evening's GUI step either way.
   SIM_JobBase* best = nullptr;
   for (SIM_JobBase* job : SIM_JobBase::ValidJobs) {
-    if (!job->MeetsPrerequisites() || job->GetMinSalary() <= HeadlessCurrentSalary()) continue;
+    if (!job->MeetsPrerequisites() || !HeadlessWorthIt(job)) continue;
     if (!best || job->GetMinSalary() > best->GetMinSalary()) best = job;
   }
   if (!best) {
@@ -79,7 +101,7 @@ void HeadlessJobs::OpenAnswers() {
         continue;
       }
       ++TheCounts.offers;
-      if (offer->GetJob() && offer->GetJob()->GetMinSalary() > HeadlessCurrentSalary()) {
+      if (offer->GetJob() && HeadlessWorthIt(offer->GetJob())) {
         HeadlessLogNewJob(offer->GetJob(), "offer");
         ++TheCounts.changes;
         GUI_JobOffer::Accept(0);
@@ -92,7 +114,7 @@ void HeadlessJobs::OpenAnswers() {
       SIM_JobBase* job = message->GetExtraJob();
       message->Open();
       if (!GUI_JobUnlock::PTheWindow) continue;
-      if (job && job->GetMinSalary() > HeadlessCurrentSalary()) {
+      if (job && HeadlessWorthIt(job)) {
         HeadlessLogNewJob(job, "friend");
         ++TheCounts.changes;
         GUI_JobUnlock::Accept(0);

@@ -41,6 +41,7 @@
 #include "HeadlessProjects.h"
 #include "HeadlessReport.h"
 #include "HeadlessShopping.h"
+#include "HeadlessStyle.h"
 #include "HeadlessSolo.h"
 #include "HeadlessWebTV.h"
 #include "HeadlessTownLife.h"
@@ -74,6 +75,8 @@
 #include "SIM_NPC.h"
 #include "SIM_NamedValue.h"
 #include "SIM_Relationship.h"
+#include "SIM_Romance.h"
+#include "SIM_BowlingTeam.h"
 #include "SIM_SIM.h"
 #include "SIM_Skill.h"
 #include "SIM_SocialiseType.h"
@@ -98,10 +101,8 @@ void BetweenPresses() {
   if (g_betweenPresses) g_betweenPresses();
 }
 
-// How often a free evening is spent out with friends.
-constexpr float kGoOutChance = 0.85f;
-// Of the evenings at home, how many go to a puzzle, the web, the television or the video game.
-constexpr float kHomeGameChance = 0.6f;
+// A partner not taken out for this many days gets a date.
+constexpr int kDaysApartBeforeADate = 4;
 
 // Who said no, how often in a row, and until which turn the player leaves them be: one no can be
 // bad luck, but a player told "not with you" every time stops asking for longer and longer.
@@ -112,10 +113,33 @@ struct Refusals {
 std::map<std::string, Refusals> g_refusals;
 constexpr int kDaysPerRefusal = 3;
 
+// The partner, unless the romance is over or the partner has left the player's world.
+SIM_NPC* VisiblePartner() {
+  SIM_NPC* partner = SIM_GetRomance()->GetPartner();
+  return partner && !partner->IsHidden() ? partner : nullptr;
+}
+
+// A partner who has not been out with the player for days, or who feels neglected, gets a date.
+bool WantsADate() {
+  SIM_Romance* romance = SIM_GetRomance();
+  return VisiblePartner() && (romance->GetDaysApart() >= kDaysApartBeforeADate || romance->GetRomanticCredit() < 0.0f);
+}
+
+// How much the player itself wants this evening, beyond what the friends would like: a romantic
+// evening when a date is due (never without a partner), no drink for a player giving it up, and
+// otherwise what the style fancies tonight (practice at the lanes only until the team has asked).
+float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
+  const std::string& process = type->GetProcessFunction();
+  if (process == "ROMANTIC") return date ? 4.0f * (friends + 1.0f) : -2.0f * (friends + 1.0f);
+  if (HeadlessStyle::AvoidsDrink() && (process == "BEER" || process == "NIGHTCLUB")) return -2.0f * (friends + 1.0f);
+  if (process == "BOWLING" && (SIM_GetBowlingTeam()->IsOnTeam() || SIM_GetBowlingTeam()->HasBeenOnTeam())) return 0.0f;
+  return GRandom::IsChance(HeadlessStyle::FancyFor(type)) ? friends + 1.0f : 0.0f;
+}
+
 // An evening out as a player spends it: the social button, a few pages of what is on, friends
 // dragged from their icons onto the chooser (some say no), Socialise, and the report's continue
-// button. False when nothing came of it (nothing on, too few guests, no money): the chooser is
-// closed again and the evening is still free.
+// button. A partner is always asked along first. False when nothing came of it (nothing on, too few
+// guests, no money): the chooser is closed again and the evening is still free.
 bool GoOut() {
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
@@ -127,10 +151,12 @@ bool GoOut() {
   std::vector<SIM_NPC*> people;
   for (SIM_NPC* npc : SIM_NPC::All)
     if (npc->IsIntroduced() && !npc->IsHidden()) people.push_back(npc);
+  SIM_NPC* partner = VisiblePartner();
+  const bool date = WantsADate();
 
   // The pages looked through with the arrow, as the friend column's tints show who would enjoy
-  // each; the player goes back to the one most of them would like (the first of equals) and, when
-  // nobody will come to that, tries the next best, up to three.
+  // each; the player goes back to the one most of them would like, or it would like itself (the
+  // first of equals) and, when nobody will come to that, tries the next best, up to three.
   const size_t offered = chooser->GetOffered().size();
   std::vector<std::pair<float, size_t>> ranked;
   for (size_t page = 0; page < offered; ++page) {
@@ -138,8 +164,7 @@ bool GoOut() {
     for (SIM_NPC* npc : people) score += npc->GetActivityAttractiveness(chooser->GetType());
     // An evening the player is tired of goes last, whoever would like it.
     if (SIM_GetVede()->IsBored(chooser->GetType())) score -= (float)people.size() + 1.0f;
-    score += HeadlessOutings::Fancy(chooser->GetType(), (float)people.size());
-    score += HeadlessRestaurants::Fancy(chooser->GetType(), (float)people.size());
+    score += OwnWish(chooser->GetType(), (float)people.size(), date);
     ranked.push_back({-score, page});
     GUI_SocialActivityChooser::NextPlace(chooser);
   }
@@ -173,6 +198,11 @@ bool GoOut() {
     size_t keen = 0;
     while (keen < asked.size() && need(asked[keen]) < 2.0f) ++keen;
     asked.resize(std::min(asked.size(), std::max<size_t>(keen, 1)));
+    // The partner comes first, keen or not: an evening out without them is a snub.
+    if (partner) {
+      asked.erase(std::remove(asked.begin(), asked.end(), partner), asked.end());
+      asked.insert(asked.begin(), partner);
+    }
     // Each dragged from the friend column onto the middle of the chooser and let go there, until
     // the places the player wants filled are filled or everybody was asked.
     for (SIM_NPC* npc : asked) {
@@ -332,6 +362,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   if (!game->IsInitialised()) game->InitApp();
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
+  HeadlessStyle::Choose(seed);
   // Through the new-game screen as a player who takes what it offers: a preset and three names
   // drawn from the seed, then its Start and the intro's.
   GUI_MenuNew* screen = GUI_MenuNew::Get();
@@ -359,7 +390,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   SIM_Date::PPresentDay->SetDaysToFullMoon(15);
   SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
   SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
-  HeadlessReport::StartGame(seed, "plain");
+  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
 }
 
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
@@ -397,14 +428,22 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
       case SIM_SIM::TURNMODE_COMMUTEBACK:
         GUI_CommuteBackScreen::IsOpen() ? GUI_CommuteBackScreen::CommuteBack(0) : sim->ProcessAfterWork();
         break;
-      case SIM_SIM::TURNMODE_EVENING:
+      case SIM_SIM::TURNMODE_EVENING: {
+        const HeadlessStyle& style = HeadlessStyle::Current();
+        const bool healthy = SIM_GetHealth()->IsHealthy();
         HeadlessJobs::OpenAnswers();
         if (GUI_AfterWorkScreen::IsOpen()) {
           GUI_AfterWorkScreen::Continue(0);
         } else if (HeadlessSolo::KeepAppointment()) {
-          // A booked evening (the team's match, the dentist, the charity run) comes first.
+          // A booked evening (the team's match, the dentist, the charity run, a meeting) comes first.
+        } else if (HeadlessTownLife::AttendSpecialEvent()) {
+          // A special event's invitation, taken.
         } else if (HeadlessTownLife::AnswerInvitations()) {
           // The invitation's evening used the slot.
+        } else if (healthy && WantsADate() && GoOut()) {
+          // A date with the partner, due.
+        } else if (HeadlessShopping::GiveAGift()) {
+          // Flowers for the partner.
         } else if (HeadlessJobs::SearchForJob()) {
           // The job search used the slot.
         } else if (HeadlessClasses::TakeLesson()) {
@@ -415,16 +454,19 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
           // Food for a pet whose note is up, a new pet, an evening with them or a walk.
         } else if (HeadlessShopping::SpendEvening()) {
           // A trip to the shops.
-        } else if (!SIM_GetHealth()->IsHealthy() || !GRandom::IsChance(kGoOutChance) || !GoOut()) {
+        } else if (healthy && HeadlessShopping::KeepFit()) {
+          // The gym or a run.
+        } else if (!healthy || !GRandom::IsChance(style.goOut) || !GoOut()) {
           // An evening at home: now and then a course signed up for, a game or a screen, a book, else
           // something alone.
-          if (!HeadlessClasses::SpendEvening() && !(GRandom::IsChance(kHomeGameChance) && HeadlessSolo::PlayAtHome()) &&
+          if (!HeadlessClasses::SpendEvening() && !(GRandom::IsChance(style.homeGame) && HeadlessSolo::PlayAtHome()) &&
               !HeadlessBooks::ReadTonight() && !HeadlessSolo::SpendEvening()) {
             HeadlessEmptyEvening evening;
             evening.ProcessChunk();
           }
         }
         break;
+      }
       case SIM_SIM::TURNMODE_DAYENDED:
         return;
     }

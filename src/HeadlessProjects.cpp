@@ -4,6 +4,7 @@
 
 #include "GDebug.h"
 #include "GRandom.h"
+#include "HeadlessStyle.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ProjectDetails.h"
 #include "GUI_SoloActivityChooser.h"
@@ -17,7 +18,6 @@ HeadlessProjects::Counts HeadlessProjects::TheCounts;
 
 namespace {
 
-constexpr float kProjectEveningChance = 0.3f;
 const char* const kProjectActivities[4] = {"sciencetheory", "story", "screenplay", "songwriting"};
 const char* const kProjectShortNames[4] = {"theory", "story", "screenplay", "song"};
 const char* const kSuccessKeys[4] = {"ACH_THEORY_SUC", "ACH_STORY_SUC", "ACH_SCRE_SUC", "ACH_SON_SUC"};
@@ -35,7 +35,7 @@ SIM_AchievementBase* ProjectOf(int i) {
 }  // namespace
 
 bool HeadlessProjects::SpendEvening() {
-  if (!GRandom::IsChance(kProjectEveningChance)) return false;
+  if (!GRandom::IsChance(HeadlessStyle::Current().project)) return false;
   GUI_SoloActivityChooser::Create();
   GUI_SoloActivityChooser* chooser = GUI_SoloActivityChooser::PTheWindow;
   if (!chooser) return false;

@@ -132,11 +132,15 @@ void NoteWorkDay(Watch& w) {
   const SIM_JobBase* job = SIM_GetVede()->GetJob();
   if (!instance || !job) return;
   ++w.workDays;
-  ++w.year.jobs[std::to_string(job->GetGUID())];
+  const std::string guid = std::to_string(job->GetGUID());
+  ++w.year.jobs[guid];
+  w.year.performance[guid] += (double)instance->GetPerformance();
   const SIM_JobEvent* story = instance->GetEvent();
   const std::string type = story ? story->GetType() : std::string();
   const int kind = type == "good_performance" ? 0 : type == "default" ? 1 : type == "bad_performance" ? 2 : 3;
   ++w.stories[kind];
+  if (kind == 0) ++w.year.goodDays[guid];
+  if (kind == 2) ++w.year.badDays[guid];
   if (story) w.game.reached["story"].insert(StoryName(story));
 }
 
@@ -191,7 +195,8 @@ void HeadlessReport::Observe(bool night) {
   if (!night && w.turnMode == SIM_SIM::TURNMODE_COMMUTEIN && mode == SIM_SIM::TURNMODE_WORKDAY) NoteWorkDay(w);
   NoteLosses(w, night);
   NoteJob(w);
-  w.lowestCash = std::min(w.lowestCash, SIM_GetFinances()->GetCash());
+  // The cash at each day's end, as the year lines have always told it.
+  if (night) w.lowestCash = std::min(w.lowestCash, SIM_GetFinances()->GetCash());
   Snapshot(w);
 }
 
@@ -323,6 +328,12 @@ std::string HeadlessReport::Write(const Game& game) {
     for (const auto& [key, count] : year.evenings) out += "e " + key + " " + std::to_string(count) + "\n";
     for (const auto& [key, count] : year.losses) out += "l " + key + " " + std::to_string(count) + "\n";
     for (const auto& [key, count] : year.jobs) out += "j " + key + " " + std::to_string(count) + "\n";
+    for (const auto& [key, count] : year.goodDays) out += "jg " + key + " " + std::to_string(count) + "\n";
+    for (const auto& [key, count] : year.badDays) out += "jb " + key + " " + std::to_string(count) + "\n";
+    for (const auto& [key, sum] : year.performance) {
+      std::snprintf(number, sizeof number, "%.6g", sum);
+      out += "jp " + key + " " + number + "\n";
+    }
   }
   for (const auto& [group, names] : game.catalog)
     for (const std::string& name : names) out += "c " + group + " " + name + "\n";
@@ -351,7 +362,8 @@ bool HeadlessReport::Read(const std::string& text, Game& game) {
       std::getline(words, name);
       if (key.empty() || name.empty()) return false;
       (tag == "c" ? game.catalog : game.reached)[key].insert(name);
-    } else if ((tag == "v" || tag == "e" || tag == "l" || tag == "j") && !game.years.empty()) {
+    } else if ((tag == "v" || tag == "e" || tag == "l" || tag == "j" || tag == "jg" || tag == "jb" || tag == "jp") &&
+               !game.years.empty()) {
       double value = 0.0;
       if (!(words >> key >> value)) return false;
       Year& year = game.years.back();
@@ -359,6 +371,9 @@ bool HeadlessReport::Read(const std::string& text, Game& game) {
       if (tag == "e") year.evenings[key] = (int)value;
       if (tag == "l") year.losses[key] = (int)value;
       if (tag == "j") year.jobs[key] = (int)value;
+      if (tag == "jg") year.goodDays[key] = (int)value;
+      if (tag == "jb") year.badDays[key] = (int)value;
+      if (tag == "jp") year.performance[key] = value;
     } else {
       return false;
     }

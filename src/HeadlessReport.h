@@ -18,6 +18,9 @@ class HeadlessReport {
     std::map<std::string, int> evenings;  // evenings chosen this year, by kind
     std::map<std::string, int> losses;    // "friend <cause>" and "partner <cause>", this year
     std::map<std::string, int> jobs;      // work days this year, by job GUID
+    std::map<std::string, int> goodDays;  // of them told with a good-day story
+    std::map<std::string, int> badDays;   // of them told with a bad-day story
+    std::map<std::string, double> performance;  // the sum of their performances
   };
   struct Game {
     unsigned seed = 0;

@@ -169,15 +169,20 @@ TEST(HeadlessPlayer, EveningsOutGoThroughTheChooserAndKeepAFriend) {
   for (const std::string& line : HeadlessPlayer::LogProblems()) ADD_FAILURE() << line;
 }
 
-// Friends' invitations reach the player, who goes to most, pleads poverty to some and forgets the
-// rest; what it counts is what the game counted. Five months: long enough that a few of the
-// one-in-six pleas fall on invitations that cost something, whatever else draws from the seed.
+// Friends' invitations reach the player, who goes whenever the evening allows, pleads poverty when
+// it cannot pay and lets the rest (a second invitation for an evening already spoken for) lapse;
+// what it counts is what the game counted. Five months of a sociable life, then a month with empty
+// pockets.
 TEST(HeadlessPlayer, AnswersItsFriendsInvitationsInEachOfTheThreeWays) {
   HeadlessPlayer::Run(150, 2, nullptr);
   const HeadlessTownLife::Counts& town = HeadlessTownLife::GetCounts();
   EXPECT_GT(town.accepted, 0);
-  EXPECT_GT(town.pleaded, 0);
   EXPECT_GT(town.lapsed, 0);
+  for (int day = 0; day < 30 && town.pleaded == 0; ++day) {
+    SIM_GetFinances()->SetCash(0.0f);
+    HeadlessPlayer::PlayDay();
+  }
+  EXPECT_GT(town.pleaded, 0);
   EXPECT_EQ(town.posted, town.accepted + town.pleaded + town.lapsed);
   EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_ACCEPTED"), town.accepted);
   EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_REJECTED"), town.pleaded + town.lapsed);
