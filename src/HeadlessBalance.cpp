@@ -180,11 +180,14 @@ bool AnyYear(const ReportGame& game, const char* key, double above) {
   return false;
 }
 
+bool Reached(const ReportGame& game, const std::string& group, const std::string& name) {
+  auto it = game.reached.find(group);
+  return it != game.reached.end() && it->second.count(name);
+}
+
 bool ReachedBySome(const Games& games, const std::string& group, const std::string& name) {
-  for (const ReportGame& game : games) {
-    auto it = game.reached.find(group);
-    if (it != game.reached.end() && it->second.count(name)) return true;
-  }
+  for (const ReportGame& game : games)
+    if (Reached(game, group, name)) return true;
   return false;
 }
 
@@ -232,8 +235,7 @@ std::vector<HeadlessBalance::Target> HeadlessBalance::Targets(const Games& games
   for (const ReportGame& game : games) {
     top += AnyYear(game, "bestgrade", 4.5) ? 1 : 0;
     upper += AnyYear(game, "beststart", 38000.0) ? 1 : 0;
-    auto it = game.reached.find("achievement");
-    bowlers += it != game.reached.end() && it->second.count("ACH_JOIN_BOWL") ? 1 : 0;
+    bowlers += Reached(game, "achievement", "ACH_JOIN_BOWL") ? 1 : 0;
   }
   auto ofGames = [n](int count) { return std::to_string(count) + " of " + Format(n, 0) + " games"; };
   add("the top grade reached by year 10 in at least a third of the games", ofGames(top), top * 3 >= n);
@@ -281,10 +283,7 @@ std::vector<HeadlessBalance::Target> HeadlessBalance::Targets(const Games& games
         {"achievement", "ACH_PUB_DRUNKFIGHT", "the pub brawl"},
         {"hook", "bowlingmatch", "a bowling match"}}) {
     int count = 0;
-    for (const ReportGame& game : games) {
-      auto it = game.reached.find(group);
-      count += it != game.reached.end() && it->second.count(name) ? 1 : 0;
-    }
+    for (const ReportGame& game : games) count += Reached(game, group, name) ? 1 : 0;
     add(std::string(what) + " reached in some game", ofGames(count), count > 0);
   }
 
@@ -335,6 +334,20 @@ std::string HeadlessBalance::Table(const Games& games) {
   w.Row("good days, all games %", [&](size_t y) { return Format(PooledShare(games, y, "good"), 1); });
   w.Row("everyday, all games %", [&](size_t y) { return Format(PooledShare(games, y, "everyday"), 1); });
   w.Row("bad days, all games %", [&](size_t y) { return Format(PooledShare(games, y, "bad"), 1); });
+  // The spread of the day's performance over every work day of every game.
+  std::map<std::string, double> bins;
+  double binned = 0.0;
+  for (const ReportGame& game : games)
+    for (const HeadlessReport::Year& year : game.years)
+      for (const auto& [key, count] : year.values)
+        if (key.rfind("perfbin.", 0) == 0) {
+          bins[key.substr(8)] += count;
+          binned += count;
+        }
+  std::string spread;
+  for (const auto& [bin, count] : bins)
+    spread += " " + Format(std::stoi(bin) / 20.0, 2) + ":" + Format(Share(count, binned), 1) + "%";
+  w.Line(PadRight("daily performance", kNameWidth) + spread);
   w.Row("jobs held (GUID:games)", [&](size_t) { return std::string(); });
   for (size_t rank = 0; rank < 4; ++rank) {
     w.Row("", [&](size_t y) {
@@ -376,6 +389,67 @@ std::string HeadlessBalance::Table(const Games& games) {
   w.MedianRow("pets", "pets", 0);
   w.CountRow("games on bowling team", "bowlingteam");
   w.CountRow("games alcoholic", "alcoholic");
+
+  // Each style's games at the end of the last year, and what they reached over the years.
+  w.Line();
+  const std::vector<std::pair<const char*, const char*>> columns = {
+      {"cash", "cash"},           {"start", "jobstart"},  {"grade", "grade"},     {"perf", "performance"},
+      {"friends", "friends"},     {"confid", "attr.confidence"}, {"iq", "attr.iq"}, {"alcohol", "attr.alcohol"},
+      {"diplomas", "diplomas"}};
+  std::string header = PadRight("By style (last year)", kNameWidth);
+  for (const auto& column : columns) header += Pad(column.first, 9);
+  header += Pad(">38k", 6) + Pad("top", 5) + Pad("bowl", 5) + Pad("drunk", 6);
+  w.Line(header);
+  for (const auto& [style, count] : styles) {
+    Games own;
+    for (const ReportGame& game : games)
+      if (game.style == style) own.push_back(game);
+    std::string line = PadRight(style, kNameWidth);
+    const size_t lastYear = YearsOf(own) - 1;
+    for (const auto& column : columns) {
+      const double value = Median(ValuesAt(own, lastYear, column.second));
+      line += Pad(Compact(value, std::fabs(value) < 10.0 ? 2 : 0), 9);
+    }
+    int upperJob = 0, topGrade = 0, bowlers = 0, drunks = 0;
+    for (const ReportGame& game : own) {
+      upperJob += AnyYear(game, "beststart", 38000.0) ? 1 : 0;
+      topGrade += AnyYear(game, "bestgrade", 4.5) ? 1 : 0;
+      bowlers += Reached(game, "achievement", "ACH_JOIN_BOWL") ? 1 : 0;
+      drunks += Reached(game, "achievement", "ACH_BECOME_ALCOHOLIC") ? 1 : 0;
+    }
+    line += Pad(std::to_string(upperJob), 6) + Pad(std::to_string(topGrade), 5) + Pad(std::to_string(bowlers), 5) +
+            Pad(std::to_string(drunks), 6);
+    w.Line(line);
+  }
+
+  // Each game at its end: where the life went.
+  w.Line();
+  w.Line(PadRight("Each game (last year)", kNameWidth) + Pad("job", 6) + Pad("grade", 6) + Pad("best", 7) + Pad("cash", 7) +
+         Pad("friends", 8) + Pad("partner", 8) + Pad("confid", 7) + Pad("charis", 7) + Pad("iq", 6) + Pad("culture", 8) +
+         Pad("diplomas", 9) + Pad("books", 6) + Pad("fewest", 7) + Pad("lowcash", 8));
+  for (const ReportGame& game : games) {
+    if (game.years.empty()) continue;
+    const auto& v = game.years.back().values;
+    auto at = [&v](const char* key) {
+      auto it = v.find(key);
+      return it == v.end() ? 0.0 : it->second;
+    };
+    double best = 0.0, fewest = 99.0, lowest = 1e18;
+    for (size_t y = 0; y < game.years.size(); ++y) {
+      const auto& values = game.years[y].values;
+      auto it = values.find("beststart");
+      if (it != values.end()) best = std::max(best, it->second);
+      auto friends = values.find("friends");
+      if (y > 0 && friends != values.end()) fewest = std::min(fewest, friends->second);
+      auto low = values.find("lowcash");
+      if (low != values.end()) lowest = std::min(lowest, low->second);
+    }
+    w.Line(PadRight(std::to_string(game.seed) + " " + game.style, kNameWidth) + Pad(Format(at("job"), 0), 6) +
+           Pad(Format(at("grade"), 0), 6) + Pad(Compact(best, 0), 7) + Pad(Format(at("cash"), 0), 7) +
+           Pad(Format(at("friends"), 0), 8) + Pad(Format(at("partner"), 0), 8) + Pad(Format(at("attr.confidence"), 2), 7) +
+           Pad(Format(at("attr.charisma"), 2), 7) + Pad(Format(at("attr.iq"), 2), 6) + Pad(Format(at("attr.culture"), 2), 8) +
+           Pad(Format(at("diplomas"), 0), 9) + Pad(Format(at("books"), 0), 6) + Pad(Format(fewest, 0), 7) + Pad(Format(lowest, 0), 8));
+  }
 
   w.Heading("Evenings chosen (all games)");
   w.TallyRows(&HeadlessReport::Year::evenings);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "GRandom.h"
+#include "HeadlessReport.h"
 #include "HeadlessStyle.h"
 #include "GUI_BookDetails.h"
 #include "GUI_BookReading.h"
@@ -30,6 +31,7 @@ bool HeadlessBooks::ReadTonight() {
   if (!GUI_BookReading::PTheWindow) return false;
   GUI_BookReading::Close();
   ++EveningsRead;
+  HeadlessReport::Evening("reading");
   return true;
 }
 

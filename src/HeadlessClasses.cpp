@@ -16,8 +16,6 @@
 HeadlessClasses::Counts HeadlessClasses::Tally;
 
 namespace {
-// A course is a commitment of weeks of fees: only a player with savings signs up.
-constexpr float kSavingsToEnrol = 400.0f;
 // A player with a school of its own tries another now and then.
 constexpr float kOtherSchoolChance = 0.2f;
 }  // namespace
@@ -29,12 +27,13 @@ void HeadlessClasses::FinishOpenReport() {
   GUI_EveningClassPostMortem::Finished(0);
 }
 
-bool HeadlessClasses::SpendEvening() {
-  if (TakeLesson()) return true;
-  // How keen the player is to sign up on a free evening, and for how many courses at once, is its
-  // style's.
+bool HeadlessClasses::SpendEvening() { return TakeLesson() || SignUp(); }
+
+bool HeadlessClasses::SignUp() {
+  // How keen the player is to sign up on a free evening, for how many courses at once and with
+  // what savings for weeks of fees, is its style's.
   const HeadlessStyle& style = HeadlessStyle::Current();
-  if ((int)HOOK_EveningClassType::Enrolled.size() >= style.courses || SIM_GetFinances()->GetCash() < kSavingsToEnrol ||
+  if ((int)HOOK_EveningClassType::Enrolled.size() >= style.courses || SIM_GetFinances()->GetCash() < style.savingsToEnrol ||
       !GRandom::IsChance(style.enrol))
     return false;
   return Enrol();

@@ -29,22 +29,39 @@ float HeadlessCurrentSalary() {
   return instance && instance->GetCurrentJob() ? instance->GetCurrentSalary() : 0.0f;
 }
 
+// A job of the player's calling is taken for a little less than it earns now; from one, only a job
+// paying far more tempts it away.
+constexpr float kCallingPay = 0.8f;
+constexpr float kLeaveCallingFor = 1.5f;
+
 // A job worth the move: it starts above what the player earns now, or (for a careerist, in the
-// line of work it studies for) it starts near that and leads higher than the job held.
+// line of work it studies for) it starts near that and leads higher than the job held; a calling
+// counts as said above.
 bool HeadlessWorthIt(const SIM_JobBase* job) {
   const float now = HeadlessCurrentSalary();
-  if (job->GetMinSalary() > now) return true;
   const HeadlessStyle& style = HeadlessStyle::Current();
   const SIM_JobBase* held = SIM_GetVede()->GetJob();
+  const bool inCalling = HeadlessStyle::IsCalling(held);
+  if (HeadlessStyle::IsCalling(job))
+    return job->GetMinSalary() >= kCallingPay * now && !(inCalling && job->GetMaxSalary() <= held->GetMaxSalary());
+  if (inCalling) return job->GetMinSalary() > kLeaveCallingFor * now;
+  if (job->GetMinSalary() > now) return true;
   return !style.industry.empty() && job->GetIndustryName() == style.industry && held &&
          job->GetMinSalary() >= 0.9f * now && job->GetMaxSalary() > held->GetMaxSalary();
 }
 
 SIM_Industry* HeadlessIndustryToSearch() {
-  // A careerist looks in its own line of work two evenings in three.
+  // A careerist looks in its own line of work two evenings in three; a player with a calling looks
+  // where it lies every other evening.
   const HeadlessStyle& style = HeadlessStyle::Current();
   if (!style.industry.empty() && std::rand() % 3 != 0)
     if (SIM_Industry* own = SIM_Industry::GetIndustry(style.industry)) return own;
+  if (!style.calling.empty() && std::rand() % 2 == 0) {
+    const std::string& wanted = style.calling[(size_t)std::rand() % style.calling.size()];
+    for (const SIM_JobBase* job : SIM_JobBase::AllJobs)
+      if (job->GetName() == wanted)
+        if (SIM_Industry* industry = SIM_Industry::GetIndustry(job->GetIndustryName())) return industry;
+  }
   return SIM_Industry::All[std::rand() % SIM_Industry::All.size()];
 }
 
@@ -68,10 +85,13 @@ bool HeadlessJobs::SearchForJob() {
   if (!browser) return true;
   // The adverts, paged through: the best paid one he meets the requirements of, if it is worth
   // the move, is applied for; closing the browser ends the evening's GUI step either way.
+  // A job of its calling goes before the others.
   SIM_JobBase* best = nullptr;
   for (SIM_JobBase* job : SIM_JobBase::ValidJobs) {
     if (!job->MeetsPrerequisites() || !HeadlessWorthIt(job)) continue;
-    if (!best || job->GetMinSalary() > best->GetMinSalary()) best = job;
+    const bool calling = HeadlessStyle::IsCalling(job), bestCalling = HeadlessStyle::IsCalling(best);
+    if (!best || (calling && !bestCalling) || (calling == bestCalling && job->GetMinSalary() > best->GetMinSalary()))
+      best = job;
   }
   if (!best) {
     GUI_JobBrowser::Close();

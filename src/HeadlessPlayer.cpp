@@ -103,6 +103,10 @@ void BetweenPresses() {
 
 // A partner not taken out for this many days gets a date.
 constexpr int kDaysApartBeforeADate = 4;
+// A friend let down this many times is asked out first.
+constexpr int kSnubsToMakeUpFor = 2;
+// With fewer friends than this a night out comes before anything else at home.
+constexpr int kFewFriends = 4;
 
 // Who said no, how often in a row, and until which turn the player leaves them be: one no can be
 // bad luck, but a player told "not with you" every time stops asking for longer and longer.
@@ -127,20 +131,33 @@ bool WantsADate() {
 
 // How much the player itself wants this evening, beyond what the friends would like: a romantic
 // evening when a date is due (never without a partner), no drink for a player giving it up, and
-// otherwise what the style fancies tonight (practice at the lanes only until the team has asked).
+// otherwise what the style fancies tonight (practice at the lanes only until the team has asked);
+// a habit (a fancy of kHabit or more) wins even over being tired of it.
+constexpr float kHabit = 0.75f;
 float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
   const std::string& process = type->GetProcessFunction();
+  // What the evening would cost the player as host must leave the reserve.
+  const float cost = (float)std::max(type->GetHostCost(), type->GetEffectiveCostPerHead());
+  if (cost > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve) return -3.0f * (friends + 1.0f);
   if (process == "ROMANTIC") return date ? 4.0f * (friends + 1.0f) : -2.0f * (friends + 1.0f);
   if (HeadlessStyle::AvoidsDrink() && (process == "BEER" || process == "NIGHTCLUB")) return -2.0f * (friends + 1.0f);
   if (process == "BOWLING" && (SIM_GetBowlingTeam()->IsOnTeam() || SIM_GetBowlingTeam()->HasBeenOnTeam())) return 0.0f;
-  return GRandom::IsChance(HeadlessStyle::FancyFor(type)) ? friends + 1.0f : 0.0f;
+  const float fancy = HeadlessStyle::FancyFor(type);
+  if (!GRandom::IsChance(fancy)) return 0.0f;
+  return fancy >= kHabit ? 2.0f * (friends + 1.0f) : friends + 1.0f;
 }
+
+// The turn on which an evening out came to nothing (a restaurant with no table anywhere): the
+// player does not try again that evening.
+int g_turnedAwayOn = -1;
 
 // An evening out as a player spends it: the social button, a few pages of what is on, friends
 // dragged from their icons onto the chooser (some say no), Socialise, and the report's continue
 // button. A partner is always asked along first. False when nothing came of it (nothing on, too few
-// guests, no money): the chooser is closed again and the evening is still free.
+// guests, no money, no table): the chooser is closed again and the evening is still free.
 bool GoOut() {
+  const int turn = (int)SIM_GetSim()->GetTurnCount();
+  if (g_turnedAwayOn == turn) return false;
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
   if (!chooser) return false;
@@ -181,10 +198,11 @@ bool GoOut() {
     }
     SIM_SocialiseType* type = chooser->GetType();
     // Those who would enjoy it first, and among them the weakest friendship first: those are the
-    // ones who need an evening out.
+    // ones who need an evening out; a friend the player has let down more than once counts as the
+    // weakest of all.
     auto need = [vede, type](SIM_NPC* npc) {
       SIM_Relationship* link = vede->GetRelationship(npc);
-      const float strength = link ? link->GetStrength() : 1.0f;
+      const float strength = npc->GetSnubCount() >= kSnubsToMakeUpFor ? 0.0f : link ? link->GetStrength() : 1.0f;
       return (npc->GetActivityAttractiveness(type) >= 0.5f ? 0.0f : 2.0f) + strength;
     };
     const int today = (int)SIM_GetSim()->GetTurnCount();
@@ -228,9 +246,14 @@ bool GoOut() {
     GUI_SocialActivityChooser::Close();
     return false;
   }
+  const int slotsUsed = SIM_GetSim()->GetSlotsUsed();
   GUI_SocialActivityChooser::Socialise(0);
   BetweenPresses();
   HeadlessOutings::FinishOpenOuting();  // the report, or first the machine or the fight
+  if (SIM_GetSim()->GetSlotsUsed() == slotsUsed && SIM_GetSim()->GetTurnMode() == SIM_SIM::TURNMODE_EVENING) {
+    g_turnedAwayOn = turn;  // turned away: the evening is still free
+    return false;
+  }
   return true;
 }
 
@@ -363,6 +386,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
   HeadlessStyle::Choose(seed);
+  g_turnedAwayOn = -1;
   // Through the new-game screen as a player who takes what it offers: a preset and three names
   // drawn from the seed, then its Start and the intro's.
   GUI_MenuNew* screen = GUI_MenuNew::Get();
@@ -436,6 +460,8 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
           GUI_AfterWorkScreen::Continue(0);
         } else if (HeadlessSolo::KeepAppointment()) {
           // A booked evening (the team's match, the dentist, the charity run, a meeting) comes first.
+        } else if (HeadlessClasses::TakeLesson()) {
+          // Then a class night: a course paid for comes before an evening out.
         } else if (HeadlessTownLife::AttendSpecialEvent()) {
           // A special event's invitation, taken.
         } else if (HeadlessTownLife::AnswerInvitations()) {
@@ -446,21 +472,25 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
           // Flowers for the partner.
         } else if (HeadlessJobs::SearchForJob()) {
           // The job search used the slot.
-        } else if (HeadlessClasses::TakeLesson()) {
-          // A class night.
+        } else if (style.kind == HeadlessStyle::CAREERIST && HeadlessClasses::SignUp()) {
+          // A careerist signs up for the next course before anything else it might do.
+        } else if (healthy && HeadlessShopping::KeepFit()) {
+          // The gym or a run, for one who keeps fit.
+        } else if ((style.outFirst || SIM_GetVede()->CountFriendships() < kFewFriends) && healthy &&
+                   GRandom::IsChance(style.goOut) && GoOut()) {
+          // For some, and for anyone short of friends, a night out comes before anything at home.
         } else if (HeadlessProjects::SpendEvening()) {
           // A night on the long project, the player's other standing engagement.
         } else if (HeadlessPets::SpendEvening()) {
           // Food for a pet whose note is up, a new pet, an evening with them or a walk.
         } else if (HeadlessShopping::SpendEvening()) {
           // A trip to the shops.
-        } else if (healthy && HeadlessShopping::KeepFit()) {
-          // The gym or a run.
         } else if (!healthy || !GRandom::IsChance(style.goOut) || !GoOut()) {
-          // An evening at home: now and then a course signed up for, a game or a screen, a book, else
-          // something alone.
-          if (!HeadlessClasses::SpendEvening() && !(GRandom::IsChance(style.homeGame) && HeadlessSolo::PlayAtHome()) &&
-              !HeadlessBooks::ReadTonight() && !HeadlessSolo::SpendEvening()) {
+          // An evening at home: now and then a course signed up for, a game or a screen, a book (for
+          // a reader before the games), else something alone.
+          if (!HeadlessClasses::SpendEvening() && !(style.books && HeadlessBooks::ReadTonight()) &&
+              !(GRandom::IsChance(style.homeGame) && HeadlessSolo::PlayAtHome()) &&
+              !(!style.books && HeadlessBooks::ReadTonight()) && !HeadlessSolo::SpendEvening()) {
             HeadlessEmptyEvening evening;
             evening.ProcessChunk();
           }

@@ -1,5 +1,6 @@
 #include "HeadlessProjects.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "GDebug.h"
@@ -39,11 +40,15 @@ bool HeadlessProjects::SpendEvening() {
   GUI_SoloActivityChooser::Create();
   GUI_SoloActivityChooser* chooser = GUI_SoloActivityChooser::PTheWindow;
   if (!chooser) return false;
-  // The least worked-on project first, so that every one of them gets its turn.
+  // The project of the player's own field first; then the least worked-on, so that every one of
+  // them gets its turn.
   int order[4] = {0, 1, 2, 3};
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b)
       if (g_projectEvenings[order[b]] < g_projectEvenings[order[a]]) std::swap(order[a], order[b]);
+  const std::string& focus = HeadlessStyle::Current().projectFocus;
+  for (int a = 1; a < 4; ++a)
+    if (focus == kProjectActivities[order[a]]) std::rotate(order, order + a, order + a + 1);
   // A story moves only with people to ask: without a week full of contacts it waits.
   const bool contacts = SIM_NPC::CountRecentContacts() >= 4;
   for (int i : order) {

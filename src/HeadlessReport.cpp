@@ -135,6 +135,10 @@ void NoteWorkDay(Watch& w) {
   const std::string guid = std::to_string(job->GetGUID());
   ++w.year.jobs[guid];
   w.year.performance[guid] += (double)instance->GetPerformance();
+  // The day's performance in twentieths, for the spread of performance.
+  char bin[32];
+  std::snprintf(bin, sizeof bin, "perfbin.%02d", std::clamp((int)(instance->GetPerformance() * 20.0f), 0, 19));
+  w.year.values[bin] += 1.0;
   const SIM_JobEvent* story = instance->GetEvent();
   const std::string type = story ? story->GetType() : std::string();
   const int kind = type == "good_performance" ? 0 : type == "default" ? 1 : type == "bad_performance" ? 2 : 3;
@@ -294,6 +298,8 @@ void HeadlessReport::EndGame() {
 }
 
 void HeadlessReport::Reached(const std::string& group, const std::string& name) { g_watch.game.reached[group].insert(name); }
+
+void HeadlessReport::Evening(const std::string& kind) { ++g_watch.year.evenings[kind]; }
 
 const HeadlessReport::Game& HeadlessReport::Get() { return g_watch.game; }
 

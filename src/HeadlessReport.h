@@ -43,6 +43,8 @@ class HeadlessReport {
   static void EndGame();
   // Something the player did that the game keeps no trace of (a special event attended).
   static void Reached(const std::string& group, const std::string& name);
+  // An evening the game's statistics do not count by kind (reading, a special event).
+  static void Evening(const std::string& kind);
   static const Game& Get();
 
   // One record a line, so that games played in other processes can be gathered: Write's text read

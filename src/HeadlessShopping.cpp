@@ -31,7 +31,7 @@ constexpr float kBookHunger = 3.0f;
 constexpr int kDaysBetweenGifts = 12;
 constexpr float kGiftCreditBelow = 0.25f;
 // A player who keeps fit spends this share of its free evenings at the gym or on a run.
-constexpr float kWorkOutChance = 0.15f;
+constexpr float kWorkOutChance = 0.3f;
 
 bool Wanted(const SIM_Asset& asset) {
   const HeadlessStyle& style = HeadlessStyle::Current();
@@ -39,7 +39,8 @@ bool Wanted(const SIM_Asset& asset) {
   if (name == "umbrella" || name == "mp3player" || name == "bicycle" || name == "guitar") return true;
   if (name == "cabletv") return true;  // more to watch in front of the set
   if (name == "gym") return style.gym;
-  if (name == "camera" || name == "sudoku") return style.kind == HeadlessStyle::HOMEBODY;
+  if (name == "camera" || name == "sudoku" || name == "keyboard" || name == "music_lessons")
+    return style.kind == HeadlessStyle::HOMEBODY;
   if (dynamic_cast<const SIM_MagazineAsset*>(&asset)) return true;  // this week's issue of a title
   if (asset.GetMyTab() != SIM_Asset::TAB_BOOKS) return false;
   // A reader buys what it can learn from; everyone else now and then a novel.
@@ -85,7 +86,11 @@ bool BuyOffer(GUI_ShoppingScreen* shop, SHOPPINGTAB tab, const std::string& name
 void HeadlessShopping::Shop() {
   GUI_ShoppingScreen* shop = GUI_ShoppingScreen::PTheWindow;
   if (!shop) return;
-  for (SHOPPINGTAB tab : {SHOPPINGTAB_MUSIC, SHOPPINGTAB_GENERAL, SHOPPINGTAB_BOOKS}) {
+  // A reader without a book on the go looks at the books first.
+  const bool booksFirst = HeadlessStyle::Current().books && !BookOnTheGo();
+  const SHOPPINGTAB order[] = {booksFirst ? SHOPPINGTAB_BOOKS : SHOPPINGTAB_MUSIC, SHOPPINGTAB_GENERAL,
+                               booksFirst ? SHOPPINGTAB_MUSIC : SHOPPINGTAB_BOOKS};
+  for (SHOPPINGTAB tab : order) {
     shop->SetCurrentTab(tab);
     const std::vector<SIM_Asset*>& offers = shop->GetOffers();
     for (size_t i = 0; i < offers.size(); ++i) {

@@ -4,14 +4,17 @@
 
 #include "SIM_AchievementBase.h"
 #include "SIM_Alcohol.h"
+#include "SIM_JobBase.h"
 #include "SIM_SIM.h"
 #include "SIM_SocialiseType.h"
+#include "SIM_Vede.h"
 
 namespace {
 
 HeadlessStyle g_style;
 int g_alcoholicSince = -1;  // the turn the player was first seen an alcoholic; -1 when sober
 constexpr int kDaysDrinkingOn = 21;
+constexpr float kHeavyDrinking = 0.5f;
 
 // The careerists' paths, one per careerist seed in turn: the evening school and the industry whose
 // upper jobs its courses lead to.
@@ -19,11 +22,15 @@ struct Career {
   const char* school;
   const char* industry;
   const char* name;
+  const char* project;
 };
 constexpr Career kCareers[] = {
-    {"MEDICAL", "medical", "careerist (medicine)"},     {"LAW", "legal", "careerist (law)"},
-    {"TECHNICAL", "science", "careerist (science)"},    {"DRAMA", "acting", "careerist (stage)"},
-    {"LAW", "sales", "careerist (sales)"},              {"TECHNICAL", "lawenforcement", "careerist (police)"},
+    {"MEDICAL", "medical", "careerist (medicine)", "sciencetheory"},
+    {"LAW", "legal", "careerist (law)", "story"},
+    {"TECHNICAL", "science", "careerist (science)", "sciencetheory"},
+    {"DRAMA", "acting", "careerist (stage)", "screenplay"},
+    {"LAW", "sales", "careerist (sales)", "story"},
+    {"TECHNICAL", "lawenforcement", "careerist (police)", "story"},
 };
 
 HeadlessStyle Drinker() {
@@ -31,11 +38,12 @@ HeadlessStyle Drinker() {
   s.kind = HeadlessStyle::DRINKER;
   s.name = "drinker";
   s.goOut = 0.9f;
+  s.outFirst = true;
   s.enrol = 0.04f;
   s.courses = 1;
   s.read = 0.15f;
   s.project = 0.1f;
-  s.fancy = {{"BEER", 0.6f}, {"NIGHTCLUB", 0.25f}, {"darts", 0.2f}, {"pool", 0.2f}, {"GAMBLING", 0.15f},
+  s.fancy = {{"BEER", 0.8f}, {"NIGHTCLUB", 0.25f}, {"darts", 0.2f}, {"pool", 0.2f}, {"GAMBLING", 0.15f},
              {"BOWLING", 0.15f}, {"RESTAURANT", 0.1f}};
   return s;
 }
@@ -47,13 +55,15 @@ HeadlessStyle Careerist(unsigned seed) {
   s.name = career.name;
   s.school = career.school;
   s.industry = career.industry;
-  s.goOut = 0.6f;
-  s.enrol = 0.6f;
+  s.goOut = 0.5f;
+  s.enrol = 0.8f;
   s.courses = 2;
+  s.savingsToEnrol = 150.0f;
   s.searchOneIn = 3;
   s.read = 0.6f;
   s.homeGame = 0.3f;
-  s.project = 0.15f;
+  s.project = 0.2f;
+  s.projectFocus = career.project;
   s.books = true;
   s.gym = career.industry == std::string("lawenforcement");
   s.fancy = {{"RESTAURANT", 0.15f}, {"MOVIE", 0.1f}, {"chess", 0.15f}, {"museum", 0.1f}, {"BOWLING", 0.1f}};
@@ -64,11 +74,13 @@ HeadlessStyle Socialite(unsigned seed) {
   HeadlessStyle s;
   s.kind = HeadlessStyle::SOCIALITE;
   s.name = "socialite";
-  s.goOut = 0.92f;
-  s.enrol = 0.06f;
+  s.goOut = 0.8f;
+  s.outFirst = true;
+  s.enrol = 0.2f;
   s.courses = 1;
   s.school = "DRAMA";
   s.read = 0.2f;
+  s.calling = {"waiting_staff", "radio_presenter", "soap_regular", "touring_lead", "game_show_host"};
   s.project = 0.08f;
   s.gym = (seed / HeadlessStyle::KINDS) % 2 == 1;
   s.fancy = {{"BOWLING", 0.6f},   {"houseparty", 0.2f}, {"dinnerparty", 0.2f}, {"barbecue", 0.3f},
@@ -91,6 +103,8 @@ HeadlessStyle Homebody() {
   s.project = 0.4f;
   s.allPets = true;
   s.books = true;
+  s.shopping = 0.12f;
+  s.calling = {"wedding_band", "piano_teacher"};
   s.fancy = {{"MOVIE", 0.3f},     {"boardgamenight", 0.2f}, {"chess", 0.2f}, {"poker", 0.1f},
              {"museum", 0.15f},   {"concert", 0.1f},        {"RESTAURANT", 0.15f}};
   return s;
@@ -111,6 +125,13 @@ const HeadlessStyle& HeadlessStyle::Choose(unsigned seed) {
 
 const HeadlessStyle& HeadlessStyle::Current() { return g_style; }
 
+bool HeadlessStyle::IsCalling(const SIM_JobBase* job) {
+  if (!job) return false;
+  // A careerist's calling is its whole line of work.
+  if (!g_style.industry.empty() && job->GetIndustryName() == g_style.industry) return true;
+  return std::find(g_style.calling.begin(), g_style.calling.end(), job->GetName()) != g_style.calling.end();
+}
+
 float HeadlessStyle::FancyFor(const SIM_SocialiseType* type) {
   if (!type) return 0.0f;
   auto it = g_style.fancy.find(type->GetName());
@@ -121,7 +142,8 @@ float HeadlessStyle::FancyFor(const SIM_SocialiseType* type) {
 bool HeadlessStyle::AvoidsDrink() {
   if (!HOOK_GetAlcohol()->IsAlcoholic()) {
     g_alcoholicSince = -1;
-    return false;
+    // Anyone but a drinker keeps off it for a while when the drink has been flowing.
+    return g_style.kind != DRINKER && SIM_GetVede()->GetValue("alcohol") > kHeavyDrinking;
   }
   const int today = (int)SIM_GetSim()->GetTurnCount();
   if (g_alcoholicSince < 0) g_alcoholicSince = today;

@@ -8,6 +8,7 @@
 #include "GUI_PhoneMessage.h"
 #include "GUI_RomanticOffer.h"
 #include "HeadlessReport.h"
+#include "HeadlessStyle.h"
 #include "SIM_Health.h"
 #include "SIM_ScheduledEvents.h"
 #include "SIM_Finances.h"
@@ -32,9 +33,14 @@ std::set<int> HeadlessFriendsNow() {
   return friends;
 }
 
-// What the invitation screen allows: the money in hand, the day not over, energy enough.
+// What the player cannot pay for without cutting into the cash it keeps for the fares.
+bool HeadlessTooDear(SIM_SocialInvitation* invitation) {
+  return (float)invitation->GetCost() > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve;
+}
+
+// What the invitation screen allows (the day not over, energy enough) and the player's purse.
 bool HeadlessCanAccept(SIM_SocialInvitation* invitation) {
-  return !((float)invitation->GetCost() > SIM_GetFinances()->GetCash()) && !SIM_GetSim()->IsDayFinished() &&
+  return !HeadlessTooDear(invitation) && !SIM_GetSim()->IsDayFinished() &&
          !(invitation->GetType() && invitation->GetType()->IsTooTired());
 }
 }  // namespace
@@ -64,7 +70,7 @@ bool HeadlessTownLife::AnswerInvitations() {
       SIM_SocialiseInstance::Create(invitation);
       return true;
     }
-    if ((float)invitation->GetCost() > SIM_GetFinances()->GetCash()) {
+    if (HeadlessTooDear(invitation)) {
       ++TheCounts.pleaded;
       invitation->PleadPoverty();
       continue;
@@ -102,6 +108,7 @@ bool HeadlessTownLife::AttendSpecialEvent() {
     GUI_SpecialEvent::Attend(0);
     ++TheCounts.specialEvents;
     HeadlessReport::Reached("event", event->GetName());
+    HeadlessReport::Evening("special_event");
     if (GUI_SpecialEventPostMortem::PTheWindow) GUI_SpecialEventPostMortem::Continue(0);
     return true;
   }
