@@ -210,6 +210,23 @@ std::map<std::string, std::set<std::string>> HeadlessBalance::NeverReached(const
   return never;
 }
 
+std::vector<std::string> HeadlessBalance::Check(const Games& games) {
+  std::vector<std::string> faults;
+  // Courses, films, work stories and achievements depend on the jobs and schools a few games
+  // happen to choose: only the whole report's seeds are asked to reach them.
+  for (const auto& [group, names] : NeverReached(games))
+    if (group == "evening" || group == "event" || group == "hook")
+      faults.push_back("no game reached the " + group + " " + Join(names, ", "));
+  for (const ReportGame& game : games)
+    for (size_t y = 0; y < game.years.size(); ++y) {
+      auto it = game.years[y].values.find("cash");
+      if (it != game.years[y].values.end() && it->second < 0.0)
+        faults.push_back("the game of seed " + std::to_string(game.seed) + " ended year " + std::to_string(y + 1) +
+                         " with cash " + Format(it->second, 2));
+    }
+  return faults;
+}
+
 std::vector<HeadlessBalance::Target> HeadlessBalance::Targets(const Games& games) {
   std::vector<Target> targets;
   const double n = (double)games.size();

@@ -25,6 +25,11 @@ struct Target {
   std::string measured;
   bool met = false;
 };
+// What the CI's few games must show whatever the tuning: every evening kind, event and screen hook
+// of the game reached by some game, and no year ended with cash below zero. One line per fault,
+// none when all is well.
+std::vector<std::string> Check(const std::vector<HeadlessReport::Game>& games);
+
 // The balance the tuning aims at, measured on the games.
 std::vector<Target> Targets(const std::vector<HeadlessReport::Game>& games);
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "HeadlessBalance.h"
 #include "HeadlessReport.h"
 #include "TestSupport.h"
 
@@ -53,6 +54,44 @@ TEST(HeadlessReport, KnowsEveryAchievementTheGameAwards) {
   }
   const std::vector<std::string>& known = HeadlessReport::Achievements();
   EXPECT_EQ(std::set<std::string>(known.begin(), known.end()), awarded);
+}
+
+// The CI's check: an evening kind, event or hook no game reached, or a year ended in debt, fails
+// it; content that depends on the few games' choices (courses, films, stories, achievements)
+// does not.
+TEST(HeadlessReport, TheCheckFailsOnUnreachedEveningsEventsHooksAndDebt) {
+  auto game = [](unsigned seed, double cash) {
+    HeadlessReport::Game g;
+    g.seed = seed;
+    g.years.resize(2);
+    g.years[1].values["cash"] = cash;
+    for (const char* group : {"evening", "event", "hook", "course", "film", "story", "achievement"})
+      g.catalog[group] = {"a", "b"};
+    return g;
+  };
+  struct Case {
+    const char* what;
+    const char* group;  // where the second game also misses "b"; null: it reaches everything
+    double cash;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"all reached", nullptr, 10.0, {}},
+      {"an evening missed", "evening", 10.0, {"no game reached the evening b"}},
+      {"an event missed", "event", 10.0, {"no game reached the event b"}},
+      {"a hook missed", "hook", 10.0, {"no game reached the hook b"}},
+      {"a course missed", "course", 10.0, {}},
+      {"an achievement missed", "achievement", 10.0, {}},
+      {"a year in debt", nullptr, -0.5, {"the game of seed 2 ended year 2 with cash -0.50"}},
+  };
+  for (const Case& c : cases) {
+    HeadlessReport::Game first = game(1, 0.0), second = game(2, c.cash);
+    for (const auto& [group, names] : first.catalog) {
+      first.reached[group] = {"a"};
+      second.reached[group] = {"a", "b"};
+    }
+    if (c.group) second.reached[c.group] = {"a"};
+    EXPECT_EQ(HeadlessBalance::Check({first, second}), c.faults) << c.what;
+  }
 }
 
 }  // namespace

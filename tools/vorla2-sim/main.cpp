@@ -3,7 +3,9 @@
 // vorla2-sim --report [--seeds A-B] [--jobs J] [--days N]: plays the games of seeds A to B (1-24
 // by default), J at a time (4 by default) in processes of their own, each with a data and user
 // folder of its own, and prints the balance report over them (HeadlessBalance): the same seeds
-// print the same report, however many play at once.
+// print the same report, however many play at once. With --check it exits 1 when the games leave
+// an evening kind, event or screen hook unreached or end a year with cash below zero (the CI's
+// check, on a few seeds: HeadlessBalance::Check).
 // With K above 0, every K-th morning the game is saved, loaded back and played on. Prints one line per
 // in-game year, then what the town did (invitations received and how they were answered, friends
 // made and lost, romances begun), the job hunt (applications, answers, friends' tips, jobs taken), the appointments kept
@@ -45,7 +47,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: vorla2-sim [--days N] [--seed S] [--reload-every K]\n"
-               "       vorla2-sim --report [--seeds A-B] [--jobs J] [--days N]\n");
+               "       vorla2-sim --report [--seeds A-B] [--jobs J] [--days N] [--check]\n");
   return 2;
 }
 
@@ -87,6 +89,10 @@ Child StartGameProcess(unsigned seed, int days, const std::string& resources) {
   child.folder = pattern;
   std::error_code ec;
   fs::create_directory_symlink(fs::path(resources) / "data", child.folder / "data", ec);
+  // The autosave's files and fsyncs change nothing in the game but take most of a game's time on
+  // a busy disk: the report's games play with it off, as a player may choose in the options.
+  fs::create_directories(child.folder / "user" / "Vorla 2", ec);
+  std::ofstream((child.folder / "user" / "Vorla 2" / "player_options.txt").string()) << "[toggles]\nENABLEAUTOSAVE = 0\n";
   std::fflush(stdout);
   child.pid = fork();
   if (child.pid != 0) return child;
@@ -103,7 +109,7 @@ Child StartGameProcess(unsigned seed, int days, const std::string& resources) {
   _exit(problems.empty() ? 0 : 1);
 }
 
-int Report(long first, long last, long processes, int days) {
+int Report(long first, long last, long processes, int days, bool check) {
   const std::string resources = GetResourcesDir();
   if (resources.empty()) {
     std::fprintf(stderr, "vorla2-sim: no data folder found\n");
@@ -145,6 +151,12 @@ int Report(long first, long last, long processes, int days) {
   std::vector<HeadlessReport::Game> ordered;
   for (const auto& [seed, game] : games) ordered.push_back(game);
   std::printf("%s", HeadlessBalance::Table(ordered).c_str());
+  std::fflush(stdout);
+  if (check)
+    for (const std::string& fault : HeadlessBalance::Check(ordered)) {
+      std::fprintf(stderr, "vorla2-sim: check: %s\n", fault.c_str());
+      failed = true;
+    }
   return failed ? 1 : 0;
 }
 
@@ -155,11 +167,15 @@ int main(int argc, char** argv) {
   long seed = 1;
   long reloadEvery = 0;
   long firstSeed = 1, lastSeed = 24, processes = 4;
-  bool report = false;
+  bool report = false, check = false;
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (std::strcmp(argv[i], "--report") == 0) {
       report = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--check") == 0) {
+      check = true;
       continue;
     }
     if (std::strcmp(argv[i], "--days") == 0) {
@@ -179,7 +195,8 @@ int main(int argc, char** argv) {
     if (days < 0 || seed < 0 || reloadEvery < 0) return Usage();
     ++i;
   }
-  if (report) return Report(firstSeed, lastSeed, processes, (int)days);
+  if (check && !report) return Usage();
+  if (report) return Report(firstSeed, lastSeed, processes, (int)days, check);
 
   // No window, no sound device, no alert that waits for an answer.
   setenv("VORLA2_HEADLESS", "1", 1);
