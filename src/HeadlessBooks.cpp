@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "GRandom.h"
+#include "HeadlessReport.h"
+#include "HeadlessStyle.h"
 #include "GUI_BookDetails.h"
 #include "GUI_BookReading.h"
 #include "SIM_Book.h"
@@ -11,8 +13,6 @@
 int HeadlessBooks::EveningsRead = 0;
 
 namespace {
-// One evening in three with a book on the go is spent reading it.
-constexpr float kReadChance = 0.33f;
 
 SIM_Book* BookOnTheGo() {
   for (SIM_Book* book : SIM_Book::All) {
@@ -24,13 +24,14 @@ SIM_Book* BookOnTheGo() {
 
 bool HeadlessBooks::ReadTonight() {
   SIM_Book* book = BookOnTheGo();
-  if (!book || !GRandom::IsChance(kReadChance)) return false;
+  if (!book || !GRandom::IsChance(HeadlessStyle::Current().read)) return false;
   book->Clicked();
   if (!GUI_BookDetails::PTheWindow) return false;
   GUI_BookDetails::Read(0);
   if (!GUI_BookReading::PTheWindow) return false;
   GUI_BookReading::Close();
   ++EveningsRead;
+  HeadlessReport::Evening("reading");
   return true;
 }
 

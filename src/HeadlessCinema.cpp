@@ -1,33 +1,16 @@
 #include "HeadlessCinema.h"
 
-#include <cstdlib>
-
 #include "GRandom.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
 #include "GUI_IconButton.h"
 #include "GUI_MovieChooser.h"
-#include "SIM_Movie.h"
-#include "SIM_SocialiseType.h"
 
 namespace {
 
-constexpr float kFilmNightChance = 0.15f;
 constexpr float kNoPopcornChance = 0.3f;
 
 }  // namespace
-
-bool HeadlessCinema::NewFilmShowing() {
-  for (SIM_Movie* film : SIM_Movie::CurrentlyShowing)
-    if (film && !film->Seen()) return true;
-  return false;
-}
-
-float HeadlessCinema::Fancy(SIM_SocialiseType* type, float friends) {
-  if (!type || type->GetProcessFunction() != "MOVIE") return 0.0f;
-  if (!NewFilmShowing()) return -(friends + 1.0f);
-  return GRandom::IsChance(kFilmNightChance) ? friends + 1.0f : 0.0f;
-}
 
 bool HeadlessCinema::WatchOpenFilm() {
   GUI_MovieChooser* chooser = GUI_MovieChooser::PTheWindow;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GRandom.h"
+#include "HeadlessStyle.h"
 #include "GUI_ButtonText.h"
 #include "GUI_EveningClassDetails.h"
 #include "GUI_EveningClassPostMortem.h"
@@ -15,12 +16,8 @@
 HeadlessClasses::Counts HeadlessClasses::Tally;
 
 namespace {
-// How keen the player is to sign up for something on a free evening, and for how many courses at
-// once.
-constexpr float kEnrolChance = 0.12f;
-constexpr size_t kMostCourses = 2;
-// A course is a commitment of weeks of fees: only a player with savings signs up.
-constexpr float kSavingsToEnrol = 400.0f;
+// A player with a school of its own tries another now and then.
+constexpr float kOtherSchoolChance = 0.2f;
 }  // namespace
 
 void HeadlessClasses::FinishOpenReport() {
@@ -30,10 +27,14 @@ void HeadlessClasses::FinishOpenReport() {
   GUI_EveningClassPostMortem::Finished(0);
 }
 
-bool HeadlessClasses::SpendEvening() {
-  if (TakeLesson()) return true;
-  if (HOOK_EveningClassType::Enrolled.size() >= kMostCourses || SIM_GetFinances()->GetCash() < kSavingsToEnrol ||
-      !GRandom::IsChance(kEnrolChance))
+bool HeadlessClasses::SpendEvening() { return TakeLesson() || SignUp(); }
+
+bool HeadlessClasses::SignUp() {
+  // How keen the player is to sign up on a free evening, for how many courses at once and with
+  // what savings for weeks of fees, is its style's.
+  const HeadlessStyle& style = HeadlessStyle::Current();
+  if ((int)HOOK_EveningClassType::Enrolled.size() >= style.courses || SIM_GetFinances()->GetCash() < style.savingsToEnrol ||
+      !GRandom::IsChance(style.enrol))
     return false;
   return Enrol();
 }
@@ -60,11 +61,21 @@ bool HeadlessClasses::TakeLesson() {
 bool HeadlessClasses::Enrol() {
   GUI_SchoolPicker::Create();
   if (!GUI_SchoolPicker::IsOpen()) return false;
-  HOOK_EveningClassType::ClassList* schools[] = {
-      &HOOK_EveningClassType::DramaClasses, &HOOK_EveningClassType::MedicalClasses,
-      &HOOK_EveningClassType::LawClasses, &HOOK_EveningClassType::TechnicalClasses,
-      &HOOK_EveningClassType::AdultClasses};
-  HOOK_EveningClassType::ClassList* school = schools[(int)GRandom::RandReal(0.0f, 4.999f)];
+  struct School {
+    const char* name;
+    HOOK_EveningClassType::ClassList* classes;
+  };
+  const School schools[] = {{"DRAMA", &HOOK_EveningClassType::DramaClasses},
+                            {"MEDICAL", &HOOK_EveningClassType::MedicalClasses},
+                            {"LAW", &HOOK_EveningClassType::LawClasses},
+                            {"TECHNICAL", &HOOK_EveningClassType::TechnicalClasses},
+                            {"ADULT", &HOOK_EveningClassType::AdultClasses}};
+  // The style's own school, mostly; now and then, or without one, a school drawn.
+  const std::string& own = HeadlessStyle::Current().school;
+  HOOK_EveningClassType::ClassList* school = schools[(int)GRandom::RandReal(0.0f, 4.999f)].classes;
+  if (!own.empty() && !GRandom::IsChance(kOtherSchoolChance))
+    for (const School& candidate : schools)
+      if (own == candidate.name) school = candidate.classes;
   // The school's button, as a click would: the list opens and the picker closes.
   GUI_SchoolPicker::Close();
   GUI_EveningClasses::Create();

@@ -13,6 +13,9 @@ class HeadlessClasses {
 
   // True when a lesson or an enrolment used tonight's slot.
   static bool SpendEvening();
+  // Now and then, while in fewer courses than its style takes and with savings for the fees, the
+  // player signs up for one: true when that used the slot.
+  static bool SignUp();
   // A lesson's report left open (the random solo evening can land on a class) is read and closed.
   static void FinishOpenReport();
   static void StartGame() { Tally = Counts(); }

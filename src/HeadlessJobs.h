@@ -1,8 +1,10 @@
 #pragma once
-// How the player without a window looks for work: now and then an evening goes on the job search,
-// where he browses one industry and applies for the best-paid opening he qualifies for that pays
-// more than his job; he opens the answers and the friends' tips from the phone and takes a job that
-// pays better. It counts what happened, for vorla2-sim's report.
+// How the player without a window looks for work: now and then (as often as its style says) an
+// evening goes on the job search, where he browses one industry (a careerist mostly his own) and
+// applies for the best-paid opening he qualifies for that is worth the move: it starts above his
+// salary, grade and all, or, for a careerist in his own line of work, leads higher from about the
+// same pay. He opens the answers and the friends' tips from the phone and takes such a job. It
+// counts what happened, for vorla2-sim's report.
 class HeadlessJobs {
  public:
   struct Counts {

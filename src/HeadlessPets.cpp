@@ -1,8 +1,10 @@
 #include "HeadlessPets.h"
 
+#include <iterator>
 #include <vector>
 
 #include "GRandom.h"
+#include "HeadlessStyle.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ShoppingScreen.h"
 #include "GUI_SoloActivityChooser.h"
@@ -15,12 +17,30 @@ std::map<std::string, int> HeadlessPets::Counts;
 bool HeadlessPets::ForgotFishFood = false;
 
 namespace {
-// When each pet comes home (days into the game) and the cash it leaves in the bank.
+// When each pet comes home (days into the game), by style: a homebody fills the house, a drinker
+// has a dog for company, a careerist a goldfish that asks little, a socialite none.
 struct Plan {
   const char* pet;
   int fromDay;
 };
-constexpr Plan kPlans[] = {{"dog", 12}, {"cat", 130}, {"fish", 220}};
+constexpr Plan kHouseful[] = {{"dog", 12}, {"cat", 130}, {"fish", 220}, {"parrot", 300}, {"hamster", 400}};
+constexpr Plan kDog[] = {{"dog", 12}};
+constexpr Plan kFish[] = {{"fish", 40}};
+
+struct Plans {
+  const Plan* begin() const { return first; }
+  const Plan* end() const { return last; }
+  const Plan* first;
+  const Plan* last;
+};
+Plans PlansOfStyle() {
+  switch (HeadlessStyle::Current().kind) {
+    case HeadlessStyle::HOMEBODY: return {std::begin(kHouseful), std::end(kHouseful)};
+    case HeadlessStyle::DRINKER: return {std::begin(kDog), std::end(kDog)};
+    case HeadlessStyle::CAREERIST: return {std::begin(kFish), std::end(kFish)};
+    default: return {nullptr, nullptr};
+  }
+}
 constexpr float kPetReserve = 250.0f;
 constexpr float kWalkChance = 0.08f;
 // The dog or cat alone this many evenings gets one at home.
@@ -79,7 +99,7 @@ bool HeadlessPets::SpendEvening() {
     food.push_back(pet->GetName() + "food");
   }
   std::string newPet;
-  for (const Plan& plan : kPlans) {
+  for (const Plan& plan : PlansOfStyle()) {
     if (Today() < plan.fromDay || Counts.count(plan.pet)) continue;
     const SIM_Asset* asset = SIM_PetBase::GetByName(plan.pet);
     if (asset && !asset->IsOwned() && asset->GetPurchaseCost() + kPetReserve < SIM_GetFinances()->GetCash()) {
@@ -116,7 +136,7 @@ bool HeadlessPets::SpendEvening() {
 
 int HeadlessPets::Lost() {
   int lost = 0;
-  for (const Plan& plan : kPlans) {
+  for (const Plan& plan : PlansOfStyle()) {
     if (Counts.count(plan.pet) && !Owned(plan.pet)) ++lost;
   }
   return lost;

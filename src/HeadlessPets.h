@@ -1,6 +1,7 @@
 #pragma once
-// The pets of the player without a window: it buys a dog early on, a cat and a goldfish later,
-// each with its food; it buys food when a pet's note asks for it (except once, for the goldfish,
+// The pets of the player without a window, as many as its style keeps: a homebody buys a dog early
+// on, then a cat, a goldfish, a parrot and a hamster, a drinker a dog, a careerist a goldfish, each
+// with its food; it buys food when a pet's note asks for it (except once, for the goldfish,
 // which is then lost); it spends an evening at home with the pets when the dog or the cat has
 // been alone a while, and takes the dog for walks.
 #include <map>

@@ -39,7 +39,9 @@
 #include "HeadlessJobs.h"
 #include "HeadlessPets.h"
 #include "HeadlessProjects.h"
+#include "HeadlessReport.h"
 #include "HeadlessShopping.h"
+#include "HeadlessStyle.h"
 #include "HeadlessSolo.h"
 #include "HeadlessWebTV.h"
 #include "HeadlessTownLife.h"
@@ -73,6 +75,8 @@
 #include "SIM_NPC.h"
 #include "SIM_NamedValue.h"
 #include "SIM_Relationship.h"
+#include "SIM_Romance.h"
+#include "SIM_BowlingTeam.h"
 #include "SIM_SIM.h"
 #include "SIM_Skill.h"
 #include "SIM_SocialiseType.h"
@@ -97,10 +101,12 @@ void BetweenPresses() {
   if (g_betweenPresses) g_betweenPresses();
 }
 
-// How often a free evening is spent out with friends.
-constexpr float kGoOutChance = 0.85f;
-// Of the evenings at home, how many go to a puzzle, the web, the television or the video game.
-constexpr float kHomeGameChance = 0.6f;
+// A partner not taken out for this many days gets a date.
+constexpr int kDaysApartBeforeADate = 4;
+// A friend let down this many times is asked out first.
+constexpr int kSnubsToMakeUpFor = 2;
+// With fewer friends than this a night out comes before anything else at home.
+constexpr int kFewFriends = 4;
 
 // Who said no, how often in a row, and until which turn the player leaves them be: one no can be
 // bad luck, but a player told "not with you" every time stops asking for longer and longer.
@@ -111,11 +117,47 @@ struct Refusals {
 std::map<std::string, Refusals> g_refusals;
 constexpr int kDaysPerRefusal = 3;
 
+// The partner, unless the romance is over or the partner has left the player's world.
+SIM_NPC* VisiblePartner() {
+  SIM_NPC* partner = SIM_GetRomance()->GetPartner();
+  return partner && !partner->IsHidden() ? partner : nullptr;
+}
+
+// A partner who has not been out with the player for days, or who feels neglected, gets a date.
+bool WantsADate() {
+  SIM_Romance* romance = SIM_GetRomance();
+  return VisiblePartner() && (romance->GetDaysApart() >= kDaysApartBeforeADate || romance->GetRomanticCredit() < 0.0f);
+}
+
+// How much the player itself wants this evening, beyond what the friends would like: a romantic
+// evening when a date is due (never without a partner), no drink for a player giving it up, and
+// otherwise what the style fancies tonight (practice at the lanes only until the team has asked);
+// a habit (a fancy of kHabit or more) wins even over being tired of it.
+constexpr float kHabit = 0.75f;
+float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
+  const std::string& process = type->GetProcessFunction();
+  // What the evening would cost the player as host must leave the reserve.
+  const float cost = (float)std::max(type->GetHostCost(), type->GetEffectiveCostPerHead());
+  if (cost > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve) return -3.0f * (friends + 1.0f);
+  if (process == "ROMANTIC") return date ? 4.0f * (friends + 1.0f) : -2.0f * (friends + 1.0f);
+  if (HeadlessStyle::AvoidsDrink() && (process == "BEER" || process == "NIGHTCLUB")) return -2.0f * (friends + 1.0f);
+  if (process == "BOWLING" && (SIM_GetBowlingTeam()->IsOnTeam() || SIM_GetBowlingTeam()->HasBeenOnTeam())) return 0.0f;
+  const float fancy = HeadlessStyle::FancyFor(type);
+  if (!GRandom::IsChance(fancy)) return 0.0f;
+  return fancy >= kHabit ? 2.0f * (friends + 1.0f) : friends + 1.0f;
+}
+
+// The turn on which an evening out came to nothing (a restaurant with no table anywhere): the
+// player does not try again that evening.
+int g_turnedAwayOn = -1;
+
 // An evening out as a player spends it: the social button, a few pages of what is on, friends
 // dragged from their icons onto the chooser (some say no), Socialise, and the report's continue
-// button. False when nothing came of it (nothing on, too few guests, no money): the chooser is
-// closed again and the evening is still free.
+// button. A partner is always asked along first. False when nothing came of it (nothing on, too few
+// guests, no money, no table): the chooser is closed again and the evening is still free.
 bool GoOut() {
+  const int turn = (int)SIM_GetSim()->GetTurnCount();
+  if (g_turnedAwayOn == turn) return false;
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
   if (!chooser) return false;
@@ -126,10 +168,12 @@ bool GoOut() {
   std::vector<SIM_NPC*> people;
   for (SIM_NPC* npc : SIM_NPC::All)
     if (npc->IsIntroduced() && !npc->IsHidden()) people.push_back(npc);
+  SIM_NPC* partner = VisiblePartner();
+  const bool date = WantsADate();
 
   // The pages looked through with the arrow, as the friend column's tints show who would enjoy
-  // each; the player goes back to the one most of them would like (the first of equals) and, when
-  // nobody will come to that, tries the next best, up to three.
+  // each; the player goes back to the one most of them would like, or it would like itself (the
+  // first of equals) and, when nobody will come to that, tries the next best, up to three.
   const size_t offered = chooser->GetOffered().size();
   std::vector<std::pair<float, size_t>> ranked;
   for (size_t page = 0; page < offered; ++page) {
@@ -137,8 +181,7 @@ bool GoOut() {
     for (SIM_NPC* npc : people) score += npc->GetActivityAttractiveness(chooser->GetType());
     // An evening the player is tired of goes last, whoever would like it.
     if (SIM_GetVede()->IsBored(chooser->GetType())) score -= (float)people.size() + 1.0f;
-    score += HeadlessOutings::Fancy(chooser->GetType(), (float)people.size());
-    score += HeadlessRestaurants::Fancy(chooser->GetType(), (float)people.size());
+    score += OwnWish(chooser->GetType(), (float)people.size(), date);
     ranked.push_back({-score, page});
     GUI_SocialActivityChooser::NextPlace(chooser);
   }
@@ -155,10 +198,11 @@ bool GoOut() {
     }
     SIM_SocialiseType* type = chooser->GetType();
     // Those who would enjoy it first, and among them the weakest friendship first: those are the
-    // ones who need an evening out.
+    // ones who need an evening out; a friend the player has let down more than once counts as the
+    // weakest of all.
     auto need = [vede, type](SIM_NPC* npc) {
       SIM_Relationship* link = vede->GetRelationship(npc);
-      const float strength = link ? link->GetStrength() : 1.0f;
+      const float strength = npc->GetSnubCount() >= kSnubsToMakeUpFor ? 0.0f : link ? link->GetStrength() : 1.0f;
       return (npc->GetActivityAttractiveness(type) >= 0.5f ? 0.0f : 2.0f) + strength;
     };
     const int today = (int)SIM_GetSim()->GetTurnCount();
@@ -172,6 +216,11 @@ bool GoOut() {
     size_t keen = 0;
     while (keen < asked.size() && need(asked[keen]) < 2.0f) ++keen;
     asked.resize(std::min(asked.size(), std::max<size_t>(keen, 1)));
+    // The partner comes first, keen or not: an evening out without them is a snub.
+    if (partner) {
+      asked.erase(std::remove(asked.begin(), asked.end(), partner), asked.end());
+      asked.insert(asked.begin(), partner);
+    }
     // Each dragged from the friend column onto the middle of the chooser and let go there, until
     // the places the player wants filled are filled or everybody was asked.
     for (SIM_NPC* npc : asked) {
@@ -197,9 +246,14 @@ bool GoOut() {
     GUI_SocialActivityChooser::Close();
     return false;
   }
+  const int slotsUsed = SIM_GetSim()->GetSlotsUsed();
   GUI_SocialActivityChooser::Socialise(0);
   BetweenPresses();
   HeadlessOutings::FinishOpenOuting();  // the report, or first the machine or the fight
+  if (SIM_GetSim()->GetSlotsUsed() == slotsUsed && SIM_GetSim()->GetTurnMode() == SIM_SIM::TURNMODE_EVENING) {
+    g_turnedAwayOn = turn;  // turned away: the evening is still free
+    return false;
+  }
   return true;
 }
 
@@ -331,6 +385,8 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   if (!game->IsInitialised()) game->InitApp();
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
+  HeadlessStyle::Choose(seed);
+  g_turnedAwayOn = -1;
   // Through the new-game screen as a player who takes what it offers: a preset and three names
   // drawn from the seed, then its Start and the intro's.
   GUI_MenuNew* screen = GUI_MenuNew::Get();
@@ -358,12 +414,14 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   SIM_Date::PPresentDay->SetDaysToFullMoon(15);
   SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
   SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
+  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
 }
 
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
   SIM_SIM* sim = SIM_GetSim();
   for (int press = 0; press < kMaxPressesPerDay; ++press) {
     BetweenPresses();
+    HeadlessReport::Observe(false);
     HeadlessOutings::FinishOpenOuting();  // an invitation to the tables is played out
     HeadlessClasses::FinishOpenReport();
     HeadlessTownLife::AnswerRomanticOffer();
@@ -394,34 +452,51 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
       case SIM_SIM::TURNMODE_COMMUTEBACK:
         GUI_CommuteBackScreen::IsOpen() ? GUI_CommuteBackScreen::CommuteBack(0) : sim->ProcessAfterWork();
         break;
-      case SIM_SIM::TURNMODE_EVENING:
+      case SIM_SIM::TURNMODE_EVENING: {
+        const HeadlessStyle& style = HeadlessStyle::Current();
+        const bool healthy = SIM_GetHealth()->IsHealthy();
         HeadlessJobs::OpenAnswers();
         if (GUI_AfterWorkScreen::IsOpen()) {
           GUI_AfterWorkScreen::Continue(0);
         } else if (HeadlessSolo::KeepAppointment()) {
-          // A booked evening (the team's match, the dentist, the charity run) comes first.
+          // A booked evening (the team's match, the dentist, the charity run, a meeting) comes first.
+        } else if (HeadlessClasses::TakeLesson()) {
+          // Then a class night: a course paid for comes before an evening out.
+        } else if (HeadlessTownLife::AttendSpecialEvent()) {
+          // A special event's invitation, taken.
         } else if (HeadlessTownLife::AnswerInvitations()) {
           // The invitation's evening used the slot.
+        } else if (healthy && WantsADate() && GoOut()) {
+          // A date with the partner, due.
+        } else if (HeadlessShopping::GiveAGift()) {
+          // Flowers for the partner.
         } else if (HeadlessJobs::SearchForJob()) {
           // The job search used the slot.
-        } else if (HeadlessClasses::TakeLesson()) {
-          // A class night.
+        } else if (style.kind == HeadlessStyle::CAREERIST && HeadlessClasses::SignUp()) {
+          // A careerist signs up for the next course before anything else it might do.
+        } else if (healthy && HeadlessShopping::KeepFit()) {
+          // The gym or a run, for one who keeps fit.
+        } else if ((style.outFirst || SIM_GetVede()->CountFriendships() < kFewFriends) && healthy &&
+                   GRandom::IsChance(style.goOut) && GoOut()) {
+          // For some, and for anyone short of friends, a night out comes before anything at home.
         } else if (HeadlessProjects::SpendEvening()) {
           // A night on the long project, the player's other standing engagement.
         } else if (HeadlessPets::SpendEvening()) {
           // Food for a pet whose note is up, a new pet, an evening with them or a walk.
         } else if (HeadlessShopping::SpendEvening()) {
           // A trip to the shops.
-        } else if (!SIM_GetHealth()->IsHealthy() || !GRandom::IsChance(kGoOutChance) || !GoOut()) {
-          // An evening at home: now and then a course signed up for, a game or a screen, a book, else
-          // something alone.
-          if (!HeadlessClasses::SpendEvening() && !(GRandom::IsChance(kHomeGameChance) && HeadlessSolo::PlayAtHome()) &&
-              !HeadlessBooks::ReadTonight() && !HeadlessSolo::SpendEvening()) {
+        } else if (!healthy || !GRandom::IsChance(style.goOut) || !GoOut()) {
+          // An evening at home: now and then a course signed up for, a game or a screen, a book (for
+          // a reader before the games), else something alone.
+          if (!HeadlessClasses::SpendEvening() && !(style.books && HeadlessBooks::ReadTonight()) &&
+              !(GRandom::IsChance(style.homeGame) && HeadlessSolo::PlayAtHome()) &&
+              !(!style.books && HeadlessBooks::ReadTonight()) && !HeadlessSolo::SpendEvening()) {
             HeadlessEmptyEvening evening;
             evening.ProcessChunk();
           }
         }
         break;
+      }
       case SIM_SIM::TURNMODE_DAYENDED:
         return;
     }
@@ -437,6 +512,7 @@ HeadlessPlayer::NIGHT HeadlessPlayer::PlayDay() {
   SIM_GetSim()->ProcessPreBedTasks();
   GUI_ControlPanel::NextDay(0);
   HeadlessTownLife::AfterNight();
+  HeadlessReport::Observe(true);
   BetweenPresses();
   if (GUI_EndGame::PTheWindow) return NIGHT_GAMEOVER;
   if (GUI_YearlyReview::PTheWindow) return NIGHT_YEARLYREVIEW;
@@ -469,6 +545,7 @@ HeadlessPlayer::Result HeadlessPlayer::Run(int days, unsigned seed,
       if (reloadEvery > 0 && result.days % reloadEvery == 0) SaveAndReload("reload");
       continue;
     }
+    HeadlessReport::EndYear();
     if (print) print(YearLine(result.reviews + 1));
     FaresThisYear = 0.0f;
     // The player reads the page and presses its button: continue after a review; after the end of
@@ -481,6 +558,7 @@ HeadlessPlayer::Result HeadlessPlayer::Run(int days, unsigned seed,
     ++result.reviews;
     GUI_YearlyReview::PTheWindow->GetContinueButton()->GetCallback()(0);
   }
+  HeadlessReport::EndGame();
   result.digest = Digest();
   return result;
 }

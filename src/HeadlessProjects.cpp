@@ -1,9 +1,11 @@
 #include "HeadlessProjects.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "GDebug.h"
 #include "GRandom.h"
+#include "HeadlessStyle.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ProjectDetails.h"
 #include "GUI_SoloActivityChooser.h"
@@ -17,7 +19,6 @@ HeadlessProjects::Counts HeadlessProjects::TheCounts;
 
 namespace {
 
-constexpr float kProjectEveningChance = 0.3f;
 const char* const kProjectActivities[4] = {"sciencetheory", "story", "screenplay", "songwriting"};
 const char* const kProjectShortNames[4] = {"theory", "story", "screenplay", "song"};
 const char* const kSuccessKeys[4] = {"ACH_THEORY_SUC", "ACH_STORY_SUC", "ACH_SCRE_SUC", "ACH_SON_SUC"};
@@ -35,15 +36,19 @@ SIM_AchievementBase* ProjectOf(int i) {
 }  // namespace
 
 bool HeadlessProjects::SpendEvening() {
-  if (!GRandom::IsChance(kProjectEveningChance)) return false;
+  if (!GRandom::IsChance(HeadlessStyle::Current().project)) return false;
   GUI_SoloActivityChooser::Create();
   GUI_SoloActivityChooser* chooser = GUI_SoloActivityChooser::PTheWindow;
   if (!chooser) return false;
-  // The least worked-on project first, so that every one of them gets its turn.
+  // The project of the player's own field first; then the least worked-on, so that every one of
+  // them gets its turn.
   int order[4] = {0, 1, 2, 3};
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b)
       if (g_projectEvenings[order[b]] < g_projectEvenings[order[a]]) std::swap(order[a], order[b]);
+  const std::string& focus = HeadlessStyle::Current().projectFocus;
+  for (int a = 1; a < 4; ++a)
+    if (focus == kProjectActivities[order[a]]) std::rotate(order, order + a, order + a + 1);
   // A story moves only with people to ask: without a week full of contacts it waits.
   const bool contacts = SIM_NPC::CountRecentContacts() >= 4;
   for (int i : order) {

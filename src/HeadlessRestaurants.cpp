@@ -11,11 +11,9 @@
 #include "SIM_Finances.h"
 #include "SIM_Restaurant.h"
 #include "SIM_RestaurantOption.h"
-#include "SIM_SocialiseType.h"
+#include "HeadlessStyle.h"
 
 namespace {
-
-constexpr float kDineOutChance = 0.15f;
 
 // One dish of the kind drawn from those on the menu costing at most `budget`.
 SIM_RestaurantOption* DrawDish(const std::list<SIM_RestaurantOption*>& menu, SIM_RestaurantOption::MENUTYPE type,
@@ -25,6 +23,23 @@ SIM_RestaurantOption* DrawDish(const std::list<SIM_RestaurantOption*>& menu, SIM
     if (option->GetType() == type && option->GetCost() <= budget) candidates.push_back(option);
   if (candidates.empty()) return nullptr;
   return candidates[(size_t)std::rand() % candidates.size()];
+}
+
+// The drink with the least alcohol the budget pays for: a player giving up drink orders that.
+SIM_RestaurantOption* SoberestDrink(const std::list<SIM_RestaurantOption*>& menu, float budget) {
+  SIM_RestaurantOption* best = nullptr;
+  float least = 0.0f;
+  for (SIM_RestaurantOption* option : menu) {
+    if (option->GetType() != SIM_RestaurantOption::DRINK || option->GetCost() > budget) continue;
+    float alcohol = 0.0f;
+    for (const SIM_Modifier* modifier : option->GetModifiers())
+      if (modifier->GetName() == "alcohol") alcohol += modifier->GetValue();
+    if (!best || alcohol < least) {
+      best = option;
+      least = alcohol;
+    }
+  }
+  return best;
 }
 
 float CheapestDish(const std::list<SIM_RestaurantOption*>& menu, SIM_RestaurantOption::MENUTYPE type) {
@@ -54,11 +69,6 @@ void AskForATable(GUI_RestaurantChooser* chooser, size_t restaurants) {
 
 }  // namespace
 
-float HeadlessRestaurants::Fancy(SIM_SocialiseType* type, float friends) {
-  if (!type || type->GetProcessFunction() != "RESTAURANT") return 0.0f;
-  return GRandom::IsChance(kDineOutChance) ? friends + 1.0f : 0.0f;
-}
-
 bool HeadlessRestaurants::FinishWaitingMeal() {
   bool any = false;
   if (GUI_RestaurantChooser* chooser = GUI_RestaurantChooser::PTheWindow) {
@@ -72,8 +82,10 @@ bool HeadlessRestaurants::FinishWaitingMeal() {
   const std::list<SIM_RestaurantOption*>& dishes = menu->GetTodaysMenu();
   const float cash = SIM_GetFinances()->GetCash();
   const float cheapestMain = CheapestDish(dishes, SIM_RestaurantOption::MAINCOURSE);
-  SIM_RestaurantOption* drink =
-      cheapestMain < 0.0f ? nullptr : DrawDish(dishes, SIM_RestaurantOption::DRINK, cash - cheapestMain);
+  SIM_RestaurantOption* drink = nullptr;
+  if (cheapestMain >= 0.0f)
+    drink = HeadlessStyle::AvoidsDrink() ? SoberestDrink(dishes, cash - cheapestMain)
+                                         : DrawDish(dishes, SIM_RestaurantOption::DRINK, cash - cheapestMain);
   SIM_RestaurantOption* main =
       drink ? DrawDish(dishes, SIM_RestaurantOption::MAINCOURSE, cash - drink->GetCost()) : nullptr;
   if (drink && main) {

@@ -4,7 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "GUI_EventTicket.h"
+#include "GUI_PhoneMessage.h"
 #include "GUI_RomanticOffer.h"
+#include "HeadlessReport.h"
+#include "HeadlessStyle.h"
+#include "SIM_Health.h"
+#include "SIM_ScheduledEvents.h"
 #include "SIM_Finances.h"
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
@@ -16,6 +22,7 @@
 HeadlessTownLife::Counts HeadlessTownLife::TheCounts;
 std::set<const void*> HeadlessTownLife::Answered;
 std::set<int> HeadlessTownLife::Friends;
+std::set<std::string> HeadlessTownLife::Attended;
 
 namespace {
 std::set<int> HeadlessFriendsNow() {
@@ -26,15 +33,21 @@ std::set<int> HeadlessFriendsNow() {
   return friends;
 }
 
-// What the invitation screen allows: the money in hand, the day not over, energy enough.
+// What the player cannot pay for without cutting into the cash it keeps for the fares.
+bool HeadlessTooDear(SIM_SocialInvitation* invitation) {
+  return (float)invitation->GetCost() > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve;
+}
+
+// What the invitation screen allows (the day not over, energy enough) and the player's purse.
 bool HeadlessCanAccept(SIM_SocialInvitation* invitation) {
-  return !((float)invitation->GetCost() > SIM_GetFinances()->GetCash()) && !SIM_GetSim()->IsDayFinished() &&
+  return !HeadlessTooDear(invitation) && !SIM_GetSim()->IsDayFinished() &&
          !(invitation->GetType() && invitation->GetType()->IsTooTired());
 }
 }  // namespace
 
 void HeadlessTownLife::StartGame() {
   TheCounts = Counts();
+  Attended.clear();
   Answered.clear();
   Friends = HeadlessFriendsNow();
   GUI_RomanticOffer::Close();
@@ -50,14 +63,14 @@ bool HeadlessTownLife::AnswerInvitations() {
   for (SIM_SocialInvitation* invitation : invitations) {
     if (!Answered.insert(invitation).second) continue;
     ++TheCounts.posted;
-    // A sociable player: goes to three in four, pleads poverty to one in six, forgets the rest.
-    const int answer = std::rand() % 12;
-    if (answer < 9 && HeadlessCanAccept(invitation) && invitation->Accept()) {
+    // A friend's invitation is taken whenever the evening allows it; one the player cannot pay for
+    // is declined as such; the rest (a second on an evening already spoken for) lapse.
+    if (HeadlessCanAccept(invitation) && invitation->Accept()) {
       ++TheCounts.accepted;
       SIM_SocialiseInstance::Create(invitation);
       return true;
     }
-    if (answer < 11 && invitation->GetCost() > 0) {
+    if (HeadlessTooDear(invitation)) {
       ++TheCounts.pleaded;
       invitation->PleadPoverty();
       continue;
@@ -76,12 +89,30 @@ void HeadlessTownLife::AnswerRomanticOffer() {
     GUI_RomanticOffer::Close();
     return;
   }
-  if (std::rand() % 2 == 0) {
-    GUI_RomanticOffer::Accept(0);
-    ++TheCounts.romances;
-  } else {
-    GUI_RomanticOffer::Reject(0);
+  // A single player says yes.
+  GUI_RomanticOffer::Accept(0);
+  ++TheCounts.romances;
+}
+
+bool HeadlessTownLife::AttendSpecialEvent() {
+  if (!SIM_GetHealth()->IsHealthy()) return false;
+  const std::vector<GUI_PhoneMessage*> messages(GUI_PhoneMessage::All.begin(), GUI_PhoneMessage::All.end());
+  for (GUI_PhoneMessage* message : messages) {
+    if (message->GetType() != GUI_PhoneMessage::PHONE_SPECIALEVENT) continue;
+    auto* event = static_cast<SIM_SpecialEvent*>(message->GetSubject());
+    if (!event || !Attended.insert(event->GetName()).second) continue;
+    // The message opens the ticket; its attend button spends the evening on the event, whose
+    // report is read and closed.
+    message->Open();
+    if (!GUI_SpecialEvent::PTheWindow) continue;
+    GUI_SpecialEvent::Attend(0);
+    ++TheCounts.specialEvents;
+    HeadlessReport::Reached("event", event->GetName());
+    HeadlessReport::Evening("special_event");
+    if (GUI_SpecialEventPostMortem::PTheWindow) GUI_SpecialEventPostMortem::Continue(0);
+    return true;
   }
+  return false;
 }
 
 void HeadlessTownLife::BeforeNight() {

@@ -1,8 +1,10 @@
 #pragma once
 // How the player without a window answers the town: each evening slot the first invitation not yet
-// answered gets a seeded answer (go, plead poverty, or let it lapse), and a romance offer is
-// accepted or turned down the same way. It counts what happened, for vorla2-sim's report.
+// answered is taken when the evening allows it, declined for want of money when it costs more than
+// the player has, and otherwise left to lapse; a romance offer to a single player is accepted, and
+// an invitation to a special event is attended. It counts what happened, for vorla2-sim's report.
 #include <set>
+#include <string>
 
 class HeadlessTownLife {
  public:
@@ -14,12 +16,16 @@ class HeadlessTownLife {
     int friendsGained = 0;
     int friendsLost = 0;
     int romances = 0;  // offers accepted
+    int specialEvents = 0;  // attended
   };
 
   static void StartGame();
   // True when the answer was to go: the evening ran and used the slot.
   static bool AnswerInvitations();
   static void AnswerRomanticOffer();
+  // A special event's invitation in the phone, not yet answered, opened and attended: true when
+  // that used the slot.
+  static bool AttendSpecialEvent();
   // Before the night: the invitations never looked at (the evening went to another) lapse.
   static void BeforeNight();
   // After each night: friends made and lost since the last night; the day's answers forgotten.
@@ -30,4 +36,5 @@ class HeadlessTownLife {
   static Counts TheCounts;
   static std::set<const void*> Answered;  // today's invitations already answered
   static std::set<int> Friends;           // the player's friends at the last night, by save identity
+  static std::set<std::string> Attended;  // special events gone to, by name
 };

@@ -137,6 +137,12 @@ void SIM_Movie::UpdateCurrentlyShowing() {
   }
 }
 
+bool SIM_Movie::NewFilmShowing() {
+  for (const SIM_Movie* film : CurrentlyShowing)
+    if (film && !film->Seen()) return true;
+  return false;
+}
+
 void SIM_Movie::NextDay() {
   SIM_StandInLog::Record("SIM_Movie::NextDay");
   if (!SIM_Date::PPresentDay || SIM_Date::PPresentDay->GetDayOfWeek() != kProgrammeDay) return;

@@ -36,6 +36,8 @@ class SIM_Movie : public SIM_ModifierContainer {
   static void Restore(const std::vector<int>& order, int first, const std::vector<int>& seen, const std::string& origin);
   static void ScrambleRunningOrder();
   static void UpdateCurrentlyShowing();
+  // Whether a film the player has not seen is showing: with none, a film night has nothing to watch.
+  static bool NewFilmShowing();
 
   // Reads one table row; false when the row holds no film (no title).
   bool Load(const std::string& row, const std::string& origin);

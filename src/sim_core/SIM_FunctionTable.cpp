@@ -49,6 +49,7 @@ void SIM_FunctionTable::AddHook(const std::string& key, SIM_HookFunction functio
 bool SIM_FunctionTable::Trigger(const std::string& key) {
   for (SIM_HookedFunction* hook : m_hooks) {
     if (hook->key == key) {
+      ++hook->triggered;
       if (hook->function) hook->function();
       return true;
     }

@@ -8,6 +8,7 @@ typedef void (*SIM_HookFunction)();
 struct SIM_HookedFunction {
   SIM_HookFunction function = nullptr;
   std::string key;
+  int triggered = 0;  // calls in this run of the program, for the headless balance report
 };
 
 class SIM_FunctionTable {

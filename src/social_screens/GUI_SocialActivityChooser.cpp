@@ -19,6 +19,7 @@
 #include "LibTextEngine.h"
 #include "SIM_Finances.h"
 #include "SIM_Health.h"
+#include "SIM_Movie.h"
 #include "SIM_InterestType.h"
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
@@ -104,8 +105,11 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
   m_topMargin = 48.0f;
   UpdateClientArea();
 
+  // A film night is offered only while a film the player has not seen is showing: the film chooser
+  // would otherwise open on three films that cannot be watched again.
   for (SIM_SocialiseType* type : SIM_SocialiseType::All)
-    if (type->IsAvailable()) m_types.push_back(type);
+    if (type->IsAvailable() && (type->GetProcessFunction() != "MOVIE" || SIM_Movie::NewFilmShowing()))
+      m_types.push_back(type);
 
   m_socialiseText = GTranslation::GetString("SOCIALISE");
   m_noMoneyText = GTranslation::GetString("INSUFFICIENT_CASH");

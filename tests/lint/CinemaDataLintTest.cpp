@@ -1,5 +1,5 @@
-// The data lint of the cinema: the film table parses cleanly with enough films for real play,
-// each with a unique GUID, a title, a blurb and effects on values the game knows (a little film
+// The data lint of the cinema: the film table parses cleanly with films enough that the weekly
+// programme of a whole game never comes back to one, each with a unique GUID and title, a blurb and effects on values the game knows (a little film
 // knowledge among them, or no review could ever be read); the cinema evening is a "MOVIE" type;
 // the graded review and both rumour sections are there and every rumour names its film.
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "LintSupport.h"
+#include "SIM_Date.h"
+#include "SIM_Movie.h"
 #include "TestSupport.h"
 
 namespace {
@@ -33,9 +35,13 @@ TEST(CinemaDataLint, EveryFilmHasAUniqueGUIDATitleABlurbAndKnownEffects) {
   for (const std::string& hidden : CinemaFirstColumn("data/simulation/hidden_attributes.csv")) values.insert(hidden);
   CSpreadsheet sheet(testsupport::RepoPath("data/simulation/movies.csv").c_str());
   EXPECT_EQ(sheet.Problems(), 0);
-  EXPECT_GE(sheet.size(), 8u);
+  // The programme moves on one film a week and shows three at a time.
+  const int weeks = (SIM_Date::YEARS_PER_GAME * SIM_Date::DAYS_PER_YEAR + SIM_Date::DAYS_PER_WEEK - 1) /
+                    SIM_Date::DAYS_PER_WEEK;
+  EXPECT_GE((int)sheet.size(), weeks + SIM_Movie::kShowing);
   Findings findings;
   std::set<int> guids;
+  std::set<std::string> titles;
   for (size_t i = 0; i < sheet.size(); ++i) {
     const std::string where = sheet.Origin(i);
     CSV csv;
@@ -43,7 +49,9 @@ TEST(CinemaDataLint, EveryFilmHasAUniqueGUIDATitleABlurbAndKnownEffects) {
     csv.GetNextToken();
     const int guid = csv.GetNextInt();
     if (!guids.insert(guid).second) findings.push_back(where + ": GUID " + std::to_string(guid) + " twice");
-    if (csv.GetNextString().empty()) findings.push_back(where + ": no title");
+    const std::string title = csv.GetNextString();
+    if (title.empty()) findings.push_back(where + ": no title");
+    if (!titles.insert(title).second) findings.push_back(where + ": \"" + title + "\" twice");
     if (csv.GetNextString().size() < 20) findings.push_back(where + ": no blurb a player could read");
     csv.GetNextToken();
     bool knowledge = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -171,20 +172,24 @@ void LintTableText(const std::string& relative, const std::string& text, Finding
   }
 }
 
-// Data text is single-byte Windows-1252: no UTF-8 byte-order mark or multi-byte sequence.
+// Data text is one encoding, single-byte Windows-1252, and spelt as the rest of the data is: ASCII,
+// with the currency signs ASCII lacks (the pound, 0xA3, and the euro, 0x80). A UTF-8 sequence, or
+// an accented letter from a file saved in another single-byte encoding, is reported once per file.
 void LintSingleByteText(const std::string& relative, const std::string& text, Findings& findings) {
   const auto* b = reinterpret_cast<const unsigned char*>(text.data());
   size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {
+    const bool plain = (b[i] >= 0x20 && b[i] < 0x7F) || b[i] == '\t' || b[i] == '\n' || b[i] == '\r';
+    if (plain || b[i] == 0xA3 || b[i] == 0x80) continue;
     int follow = (b[i] >= 0xC2 && b[i] <= 0xDF) ? 1 : (b[i] >= 0xE0 && b[i] <= 0xEF) ? 2 : (b[i] >= 0xF0 && b[i] <= 0xF4) ? 3 : 0;
-    if (!follow) continue;
-    bool utf8 = true;
+    bool utf8 = follow > 0;
     for (int k = 1; k <= follow; ++k) utf8 = utf8 && i + k < n && (b[i + k] & 0xC0) == 0x80;
-    if (utf8) {
-      int line = 1 + (int)std::count(text.begin(), text.begin() + (long)i, '\n');
-      findings.push_back(relative + ":" + std::to_string(line) + ": UTF-8 text; data is single-byte Windows-1252");
-      return;
-    }
+    const std::string where = relative + ":" + std::to_string(1 + (int)std::count(text.begin(), text.begin() + (long)i, '\n'));
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", b[i]);
+    findings.push_back(where + (utf8 ? ": UTF-8 text; data is single-byte Windows-1252"
+                                     : std::string(": byte ") + hex + " beyond the data's ASCII and currency signs"));
+    return;
   }
 }
 
@@ -381,10 +386,14 @@ TEST(DataLintReaders, FlagBrokenData) {
             "a(\"x//y\"); " + std::string(16, ' ') + "\n" + std::string(9, ' ') + " b('\"');");
 
   Findings text;
-  LintSingleByteText("w.txt", "price \xA3" "5\n", text);
+  LintSingleByteText("w.txt", "price \xA3" "5 or \x80" "6\tand\r\n", text);
   EXPECT_TRUE(text.empty());
   LintSingleByteText("u.txt", "ok\ncaf\xC3\xA9\n", text);
-  EXPECT_EQ(text, Findings{"u.txt:2: UTF-8 text; data is single-byte Windows-1252"});
+  LintSingleByteText("l.txt", "ok\nok\ncaf\xE9, souffl\xE9s\n", text);
+  LintSingleByteText("c.txt", "bell\x07\n", text);
+  EXPECT_EQ(text, (Findings{"u.txt:2: UTF-8 text; data is single-byte Windows-1252",
+                            "l.txt:3: byte 0xE9 beyond the data's ASCII and currency signs",
+                            "c.txt:1: byte 0x07 beyond the data's ASCII and currency signs"}));
 }
 
 }  // namespace

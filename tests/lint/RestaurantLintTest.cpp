@@ -121,6 +121,22 @@ TEST_F(RestaurantLint, TheRestaurantsServeEveryKindOfEveningInEveryStyle) {
   EXPECT_EQ(served, menus);
 }
 
+// A kind of restaurant evening is one cuisine: every restaurant filed under it has staff who speak
+// the same language, so a Japanese or a French kitchen filed under another kind stands out.
+TEST_F(RestaurantLint, EveryRestaurantOfAKindSpeaksTheKindsLanguage) {
+  std::map<std::string, std::string> languageOfKind;
+  std::map<std::string, std::string> firstOfKind;
+  Findings findings;
+  for (const RestaurantRow& row : RestaurantRows()) {
+    auto [it, first] = languageOfKind.insert({row.type, row.language});
+    if (first) firstOfKind[row.type] = row.name;
+    if (it->second != row.language)
+      findings.push_back(row.where + ": " + row.name + " speaks " + row.language + ", but " + firstOfKind[row.type] +
+                         ", also a \"" + row.type + "\", speaks " + it->second);
+  }
+  EXPECT_TRUE(findings.empty()) << Join(findings);
+}
+
 TEST_F(RestaurantLint, EveryMenuReadsCleanlyAndFillsTonightsMenuWithEffectsItCanShow) {
   SIM_RestaurantOption::Open();
   const std::string log = testsupport::ReadFile(GetDebug()->GetPath()).substr(before);

@@ -33,9 +33,12 @@
 #include "SIM_JobBase.h"
 #include "SIM_NPC.h"
 #include "SIM_Relationship.h"
+#include "SIM_Restaurant.h"
+#include "SIM_Romance.h"
 #include "SIM_SIM.h"
 #include "SIM_SocialiseEffect.h"
 #include "SIM_SocialiseInstance.h"
+#include "SIM_SocialiseType.h"
 #include "SIM_Vede.h"
 #include "TestSupport.h"
 
@@ -169,18 +172,43 @@ TEST(HeadlessPlayer, EveningsOutGoThroughTheChooserAndKeepAFriend) {
   for (const std::string& line : HeadlessPlayer::LogProblems()) ADD_FAILURE() << line;
 }
 
-// Friends' invitations reach the player, who goes to most, pleads poverty to some and forgets the
-// rest; what it counts is what the game counted. Five months: long enough that a few of the
-// one-in-six pleas fall on invitations that cost something, whatever else draws from the seed.
+// Friends' invitations reach the player, who goes whenever the evening allows, pleads poverty when
+// it cannot pay and lets the rest (a second invitation for an evening already spoken for) lapse;
+// what it counts is what the game counted. Five months of a sociable life, then a month with empty
+// pockets.
 TEST(HeadlessPlayer, AnswersItsFriendsInvitationsInEachOfTheThreeWays) {
   HeadlessPlayer::Run(150, 2, nullptr);
   const HeadlessTownLife::Counts& town = HeadlessTownLife::GetCounts();
   EXPECT_GT(town.accepted, 0);
-  EXPECT_GT(town.pleaded, 0);
   EXPECT_GT(town.lapsed, 0);
+  for (int day = 0; day < 30 && town.pleaded == 0; ++day) {
+    SIM_GetFinances()->SetCash(0.0f);
+    HeadlessPlayer::PlayDay();
+  }
+  EXPECT_GT(town.pleaded, 0);
   EXPECT_EQ(town.posted, town.accepted + town.pleaded + town.lapsed);
   EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_ACCEPTED"), town.accepted);
   EXPECT_EQ(SIM_GetStatistics()->GetIntCounter("INVITES_REJECTED"), town.pleaded + town.lapsed);
+  for (const std::string& line : HeadlessPlayer::LogProblems()) ADD_FAILURE() << line;
+}
+
+// An evening out at a restaurant that turns the player away at every door leaves the evening free:
+// the player spends it some other way instead of asking again and again (here a date is due, which
+// would send it out first on every try), and the day ends.
+TEST(HeadlessPlayer, TurnedAwayAtEveryRestaurantTheEveningGoesElsewhere) {
+  HeadlessPlayer::StartNewGame(2);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  ASSERT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
+  SIM_NPC* partner = nullptr;
+  for (SIM_NPC* npc : SIM_NPC::All)
+    if (!partner && npc->DirectFriendOfVede()) partner = npc;
+  ASSERT_NE(partner, nullptr);
+  SIM_GetRomance()->SetRomanticPartner(partner);
+  SIM_GetRomance()->SetDaysApart(10);
+  for (SIM_SocialiseType* type : SIM_SocialiseType::All) type->SetLocked(type->GetProcessFunction() != "RESTAURANT");
+  for (SIM_Restaurant* restaurant : SIM_Restaurant::All) restaurant->JudgeAdmission({}, false);
+  HeadlessPlayer::PlayToEndOfDay();
+  EXPECT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);
   for (const std::string& line : HeadlessPlayer::LogProblems()) ADD_FAILURE() << line;
 }
 

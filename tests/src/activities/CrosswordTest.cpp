@@ -295,15 +295,18 @@ TEST_F(Crossword, TheHooksOpenTheirDifficulty) {
   EXPECT_EQ(GUI_Crossword::PTheWindow->GetClue().id, 10);
 }
 
+// Enough evenings that the cryptic one's better-than-even odds show whatever the seeded game drew
+// before.
 TEST_F(Crossword, TheHeadlessPlayerFinishesAndClosesEveryCrosswordOnItsOwnClock) {
+  constexpr int kEvenings = 40;
   HeadlessCrossword::StartGame();
-  for (int evening = 0; evening < 12; ++evening) {
+  for (int evening = 0; evening < kEvenings; ++evening) {
     GUI_Crossword::ClearSeenIDs();
     SIM_HookCrypticCrossword();
     HeadlessCrossword::Play();
     EXPECT_EQ(GUI_Crossword::PTheWindow, nullptr);
   }
-  EXPECT_EQ(HeadlessCrossword::GetSolved() + HeadlessCrossword::GetTimedOut(), 12);
+  EXPECT_EQ(HeadlessCrossword::GetSolved() + HeadlessCrossword::GetTimedOut(), kEvenings);
   EXPECT_GT(HeadlessCrossword::GetSolved(), HeadlessCrossword::GetTimedOut());
   EXPECT_GT(HeadlessCrossword::GetTimedOut(), 0);
   EXPECT_EQ(EffectsNamed("confidence", "Beaten by the crossword") > 0, true);

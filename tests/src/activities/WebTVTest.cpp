@@ -369,10 +369,10 @@ TEST_F(WebTV, TheHeadlessPlayerFinishesEitherScreenAsAPlayerWould) {
 
 namespace {
 
-// Ten years of the headless player: it surfs, watches television and buys cable (the shop's wish
-// list has it); nothing in the log goes wrong.
+// Ten years of the headless player as a socialite (seed 2): it surfs, watches television and buys
+// cable (the shop's wish list has it); nothing in the log goes wrong.
 TEST(WebTVHeadless, TenYearsSurfWatchAndBuyCable) {
-  HeadlessPlayer::Run(600, 5, nullptr);
+  HeadlessPlayer::Run(600, 2, nullptr);
   const HeadlessWebTV::Counts& tally = HeadlessWebTV::GetCounts();
   EXPECT_GT(tally.surfed, 0);
   EXPECT_GT(tally.watched, 0);

@@ -70,10 +70,11 @@ TEST_F(WorkDay, ThirtySeededWorkDaysOnTheStartJob) {
       EXPECT_FALSE(promoted) << "fewer than ten days of history";
     }
 
-    // A colleague's day, a promotion's day and the first day each have their own story.
+    // A colleague's day, a promotion's day and the first day each have their own story; a
+    // promotion on a colleague's day tells the promotion, which comes later in the day.
     if (SIM_NPC* colleague = instance->GetNewFriend()) {
       ++colleagueDays;
-      EXPECT_EQ(StoryType(instance), "newfriend");
+      EXPECT_EQ(StoryType(instance), promoted ? "promotion" : "newfriend");
       EXPECT_EQ(colleague->GetJob(), Job(1112));
       EXPECT_TRUE(colleague->IsIntroduced());
       SIM_Relationship* link = SIM_GetVede()->GetRelationship(colleague);
@@ -97,6 +98,8 @@ TEST_F(WorkDay, ThirtySeededWorkDaysOnTheStartJob) {
 
 TEST_F(WorkDay, TheLadderClimbsNoFasterThanTheGapAndStopsAtTheTop) {
   SIM_NamedValueList::ForceGlobal("test_talent", 1.0f);
+  // A gap longer than the ten days of history a promotion needs, so that the two stay apart.
+  Tune("GV_PROMOTION_MINGAP", 20.0f);
   const int gap = (int)SIM_GetGlobalVariables()->Get("GV_PROMOTION_MINGAP");
   ASSERT_GT(gap, 10);
   SIM_JobInstance* instance = Take(1112);

@@ -10,6 +10,7 @@
 #include "GUI_Avatar.h"
 #include "GUI_AvatarLayer.h"
 #include "Game.h"
+#include "SIM_Attribute.h"
 #include "SIM_Finances.h"
 #include "SIM_JobBase.h"
 #include "SIM_NPC.h"
@@ -109,6 +110,23 @@ TEST_F(Fixture, AnUnknownNameSkipsItsGroupWithOneWarning) {
   EXPECT_EQ(SIM_NPC::All.size(), 2u);
   EXPECT_EQ(SIM_GetFinances()->GetCash(), 1000.5f);
   // The game plays on.
+  HeadlessPlayer::PlayDay();
+  savetest::ExpectCleanLog();
+}
+
+// The Koi Club's drinks and the pizzeria once called Chez Armand (menu "chez_armand") were renamed:
+// a save holds their names only as the sources of the player's effects, text that the load keeps
+// as it was, so an older save loads whole and plays on among the renamed restaurants.
+TEST_F(Fixture, ASaveNamingTheRestaurantsByTheirOldNamesLoads) {
+  Load("old_restaurants");
+  std::vector<std::pair<std::string, float>> boredom, alcohol;
+  for (const SIM_Effect* effect : SIM_Attribute::GetAttribute("boredom")->GetEffects())
+    boredom.emplace_back(effect->GetDebugName(), effect->GetEffect());
+  for (const SIM_Effect* effect : SIM_Attribute::GetAttribute("alcohol")->GetEffects())
+    alcohol.emplace_back(effect->GetDebugName(), effect->GetEffect());
+  using Effects = std::vector<std::pair<std::string, float>>;
+  EXPECT_EQ(boredom, (Effects{{"chez_armand", -0.04f}, {"Chez Armand", -0.03f}}));
+  EXPECT_EQ(alcohol, (Effects{{"koi_club", 0.2f}}));
   HeadlessPlayer::PlayDay();
   savetest::ExpectCleanLog();
 }

@@ -26,6 +26,7 @@
 #include "SIM_Attribute.h"
 #include "SIM_CharacterType.h"
 #include "SIM_Finances.h"
+#include "SIM_Movie.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NPC.h"
 #include "SIM_Relationship.h"
@@ -326,6 +327,25 @@ TEST_F(SocialScreens, TheSocialiseButtonWantsEnoughGuestsHealthAndTheMoney) {
 
   EXPECT_EQ(GUI_SocialActivityChooser::Delimited(1234567), "1,234,567");
   EXPECT_EQ(GUI_SocialActivityChooser::Delimited(999), "999");
+}
+
+// A film night is offered while one of the three films showing is new to the player, and not once
+// all three have been seen: the film chooser would have nothing to watch.
+TEST_F(SocialScreens, TheCinemaIsOfferedOnlyWhileAFilmNotYetSeenIsShowing) {
+  Type("pictures", 2, 6, 0, 8, "MOVIE");
+  Type("darts", 2, 6);
+  auto offered = [] {
+    std::vector<std::string> names;
+    for (SIM_SocialiseType* type : Open()->GetOffered()) names.push_back(type->GetName());
+    GUI_SocialActivityChooser::Close();
+    return names;
+  };
+  ASSERT_EQ(SIM_Movie::CurrentlyShowing.size(), 3u);
+  for (SIM_Movie* film : SIM_Movie::CurrentlyShowing) film->SetSeen(true);
+  SIM_Movie::CurrentlyShowing[2]->SetSeen(false);
+  EXPECT_EQ(offered(), (std::vector<std::string>{"pictures", "darts"}));
+  SIM_Movie::CurrentlyShowing[2]->SetSeen(true);
+  EXPECT_EQ(offered(), std::vector<std::string>{"darts"});
 }
 
 TEST_F(SocialScreens, WithNothingOnTonightTheChooserSaysSoAndStartsNothing) {
