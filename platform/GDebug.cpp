@@ -161,6 +161,10 @@ std::string GFormat(const char* fmt, ...) {
 
 bool IsHeadless() { return EnvOn("VORLA2_HEADLESS"); }
 bool DrawsEveryFrame() { return EnvOn("VORLA2_DRAW_EVERY_FRAME"); }
+int FirstEveningActivities() {
+  if (!EnvOn("VORLA2_TEST_FIRST_EVENING")) return 0;
+  return std::atoi(std::getenv("VORLA2_TEST_FIRST_EVENING")) >= 2 ? 2 : 1;
+}
 bool IsNonInteractive() { return EnvOn("VORLA2_NONINTERACTIVE") || IsHeadless(); }
 
 void GWarning(const char* text, const char* file, int line) {

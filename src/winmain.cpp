@@ -224,6 +224,7 @@ int WinMain(void* instance, void*, const char*, int) {
 
   GetGame();
   BActive = GetGame()->InitApp();
+  if (BActive && FirstEveningActivities() > 0) GetGame()->StartOnFirstEvening(FirstEveningActivities());
   if (BActive) {
     if (headless) {
       RunHeadlessLoop();
