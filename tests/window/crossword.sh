@@ -4,8 +4,10 @@
 # answers: a new game's first evening with two activities (VORLA2_TEST_FIRST_EVENING=2, see
 # lib/window_test_lib.sh); the solo chooser's start button on the crossword opens it; the answer
 # typed on the keyboard solves it; its close button shuts it. The second activity's crossword is
-# left alone until the stopwatch runs out, then closed. Screenshots land in
-# /tmp/vorla2-crossword-*.png.
+# left alone until the stopwatch runs out, then closed. The first crossword's stopwatch runs an
+# hour, the second's eight seconds (VORLA2_TEST_CROSSWORD_SECONDS): the typing, a letter at a time
+# and each letter looked for, races no clock however busy the machine, and the running out is
+# not waited for long. Screenshots land in /tmp/vorla2-crossword-*.png.
 #
 # Usage: crossword.sh <vorla2 executable> <source dir>
 set -u
@@ -22,7 +24,7 @@ prepare_world() {
     echo '#,902,piano,Instrument with black and white keys'
   } >"$list"
 }
-export VORLA2_TEST_FIRST_EVENING=2
+export VORLA2_TEST_FIRST_EVENING=2 VORLA2_TEST_CROSSWORD_SECONDS=3600,8
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/solo_evening_lib.sh"
 window_test_start "$@"
@@ -51,8 +53,8 @@ close_crossword() {
 
 first_evening || finish
 
-# The first crossword: the answer typed as a player types it, at once: the stopwatch runs in real
-# time (25 seconds), however slowly the frames come.
+# The first crossword: the answer typed as a player types it, each letter seen in its box before
+# the next (the stopwatch runs in real time, however slowly the frames come: here it runs an hour).
 crossword_evening || finish
 id=$(clue_id)
 case "$id" in
