@@ -738,10 +738,12 @@ phone_lit() {
   local r g b
   rgb "$phone_screen" && [ "$r" -gt 220 ] && [ "$g" -gt 200 ] && [ "$b" -lt 200 ]
 }
-# inbox_up: the inbox's title bar (blue) over the bottom left of the screen, once it has risen.
+# inbox_up: the inbox over the bottom left of the screen, once it has risen: its title bar blue and
+# its list pale below it (the night sky behind is as blue as the bar, never as pale as the list).
 inbox_up() {
   local r g b
-  rgb "$inbox_title" && [ "$b" -gt 120 ] && [ "$b" -gt $((r + 40)) ]
+  rgb "$inbox_title" && [ "$b" -gt 120 ] && [ "$b" -gt $((r + 40)) ] || return 1
+  rgb "$inbox_list" && [ "$r" -gt 180 ] && [ "$g" -gt 200 ] && [ "$b" -gt 220 ]
 }
 # inbox_rows: the messages in the inbox the last P opened; inbox_row ROW: where row ROW (from 0) is
 # clicked.
