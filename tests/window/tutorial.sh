@@ -70,8 +70,11 @@ click "$menu_tutorial"
 wait_log_line "the Tutorial button to start the tutorial" 0 '^Tutorial step 1: ' || finish
 park
 wait_until "the first step's window with its Next button" on_screen next_shown || finish
-# The sky blends from the menu's day into the hour's colours over three seconds (longer on a busy
-# machine): the screen is taken once it has settled.
+# The sky blends from the menu's day into the hour's colours over three seconds of the clock from
+# the step's start: the screen is taken once they have passed and it has settled. The pause is
+# kept: the blend ends with no sign, and on a busy machine two looks a moment apart can both fall
+# between two of its frames and pass for still.
+rest 3.5
 wait_still "the sky's blend" "$whole_screen" 200 || finish
 shot first-step
 first_shot=$(keep)
