@@ -98,7 +98,7 @@ wait_until "the main menu after the credits" on_screen main_menu_shown || finish
 
 # Quit, and start again.
 click "$menu_quit"
-until_shown 30 question_shown || fail "the quit button asked nothing"
+until_shown question_shown || fail "the quit button asked nothing"
 click "$question_ok"
 expect_exit "quitting from the main menu"
 options_file="$user/player_options.txt"

@@ -53,7 +53,7 @@ awk -v s="$share" 'BEGIN { exit !(s <= 0.9) }' || fail "the idle main menu's loo
 # Escape in the main menu asks whether to quit; the question's OK button quits.
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key Escape
-until_shown 60 question_shown || fail "Escape in the main menu asked nothing"
+until_shown question_shown || fail "Escape in the main menu asked nothing"
 click "$question_ok"
 expect_exit Escape
 

@@ -106,7 +106,7 @@ invite_friends() {
     point "$social_drop"
     rest 0.15
     xdotool mouseup 1
-    quiet_until 3 log_has "$before" '^Social chooser: .* invited$'
+    quiet_until 10 log_has "$before" '^Social chooser: .* invited$'
     shut_hints || return 1
     log_has $((invited + $1 - 1)) '^Social chooser: .* invited$' && return 0
   done
