@@ -1,7 +1,7 @@
 # Vorla 2: the two commands a newcomer needs are `make run` and `make test`.
 .PHONY: all deps build run test test-fast test-asan build-asan build-fuzz fuzz clean
 
-PACKAGES := libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libpng-dev \
+PACKAGES := libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libpng-dev libx11-dev libxext-dev \
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core fonts-dejavu-extra \
   fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue xvfb xauth xdotool x11-utils \
   mesa-utils librsvg2-bin vorbis-tools sox libsox-fmt-all imagemagick ninja-build cmake \

@@ -161,6 +161,22 @@ std::string GFormat(const char* fmt, ...) {
 
 bool IsHeadless() { return EnvOn("VORLA2_HEADLESS"); }
 bool DrawsEveryFrame() { return EnvOn("VORLA2_DRAW_EVERY_FRAME"); }
+int FirstEveningActivities() {
+  if (!EnvOn("VORLA2_TEST_FIRST_EVENING")) return 0;
+  return std::atoi(std::getenv("VORLA2_TEST_FIRST_EVENING")) >= 2 ? 2 : 1;
+}
+std::vector<double> TestCrosswordSeconds() {
+  std::vector<double> seconds;
+  const char* list = std::getenv("VORLA2_TEST_CROSSWORD_SECONDS");
+  for (const char* at = list; at && *at;) {
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at || value <= 0.0) return {};
+    seconds.push_back(value);
+    at = *end == ',' ? end + 1 : end + std::strlen(end);
+  }
+  return seconds;
+}
 bool IsNonInteractive() { return EnvOn("VORLA2_NONINTERACTIVE") || IsHeadless(); }
 
 void GWarning(const char* text, const char* file, int line) {

@@ -69,3 +69,11 @@ bool IsHeadless();
 // True under VORLA2_DRAW_EVERY_FRAME=1: the window draws and shows every frame, also one equal to
 // the frame on screen, so that pictures can be compared with and without the skipping.
 bool DrawsEveryFrame();
+// Under VORLA2_TEST_FIRST_EVENING=1 (or 2), which only the window tests set, the game starts a new
+// game at once and opens it on its first evening, where most of their screens are reached, with
+// that many activities (two, as at a weekend): 1 or 2; 0 without the variable.
+int FirstEveningActivities();
+// Under VORLA2_TEST_CROSSWORD_SECONDS=A[,B...], which only the window tests set, the stopwatches of
+// the crosswords opened in turn, in seconds (the last for every one after); empty without it, or
+// with no positive number in it.
+std::vector<double> TestCrosswordSeconds();

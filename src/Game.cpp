@@ -23,6 +23,7 @@
 #include "GUI_ScreenFader.h"
 #include "GUI_Sounds.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WokeUpScreen.h"
 #include "LibTextChunkList.h"
 #include "LibTextEngine.h"
 #include "MacFile.h"
@@ -240,6 +241,15 @@ void Game::StartNewGame() {
   m_gameInProgress = true;
   SIM_GetStatistics()->StartTimer();
   if (!GUI_Tutorial::IsRunning()) SIM_GetScript()->RunScript("birthday_party.txt", 1.0f);
+}
+
+void Game::StartOnFirstEvening(int activities) {
+  GetDebug()->DebugOut(GFormat("Test start: a new game on its first evening, %d activities", activities).c_str());
+  GUI_MenuNew::Start(0);
+  GUI_MenuIntro::Start(0);
+  GUI_WokeUpScreen::Close();
+  SIM_GetSim()->SetSlots(activities == 2 ? 2 : 1, 0);
+  SIM_GetSim()->PrepareForEvening();
 }
 
 void Game::ToggleFullscreen() {

@@ -41,6 +41,12 @@ class Game {
   GUI_GameModeBase* GetCurrentMode() const { return m_currentMode; }
 
   void StartNewGame();
+  // A new game as the new-game screen's Start (with the names and figure it was made with) and
+  // the intro's Start begin one, opened on its first evening as a game saved then opens: the
+  // morning's page closed and the evening prepared as the day's last page prepares it, with that
+  // many activities (1, or 2 as at a weekend). Only the window tests start this way
+  // (FirstEveningActivities), to reach an evening's screens at once.
+  void StartOnFirstEvening(int activities);
   void ToggleFullscreen();
   void RebuildSurfaces();
   void Pause();

@@ -5,10 +5,13 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "GDebug.h"
+#include "GUI_Crossword.h"
 #include "Game.h"
 #include "KeyMap.h"
 #include "SystemPointer.h"
@@ -223,7 +226,12 @@ int WinMain(void* instance, void*, const char*, int) {
   InstallQuitSignals();
 
   GetGame();
+  if (std::vector<double> seconds = TestCrosswordSeconds(); !seconds.empty()) {
+    for (double& s : seconds) s *= 1000.0;
+    GUI_Crossword::SetTestTimeLimits(std::move(seconds));
+  }
   BActive = GetGame()->InitApp();
+  if (BActive && FirstEveningActivities() > 0) GetGame()->StartOnFirstEvening(FirstEveningActivities());
   if (BActive) {
     if (headless) {
       RunHeadlessLoop();

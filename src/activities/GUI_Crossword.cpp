@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "ActivityHooks.h"
 #include "CInput.h"
@@ -139,8 +140,20 @@ bool GUI_Crossword::ChooseClue(DIFFICULTY difficulty, SIM_CrosswordClue& out) {
   return true;
 }
 
+namespace {
+std::vector<double> TestTimeLimitsMs;
+size_t TestCrosswordsOpened = 0;
+}  // namespace
+
+void GUI_Crossword::SetTestTimeLimits(std::vector<double> limitsMs) {
+  TestTimeLimitsMs = std::move(limitsMs);
+  TestCrosswordsOpened = 0;
+}
+
 GUI_Crossword::GUI_Crossword(DIFFICULTY difficulty, const SIM_CrosswordClue& clue)
     : GUI_Dialog(true), m_clue(clue), m_difficulty(difficulty) {
+  if (!TestTimeLimitsMs.empty())
+    m_limitMs = TestTimeLimitsMs[std::min(TestCrosswordsOpened++, TestTimeLimitsMs.size() - 1)];
   PTheWindow = this;
   SetSize(420.0f, 355.0f);
   PlaceCentral();
@@ -190,17 +203,17 @@ void GUI_Crossword::StopTicking() {
 }
 
 int GUI_Crossword::GetSecondsLeft() const {
-  const double left = (kTimeLimitMs - m_timer.GetElapsed()) / 1000.0;
+  const double left = (m_limitMs - m_timer.GetElapsed()) / 1000.0;
   return left > 0.0 ? (int)left : 0;
 }
 
 float GUI_Crossword::GetFractionLeft() const {
-  return (float)std::clamp((kTimeLimitMs - m_timer.GetElapsed()) / kTimeLimitMs, 0.0, 1.0);
+  return (float)std::clamp((m_limitMs - m_timer.GetElapsed()) / m_limitMs, 0.0, 1.0);
 }
 
 void GUI_Crossword::CheckTime() {
   m_timer.Update();
-  if (m_state != STATE_PLAYING || m_timer.GetElapsed() < kTimeLimitMs) return;
+  if (m_state != STATE_PLAYING || m_timer.GetElapsed() < m_limitMs) return;
   StopTicking();
   m_state = STATE_TIMEDOUT;
   GetDebug()->DebugOut(GFormat("Crossword: clue %d timed out", m_clue.id).c_str());

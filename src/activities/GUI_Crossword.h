@@ -18,6 +18,11 @@ class GUI_Crossword : public GUI_Dialog {
   enum STATE { STATE_PLAYING = 0, STATE_SOLVED = 1, STATE_TIMEDOUT = 2 };
   static constexpr int kMaxLetters = (int)SIM_CrosswordClue::kMaxAnswer;
   static constexpr double kTimeLimitMs = 25000.0;
+  // The window tests' stopwatches (VORLA2_TEST_CROSSWORD_SECONDS, read in winmain): the crosswords
+  // opened from now on run them in turn, the last for every one after; none gives kTimeLimitMs. A
+  // test that types an answer on a busy machine gives itself time, and one that waits for the
+  // stopwatch to run out a short one.
+  static void SetTestTimeLimits(std::vector<double> limitsMs);
 
   // Closes an open crossword and opens one with an unseen clue. When every clue of the lists in
   // play has been given, their ids are forgotten and the choice starts over; when the lists hold
@@ -73,6 +78,7 @@ class GUI_Crossword : public GUI_Dialog {
   float BoxLeft(int i) const;
 
   GTimer m_timer;
+  double m_limitMs = kTimeLimitMs;
   bool m_hints[kMaxLetters] = {};
   std::string m_typed;  // what the player typed, at most the answer's length
   int m_cursor = 0;

@@ -13,10 +13,12 @@
 #include "GUI_GUI.h"
 #include "GUI_GameModeBase.h"
 #include "GUI_Sounds.h"
+#include "GUI_WokeUpScreen.h"
 #include "Game.h"
 #include "Paths.h"
 #include "PlayerActionsLog.h"
 #include "PrivateProfile.h"
+#include "SIM_SIM.h"
 #include "SIM_PlayerOptions.h"
 #include "TestSupport.h"
 #include "winmain.h"
@@ -321,6 +323,26 @@ TEST(ShellStartUp, StartsUpIntoTheMainMenuAndQuitsFromTheFrameThatAskedForIt) {
   EXPECT_EQ(log.rfind("----DEBUG FILE----\n", 0), 0u);
   EXPECT_NE(log.find("\nVorla 2 Debug File. App version " + game->GetVersionString() + "\n"), std::string::npos);
   EXPECT_EQ(log.substr(log.size() - 13), "END DEBUG---\n");
+}
+
+// The window tests' start: past the main menu, the new-game screen and the intro, a new game in its
+// first evening with no morning page over it, with one activity or two.
+TEST(ShellStartUp, TheFirstEveningStartOpensANewGameOnItsEvening) {
+  Game* game = GetGame();
+  BActive = game->InitApp();
+  ASSERT_TRUE(BActive);
+  for (int activities : {1, 2}) {
+    game->StartOnFirstEvening(activities);
+    EXPECT_EQ(game->GetGameMode(), Game::GAMEMODE_INGAME) << activities;
+    EXPECT_TRUE(game->GetGameInProgress()) << activities;
+    EXPECT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING) << activities;
+    EXPECT_EQ(SIM_GetSim()->GetActivitiesRemaining(), activities);
+    EXPECT_EQ(GUI_WokeUpScreen::PTheWindow, nullptr) << activities;
+    game->GameProc();
+    EXPECT_TRUE(BActive) << activities;
+    EXPECT_EQ(game->GetGameMode(), Game::GAMEMODE_INGAME) << activities;
+  }
+  EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("\nNew game: "), std::string::npos);
 }
 
 // The files the game writes at quit, in a user folder it cannot write (read-only, or a full disk):

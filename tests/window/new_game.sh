@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A new player's first game in a real window under its own X server, with the mouse and the
 # keyboard: the main menu's start button opens the new-game screen; three names are typed into its
-# fields in mixed case, and the game takes them so; the coat row is stepped and tinted with the colour map's pure blue; Start opens the intro
-# diary; its Start begins the game, and in the evening view the figure's coat shows that blue. A
-# screenshot of every step lands in /tmp/vorla2-newgame-*.png.
+# fields in mixed case, and the game takes them so; the coat row is stepped and tinted with the
+# colour map's pure blue; Start opens the intro diary; its Start begins the game, and on its first
+# morning's page the figure's coat shows that blue. A screenshot of every step lands in
+# /tmp/vorla2-newgame-*.png.
 #
 # The new-game screen is known by its colour map, the game by its first diary page in the log, the
 # coat by the pure-blue pixels round the figure.
@@ -20,7 +21,7 @@ find_log || { fail "no debug log"; finish; }
 
 # Where the mouse rests between clicks: the top of the screen, clear of every button, field and
 # the figure.
-park() { point 300 30; }
+park() { point "$rest_new_game"; }
 # blue_pixels GEOMETRY: how many pixels of the last screenshot inside GEOMETRY (WxH+X+Y) are a
 # strong pure blue, as a tinted coat is; nothing else on these screens is.
 blue_pixels() {
@@ -28,10 +29,6 @@ blue_pixels() {
     awk -F'[(),: ]+' 'NR > 1 && $3 < 50 && $4 < 50 && $5 > 120 { n++ } END { print n + 0 }'
 }
 enough_blue() { [ "$(blue_pixels "$1")" -gt 400 ]; }
-# The figure stands at (builder left + 128, builder middle) on the new-game screen and at
-# (W - 256, H / 2) in the game.
-builder_figure=256x520+364+110
-game_figure=256x560+640+104
 # The intro: a diary sheet on the left, and no day page opened yet.
 intro_page_shown() { intro_shown && ! log_has 0 '^Day page: '; }
 
@@ -41,7 +38,7 @@ wait_until "the main menu's buttons" on_screen main_menu_shown || finish
 shot menu
 
 # The start button: the new-game screen.
-click 154 735
+click "$menu_new_game"
 park
 wait_until "the new-game screen's colour map" on_screen new_game_shown || finish
 shot new-game
@@ -50,28 +47,31 @@ shot new-game
 # first, at an ordinary typing speed; shift comes and goes between the letters. The first letter
 # is upper case whatever was typed.
 type_name() {
-  click 196 "$1"
+  click "$1"
   xdotool key --delay 40 --repeat 64 BackSpace
   xdotool type --delay 100 "$2"
 }
-type_name 126 "NaDiA"
-type_name 359 "quist-O'Hara"
-type_name 592 "fernhollow"
+type_name "$new_game_forename" "NaDiA"
+type_name "$new_game_surname" "quist-O'Hara"
+type_name "$new_game_town" "fernhollow"
 park
-sleep 0.5
+wait_still "the typed names" "$new_game_names_box" 80 || finish
 shot names
 
 # The coat row (fourth from the top), then its next arrow until a coat is worn, tinted with the
-# map's pure blue: four of six segments across, halfway down the map (x 670..886, y 548..628).
-click 778 283
+# map's pure blue: four of six segments across, halfway down the map. A row without a coat takes no
+# colour: the figure shows the click a frame or two later, or not at all.
+read -r map_x map_y map_step <<<"$new_game_map"
+click "$new_game_coat_row"
 coat=""
 for _ in $(seq 10); do
-  click 875 283
-  click $((670 + 4 * 33)) 588
-  park
-  sleep 0.5
   peek
-  if enough_blue "$builder_figure"; then
+  figure=$(keep)
+  click "$new_game_row_next"
+  click $((map_x + 4 * map_step)) "$map_y"
+  park
+  quiet_until 3 on_screen differs "$figure" "$new_game_figure_box" 400
+  if on_screen enough_blue "$new_game_figure_box"; then
     coat=1
     break
   fi
@@ -80,20 +80,22 @@ shot blue-coat
 [ -n "$coat" ] || { fail "no coat took the map's blue"; finish; }
 
 # Start, at the bottom right: the intro diary, signed with the typed forename.
-click 980 735
+click "$new_game_start"
 wait_until "the intro diary" on_screen intro_page_shown || finish
-sleep 3
+wait_still "the intro's writing" "$sheet_text_box" || finish
 shot intro
 
-# The intro's Start: the game. Its pages are pressed through (their big button sits where Start
-# was) to the evening, where the figure stands in the view.
-click 980 735
+# The intro's Start: the game, on its first morning's page, where the figure stands beside the
+# diary.
+click "$intro_start"
 wait_log_line "the game's first page" 0 '^Day page: waking up' || finish
 grep -qxF "New game: NaDiA Quist-O'Hara of Fernhollow" "$log" ||
   fail "the names came out as typed by someone else: $(grep '^New game: ' "$log" || echo 'no new game line')"
-day_to_evening 300 30 || finish
-shot evening
-enough_blue "$game_figure" || fail "the figure in the game has no blue coat ($(blue_pixels "$game_figure") blue pixels)"
+park
+wait_until "the first morning's page" on_screen day_page_button || finish
+wait_still "the morning's page" "$sheet_text_box" || finish
+shot morning
+enough_blue "$game_figure_box" || fail "the figure in the game has no blue coat ($(blue_pixels "$game_figure_box") blue pixels)"
 grep -q '^STAND-IN: GUI_MenuNew\|^STAND-IN: GUI_Tutorial::PrepareCharacter' "$log" &&
   fail "a replaced stand-in still logs: $(grep '^STAND-IN: GUI_MenuNew\|PrepareCharacter' "$log" | head -n1)"
 finish

@@ -1,39 +1,42 @@
 #!/usr/bin/env bash
-# The town's people on the in-game screen, in a real window under its own X server: a new game
-# played to the evening shows the player's friends in a column round the avatar; a click on a
-# friend lays out that friend's acquaintances; a right click opens the friend's person window,
-# whose two tabs are looked at in turn; a right click on the window closes it. A screenshot of
-# every step lands in /tmp/vorla2-people-*.png.
+# The town's people on the in-game screen, in a real window under its own X server: a new game's
+# first evening (VORLA2_TEST_FIRST_EVENING, see lib/window_test_lib.sh) shows the player's friends in
+# a column round the avatar; a click on a friend lays out that friend's acquaintances; a right click
+# opens the friend's person window, whose two tabs are looked at in turn; a right click on the
+# window closes it. A screenshot of every step lands in /tmp/vorla2-people-*.png.
 #
 # Usage: people.sh <vorla2 executable> <source dir>
 set -u
 
 shots=/tmp/vorla2-people
 pass_message="the friend column, a friend's acquaintances, the person window and its two tabs"
+export VORLA2_TEST_FIRST_EVENING=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/evening_out_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
 # Sky is bluer than it is red; a face, a bar or a window is not.
 not_sky() {
   local r g b
-  read -r r g b <<<"$(pixel "$1" "$2")"
-  [ "$b" -lt $((r + 20)) ]
+  rgb "$@" && [ "$b" -lt $((r + 20)) ]
+}
+friends=$(friend_count)
+# The person window's picture, from its top left (points.sh).
+# offset POINT OFFSET: the point OFFSET ("DX DY") away from POINT.
+offset() {
+  local x y dx dy
+  read -r x y <<<"$1"
+  read -r dx dy _ <<<"$2"
+  echo "$((x + dx)) $((y + dy))"
+}
+window_box() {
+  local dx dy w h
+  read -r dx dy w h <<<"$person_box_offset"
+  echo "${w}x${h}+$(($1 + dx))+$(($2 + dy))"
 }
 
-# The friend column as the game lays it out: n friends from 35n - 25 above the avatar's height
-# (384), 70 apart, curving right the further they are from the point (998, 384).
-friends=$(sed -n 's/^GV_INITIALFRIENDS=\([0-9]*\).*/\1/p' "$src/data/config.txt")
-friend_y() { echo $((384 - 35 * friends + 25 + 70 * $1)); }
-friend_x() { awk -v y="$(friend_y "$1")" 'BEGIN { printf "%d", 538 + sqrt(460 * 460 + (384 - y) ^ 2) - 460 }'; }
-
-# The main menu's "New game", then the day's pages to the evening; each step waits for what it
-# looks for, so a slow machine only takes longer.
-xdotool windowfocus --sync "$wid" 2>/dev/null
-point 200 100
-new_game_from_menu || finish
-wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
-day_to_evening 200 100 || finish
+first_evening "$rest_left" || finish
 
 # The friend column: every friend's face where the layout puts it.
 shot friend-column
@@ -42,52 +45,48 @@ for i in $(seq 0 $((friends - 1))); do
 done
 column_shot=$(keep)
 
-# Resting the mouse on the first friend brings up the icon's tooltip under it.
+# Resting the mouse on the first friend brings up the icon's tooltip under it, once the tooltip's
+# delay has passed.
+# (The figure beside it blinks: the tooltip is looked for between the two.)
 point "$(friend_x 0)" "$(friend_y 0)"
-sleep 3
+wait_until "the friend's tooltip" on_screen differs "$column_shot" "120x80+$(($(friend_x 0) - 30))+$(($(friend_y 0) + 25))" 300 || finish
 shot friend-tooltip
-point 200 100
-sleep 0.5
+point "$rest_left"
 
-# A click on the middle friend: its acquaintances stand in a column at x 385.
+# A click on the middle friend: its acquaintances stand in a column at x 385. The town behind moves
+# (clouds, a passing helicopter), but a column of faces changes far more.
 mid=$((friends / 2))
 click "$(friend_x "$mid")" "$(friend_y "$mid")"
-sleep 0.3
-point 200 100
-sleep 0.5
+point "$rest_left"
+wait_until "the friend's acquaintances at x 385" on_screen differs "$column_shot" "$acquaintance_column" 1500 || finish
 shot acquaintances
 acquaintances_shot=$(keep)
-# The town behind moves (clouds, a passing helicopter), but a column of faces changes far more.
-differs "$column_shot" 64x620+353+80 1500 || fail "no acquaintance icon at x 385 after clicking a friend"
 
 # A right click on the friend: the person window opens at the mouse, on the summary tab.
 x=$(friend_x "$mid")
 y=$(friend_y "$mid")
+read -r max_x max_y <<<"$person_window_limit"
+wx=$((x < max_x ? x : max_x))
+wy=$((y < max_y ? y : max_y))
 point "$x" "$y"
 xdotool click 3
-sleep 0.5
-point $((x + 330)) $((y + 240))
-sleep 0.3
+wait_until "the person window at $wx,$wy" on_screen differs "$acquaintances_shot" "$(window_box "$wx" "$wy")" 3000 || finish
+point "$(offset "$x $y" "$person_rest_offset")"
 shot person-summary
-wx=$((x < 654 ? x : 654))
-wy=$((y < 508 ? y : 508))
-window_box="200x200+$((wx + 85))+$((wy + 50))"
-differs "$acquaintances_shot" "$window_box" 3000 || fail "no person window at $wx,$wy"
+summary_shot=$(keep)
 
 # The interests tab: its button sits on the frame, right of the summary's.
-click $((wx + 10 + 220)) $((wy + 51 - 5))
-sleep 0.3
-point $((wx + 330)) $((wy + 240))
-sleep 0.3
+click "$(offset "$wx $wy" "$person_interests_offset")"
+point "$(offset "$wx $wy" "$person_rest_offset")"
+wait_until "the interests tab" on_screen differs "$summary_shot" "$(window_box "$wx" "$wy")" 300 || finish
 shot person-interests
 
 # A right click on the window closes it; the friend's icon shows again.
-point $((wx + 185)) $((wy + 150))
+point "$(offset "$wx $wy" "$person_close_offset")"
 xdotool click 3
-sleep 0.5
-point 200 100
-sleep 0.3
+point "$rest_left"
+wait_until "the person window to close after a right click on it" on_screen \
+  not differs "$acquaintances_shot" "$(window_box "$wx" "$wy")" 3000 || finish
 shot closed
-differs "$acquaintances_shot" "$window_box" 3000 && fail "the person window stayed open after a right click on it"
 running || fail "the game ended"
 finish

@@ -19,7 +19,6 @@ set -u
 
 shots=${VORLA2_DAY_SHOTS:-/tmp/vorla2-day}
 pass_message="main menu, new game, the day's pages, the evening, end day, the next morning and its pages to the after-work page, back to the menu"
-extra_tools=compare
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
@@ -27,22 +26,15 @@ find_log || { fail "no debug log"; finish; }
 pages() { grep -c -- '^Day page: ' "$log"; }
 # Where the mouse rests between clicks, so that no hover or tooltip gets into the checks: the
 # diary sheet on a page, open sky in the evening and the menu.
-park() { point 200 500; }
+park() { point "$rest_sheet"; }
 # page_drawn REF: a diary page in the last screenshot (the sheet, the big button at the bottom
 # right) whose title differs from the one in the picture REF.
-page_drawn() {
-  local r g b
-  read -r r g b <<<"$(pixel 300 560)"
-  [ "$r" -gt 235 ] && [ "$g" -gt 225 ] && [ "$b" -gt 190 ] || return 1
-  read -r r g b <<<"$(pixel 1000 735)"
-  [ "$r" -lt 100 ] && [ "$b" -lt 100 ] || return 1
-  differs "$1" 360x40+125+195
-}
+page_drawn() { sheet_at "$page_sheet" && day_page_button && differs "$1" "$page_title_box"; }
 # The solo chooser's start button, left of its label.
-chooser_open() { is_gold 95 547; }
+chooser_open() { is_gold "$solo_start_rim"; }
 # main_menu_leaving: the main menu's options button, and no question any more; the mouse may
 # still rest on the question's OK, over the menu's logo.
-main_menu_leaving() { is_gold 484 705 && ! question_shown; }
+main_menu_leaving() { is_gold "$menu_options_rim" && ! question_shown; }
 chooser_closed_panel() { ! chooser_open && evening_panel; }
 
 # The main menu, then a new game through the new-game screen and the intro page.
@@ -67,19 +59,19 @@ echo "first morning: $first_morning"
 # The way to work: the morning page's "Change how you travel" opens the chooser over the page (its
 # gold choose button across the middle of the screen), with its hint above it, closed once read); the right arrow shows the next way, the bus,
 # and the choose button takes it, which closes the chooser over the morning page again.
-chooser_shown() { is_gold 300 487; }
+chooser_shown() { is_gold "$commute_choose_rim"; }
 chooser_gone() { ! chooser_shown && page_drawn "$menu_shot"; }
-click 275 452
+click "$page_change_commute"
 park
 wait_until "the commute chooser" on_screen chooser_shown || finish
 shot commute-chooser
-close_hint 52 || finish
+close_hint "$hint_raised_ring" || finish
 chooser_shot=$(keep)
-click 740 322
+click "$commute_next"
 park
-wait_until "the chooser's next way to work" on_screen differs "$chooser_shot" 540x40+232+290 || finish
+wait_until "the chooser's next way to work" on_screen differs "$chooser_shot" "$commute_way_box" || finish
 shot commute-chooser-bus
-click 512 487
+click "$commute_choose"
 park
 wait_until "the chooser to close after the choice" on_screen chooser_gone || finish
 
@@ -89,7 +81,7 @@ play_pages() {
   local before page
   for _ in $(seq 6); do
     before=$(pages)
-    click 980 735
+    click "$page_button"
     wait_until "a new page or the evening after the page's button" page_or_evening "$before" || return 1
     park
     [ "$(pages)" -gt "$before" ] || return 0
@@ -116,32 +108,32 @@ shot evening
 # button spends the slot on the second activity, so the home stays dirty for the next day.
 for _ in 1 2; do
   choosers=$(grep -c '^Solo chooser: ' "$log")
-  click 692 737
+  click "$panel_solo"
   wait_log_line "the solo button to open the chooser" "$choosers" '^Solo chooser: ' || finish
   park
   wait_until "the solo chooser's start button" on_screen chooser_open || finish
-  if on_screen hint_shown 181 790; then
+  if on_screen hint_shown "$hint_solo_ring"; then
     shot solo-chooser-hint
-    close_hint 181 790 || finish
+    close_hint "$hint_solo_ring" || finish
   fi
   shot evening-chooser
   first=$(grep '^Solo chooser: ' "$log" | tail -n1)
   pages=$(grep -c '^Solo chooser: ' "$log")
-  click 424 262
+  click "$solo_next"
   wait_log_line "the chooser's next arrow" "$pages" '^Solo chooser: ' || finish
   park
   shot evening-chooser-next
   pages=$(grep -c '^Solo chooser: ' "$log")
-  click 45 262
+  click "$solo_previous"
   wait_log_line "the chooser's previous arrow" "$pages" '^Solo chooser: ' || finish
   park
   [ "$(grep '^Solo chooser: ' "$log" | tail -n1)" = "$first" ] || fail "the arrows did not come back to the first activity"
   pages=$(grep -c '^Solo chooser: ' "$log")
-  click 424 262
+  click "$solo_next"
   wait_log_line "the chooser's next arrow again" "$pages" '^Solo chooser: ' || finish
   park
   evenings=$(grep -c '^Solo evening: ' "$log")
-  click 235 547
+  click "$solo_start"
   wait_log_line "the evening alone" "$evenings" '^Solo evening: ' || finish
   grep '^Solo evening: ' "$log" | tail -n1 | grep -vq '^Solo evening: clean ' || fail "the start button cleaned the house"
   park
@@ -157,7 +149,7 @@ night_shot=$(keep)
 
 # End day: the night, and the next morning's page with the next date.
 mornings=$(grep -c '^Day page: waking up' "$log")
-click 988 737
+click "$panel_end_day"
 wait_log_line "end day to open the next morning" "$mornings" '^Day page: waking up' || finish
 park
 wait_until "the next morning's page" on_screen page_drawn "$night_shot" || finish
@@ -181,19 +173,19 @@ shot second-evening
 xdotool key Escape
 wait_until "the question whether to leave the game" on_screen question_shown || finish
 shot quit-question
-click 597 442
+click "$question_ok"
 wait_until "the main menu after leaving the game" on_screen main_menu_leaving || finish
 park
 wait_until "the main menu after leaving the game" on_screen main_menu_shown || finish
 shot back-to-menu
-read -r r g b <<<"$(pixel 470 704)"
-read -r r0 g0 b0 <<<"$(last_shot=$menu_shot pixel 470 704)"
+read -r r g b <<<"$(pixel "$menu_new_game_face")"
+read -r r0 g0 b0 <<<"$(last_shot=$menu_shot pixel "$menu_new_game_face")"
 [ "$r" = "$r0" ] && [ "$g" = "$g0" ] && [ "$b" = "$b0" ] ||
   fail "no main menu after leaving the game (New game button pixel $r $g $b, at start $r0 $g0 $b0)"
 
 # Escape in the main menu asks too; OK ends the program cleanly.
 xdotool key Escape
 wait_until "the question whether to quit" on_screen question_shown || finish
-click 597 442
+click "$question_ok"
 expect_exit "confirming the quit"
 finish

@@ -22,52 +22,52 @@ prepare_world() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/evening_out_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
 # The offer's two gold buttons.
-offer_shown() { is_gold 400 442 && is_gold 625 442; }
-not_offer_shown() { ! offer_shown; }
+offer_shown() { is_gold "$romance_no_rim" && is_gold "$romance_yes_rim"; }
 
 load_first_save || finish
-sleep 1
 shot loaded
 
 # The saved day and those after it to their evenings until Rebecca invites (she may on the saved
 # day itself). The other friend may invite first and take her along, so an evening can pass without
 # her invitation: the days allowed are enough for the game's unseeded draws to bring one.
 evening_invitation 9 "Rebecca Farmer" || finish
-sleep 0.5
-close_hint 52 || finish
+close_hint "$hint_raised_ring" || finish
 shot invitation
 
 reports=$(grep -c '^Post-mortem: ' "$log")
-click 712 512
-point 500 100
+click "$invitation_accept"
+point "$rest_high"
 wait_log_line "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
-sleep 1.5
+report_faded_in || finish
 shot report
 close_report_hint || finish
 offers=$(grep -c '^Romance offer: ' "$log")
-click 980 735
-point 500 100
+click "$report_continue"
+point "$rest_high"
 wait_log_line "the romance offer after the report" "$offers" '^Romance offer: Rebecca Farmer' || finish
-sleep 1
+wait_until "the romance offer" on_screen offer_shown || finish
 shot offer
 
 # Yes: she is the partner now. The inbox (still up from the invitation) goes down to show the
 # contact icons, the heart beside hers.
-click 625 442
-point 500 100
-wait_until "the offer to close" on_screen not_offer_shown || finish
-on_screen inbox_up && xdotool key Escape
-sleep 1
+click "$romance_yes"
+point "$rest_high"
+wait_until "the offer to close" on_screen not offer_shown || finish
+if on_screen inbox_up; then
+  xdotool key Escape
+  wait_until "the inbox to go down" on_screen inbox_down || finish
+fi
 shot partner
 
 # The heart above her icon opens the summary of the romance.
-click 508 307
-point 500 100
+click "$romance_heart"
+point "$rest_high"
 wait_log_line "the heart to open the romance's summary" 0 '^Romance summary: Rebecca Farmer' || finish
-sleep 1
+wait_still "the romance's summary" "$middle_dialog_box" || finish
 shot summary
 finish

@@ -20,7 +20,7 @@ find_log || fail "no debug log"
 
 # The loading bar passes, however long it takes on a busy machine; once the main menu's buttons
 # are drawn, look at what the whole menu draws.
-point 200 500
+point "$rest_sheet"
 wait_until "the main menu's three buttons" on_screen main_menu_shown
 import -window "$wid" "$work/shot.png" 2>/dev/null || fail "no screenshot"
 if [ -f "$work/shot.png" ]; then
@@ -38,7 +38,9 @@ fi
 # never sleeps: its thread then takes a whole core. The game's main thread alone is measured (the
 # GL driver's own threads are not the loop), and only a whole core fails, so a slow or busy machine
 # or a sanitizer build cannot (on a busy machine a spinning loop may get less and pass: the guard
-# is for the machine that has a core to give). What idling costs is measured in bench/.
+# is for the machine that has a core to give). What idling costs is measured in bench/. The loop's
+# processor time is read over five seconds of the clock: the one pause here that is a time, not a
+# wait for a sign.
 ticks=$(getconf CLK_TCK)
 loop_cpu() { awk '{print $14 + $15}' "/proc/$game_pid/task/$game_pid/stat"; }
 before=$(loop_cpu)
@@ -51,8 +53,8 @@ awk -v s="$share" 'BEGIN { exit !(s <= 0.9) }' || fail "the idle main menu's loo
 # Escape in the main menu asks whether to quit; the question's OK button quits.
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key Escape
-until_shown 60 question_shown || fail "Escape in the main menu asked nothing"
-click 597 442
+until_shown question_shown || fail "Escape in the main menu asked nothing"
+click "$question_ok"
 expect_exit Escape
 
 if [ -n "$log" ]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Town life on the phone, in a real window under its own X server. The test world offers a special
-# event every evening and makes friends keen to invite the player. A new game is played to its first
-# evening: the phone rings, P slides the inbox up, the messages are opened from the top until the
-# event's ticket shows, the event is attended and its report continued. A screenshot of every step
-# lands in /tmp/vorla2-town-life-*.png.
+# event every evening and makes friends keen to invite the player. A new game's first evening
+# (VORLA2_TEST_FIRST_EVENING, see lib/window_test_lib.sh): the phone rings, P slides the inbox up,
+# the messages are opened from the top until the event's ticket shows, the event is attended and its
+# report continued. Then the days are played to their evenings until a friend's invitation is in the
+# inbox; it is accepted and its evening runs to its report. A screenshot of every step lands in
+# /tmp/vorla2-town-life-*.png.
 #
 # Usage: town_life.sh <vorla2 executable> <source dir>
 set -u
@@ -19,87 +21,65 @@ prepare_world() {
       -e 's/^GV_NPC_INVITEPROB=.*/GV_NPC_INVITEPROB=1/' \
       "$src/data/config.txt" >"$config"
 }
-
+export VORLA2_TEST_FIRST_EVENING=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
-new_game_to_first_evening 500 100 || finish
+first_evening "$rest_high" || finish
 
 # The evening begins: the event's message is waiting and the phone rings (its screen blinks, and a
 # slow machine may sample it dark many times over).
 wait_until "the phone to light up" on_screen phone_lit || finish
 shot phone-ringing
 
-# P: the inbox slides up from the bottom edge in half a second.
-inboxes=$(grep -c '^Inbox: ' "$log")
-xdotool key p
-wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || finish
-sleep 0.2
-shot inbox-rising
-sleep 0.8
+# P: the inbox slides up from the bottom edge in half a second; it is looked at once risen.
+open_inbox || finish
+wait_still "the inbox" "$inbox_box" || finish
 shot inbox
-inbox_up || fail "no inbox at the bottom left after P"
 
 # The rows from the top: each opens its window; a person's message is closed with Escape, until
 # the ticket of the special event is up.
-found=""
-for row in $(seq 0 10); do
-  opened=$(grep -c '^Phone message opened: ' "$log")
-  click 150 $((164 + 127 + 14 + 32 * row))
-  point 500 100
-  wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || break
-  if grep '^Phone message opened: ' "$log" | tail -n1 | grep -q 'type 7 '; then
-    found=yes
-    break
-  fi
-  sleep 0.3
-  shot "message-$row"
-  xdotool key Escape
-  sleep 0.3
-done
-[ -n "$found" ] || { fail "no special event's message in the inbox"; finish; }
-sleep 0.5
+open_message 7 "" 11 || { fail "no special event's message in the inbox"; finish; }
+wait_until "the ticket" on_screen is_gold "$ticket_attend" || finish
 shot ticket
 
 # Attend: the evening goes to the event and its report opens; continue closes it.
-click 662 502
-point 500 100
+click "$ticket_attend"
+point "$rest_high"
 wait_log_line "Attend to open the event's report" 0 '^Special event report: ' || finish
-sleep 0.5
+wait_until "the event's report" on_screen continue_shown || finish
 shot event-report
-click 980 735
-point 500 100
-sleep 1
+click "$report_continue"
+point "$rest_high"
+wait_until "the evening after the report" on_screen evening_panel_or_ended || finish
 shot after-report
 running || { fail "the game ended"; finish; }
 
 # The event took the day's last activity: the moon ends the day. The next days are played to
 # their evenings until a friend's invitation is in the inbox (friends who have not seen the player
 # for a day or more invite; the test world makes them keen).
-click 988 737
-point 500 100
+end_day || finish
 wait_log_line "the second morning" 1 '^Day page: waking up' || finish
 evening_invitation 8 || finish
-sleep 0.5
 shot invitation
 
 # The first invitation brings its hint above the dialog; it is closed first.
-sleep 0.3
-close_hint 52 || finish
+close_hint "$hint_raised_ring" || finish
 shot invitation-read
 
 # Accept: the screen fades, the evening runs and its report opens.
 reports=$(grep -c '^Post-mortem: ' "$log")
-click 712 512
-point 500 100
+click "$invitation_accept"
+point "$rest_high"
 wait_log_line "Accept to run the evening to its report" "$reports" '^Post-mortem: ' || finish
-sleep 1.5
+source "$(dirname "${BASH_SOURCE[0]}")/lib/evening_out_lib.sh"
+report_faded_in || finish
 shot invitation-report
 close_report_hint || finish
-click 980 735
-point 500 100
-sleep 1
+click "$report_continue"
+point "$rest_high"
+wait_until "the evening after the report" on_screen evening_panel_or_ended || finish
 shot after-invitation
 running || fail "the game ended"
 finish

@@ -25,7 +25,7 @@ find_log || { fail "no debug log"; finish; }
 # open sky, clear of the menu's buttons, the tutorial's windows and the in-game panels. It moves
 # there only once a click has shown its effect: the game reads the pointer once a frame, so on a
 # slow frame a click and the move after it arrive together and the click lands where it rests.
-park() { point 200 500; }
+park() { point "$rest_sheet"; }
 # changed A B: how many pixels differ noticeably between two screenshots.
 changed() {
   compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
@@ -36,9 +36,9 @@ steps() { grep -c -- '^Tutorial step ' "$log"; }
 # its Next button spans x 577..717 at the bottom; the window's height follows its text, so the
 # button is looked for down a column through it: the longest run of button gold.
 next_button() {
-  convert "$last_shot" -crop 1x490+600+150 +repage -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 {
-        y = $2 + 150; r = $3; g = $4; b = $5
+  convert "$last_shot" -crop "$tutorial_next_column" +repage -depth 8 txt:- |
+    awk -F'[(),: ]+' -v top="${tutorial_next_column##*+}" 'NR > 1 {
+        y = $2 + top; r = $3; g = $4; b = $5
         gold = r > 190 && g > 150 && r - b > 60
         if (gold) { if (run == 0) start = y; run++; next }
         # A button is a short gold run inside the window; an evening sky is a long one.
@@ -66,19 +66,26 @@ menu_shot=$(keep)
 
 # The tutorial, the left-hand button of the strip: the tutorial starts its own game and shows the
 # first step's window, centred, with its Next button.
-click 44 735
+click "$menu_tutorial"
 wait_log_line "the Tutorial button to start the tutorial" 0 '^Tutorial step 1: ' || finish
 park
 wait_until "the first step's window with its Next button" on_screen next_shown || finish
-# The sky blends from the menu's day into the hour's colours over three seconds: let it settle.
-sleep 3.5
+# The sky blends from the menu's day into the hour's colours over three seconds of the clock from
+# the step's start: the screen is taken once they have passed and it has settled. The pause is
+# kept: the blend ends with no sign, and on a busy machine two looks a moment apart can both fall
+# between two of its frames and pass for still.
+rest 3.5
+wait_still "the sky's blend" "$whole_screen" 200 || finish
 shot first-step
 first_shot=$(keep)
 last_shot=$first_shot
 first_next=$(next_button)
 [ -n "$first_next" ] || fail "the first step's window has no Next button"
-read -r r g b <<<"$(pixel 295 250)"
-[ "$r" -gt 230 ] && [ "$g" -gt 220 ] && [ "$b" -gt 180 ] || fail "no tutorial window in the middle (pixel $r $g $b)"
+tutorial_window() {
+  local r g b
+  rgb "$tutorial_window" && [ "$r" -gt 230 ] && [ "$g" -gt 220 ] && [ "$b" -gt 180 ]
+}
+tutorial_window || fail "no tutorial window in the middle (pixel $(pixel "$tutorial_window"))"
 first_step=$(grep '^Tutorial step ' "$log" | tail -n1)
 echo "first step:  $first_step"
 
@@ -86,12 +93,12 @@ echo "first step:  $first_step"
 # the solo activity chooser) and its leave-game button (which would ask whether to leave) refuse the
 # click: nothing opens and the step stays.
 choosers=$(grep -cE '^(Evening|Solo) chooser: ' "$log")
-click 692 737
-sleep 1
-click 914 737
-sleep 1
+click "$panel_solo"
+click "$panel_leave"
 park
-sleep 0.8
+# Refused, the clicks leave no sign to wait for: the screen is taken once it is still, and the
+# checks after Next below (the game takes the clicks in order) catch any that went through late.
+wait_still "the screen after the refused clicks" "$whole_screen" 200 || finish
 shot refused-clicks
 refused_shot=$(keep)
 running || { fail "the game ended after a refused click"; finish; }
@@ -102,7 +109,7 @@ moved=$(changed "$first_shot" "$last_shot")
 
 # Next: exactly one step on. Had the refused clicks gone through, their windows would have opened
 # before this step's line (the game takes the clicks in order).
-click 647 "$first_next"
+click "$tutorial_next_x" "$first_next"
 wait_log_line "Next to move the tutorial on" 0 '^Tutorial step 2: ' || finish
 park
 wait_until "the second step's window, changed, with its Next button" on_screen second_step_shown || finish
@@ -126,6 +133,6 @@ moved=$(changed "$menu_shot" "$last_shot")
 xdotool key Escape
 wait_until "Escape in the main menu to ask whether to quit" on_screen question_shown || finish
 shot quit-question
-click 597 442
+click "$question_ok"
 expect_exit "confirming the quit" "a game is still in progress"
 finish

@@ -17,15 +17,15 @@ pass_message="the same screenshots with and without skipping unchanged frames"
 one_preset=casual_man.txt
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 
-# look NAME: drawing every frame, the screenshot <shots>-NAME.rgb (raw bytes, quick to compare)
-# once the picture has stopped changing; skipping, a wait (15 s at most) until the picture is the
-# same as that one.
+# look NAME: drawing every frame, the screenshot <shots>-NAME.ppm once the picture has stopped
+# changing (two in a row the same, byte for byte); skipping, a wait (40 looks at most) until the
+# picture is the same as that one.
 look() {
-  local now="$work/now.rgb" previous="$work/previous.rgb" reference="$shots-$1.rgb"
+  local now="$work/now.ppm" previous="$work/previous.ppm" reference="$shots-$1.ppm"
   rm -f "$previous"
   for _ in $(seq 40); do
-    sleep 0.3
-    import -window "$wid" -depth 8 "rgb:$now" 2>/dev/null || continue
+    rest 0.3
+    probe grab "$wid" "$now" || continue
     if [ "$run" = every ]; then
       if [ -f "$previous" ] && cmp -s "$previous" "$now"; then
         mv "$now" "$reference"
@@ -39,8 +39,8 @@ look() {
   if [ "$run" = every ]; then
     fail "the picture did not settle ($1)"
   else
-    convert -size 1024x768 -depth 8 "rgb:$reference" "$shots-$1.png"
-    convert -size 1024x768 -depth 8 "rgb:$now" "$shots-$1-skipping.png"
+    probe png "$reference" "$shots-$1.png"
+    probe png "$now" "$shots-$1-skipping.png"
     fail "$1: skipping, the picture is not $shots-$1.png but $shots-$1-skipping.png"
   fi
 }
@@ -50,11 +50,11 @@ play() {
   find_log || { fail "no debug log"; finish; }
   wait_main_menu || { fail "no main menu ($run)"; finish; }
   xdotool windowfocus --sync "$wid" 2>/dev/null
-  point 1010 10
+  point "$rest_corner"
   look menu
-  point 484 705
+  point "$menu_options_rim"
   look button
-  point 1010 10
+  point "$rest_corner"
   look menu-again
   xdotool key Escape
   look question
@@ -62,7 +62,7 @@ play() {
   look question-closed
   new_game_from_menu || finish
   wait_log 0 '^Day page: waking up' || { fail "New game opened no morning page ($run)"; finish; }
-  point 1010 10
+  point "$rest_corner"
   look morning
   kill -TERM "$game_pid"
   expect_exit "SIGTERM ($run)"
@@ -87,6 +87,6 @@ game_start
 play
 undrawn=$(frames_line | sed -n 's/.*not drawn \([0-9]*\)$/\1/p')
 [ -n "$undrawn" ] && [ "$undrawn" -gt 0 ] || fail "no frame was left undrawn (\"$(frames_line)\")"
-rm -f "$shots"-*.rgb
+rm -f "$shots"-*.ppm
 
 finish

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The video game in a real window under its own X server, in a private world whose solo table
-# offers the video game first: a new game played to its first evening, the control panel's solo
-# button opens the chooser on the game, its start button opens the game's intro; a click in the sky
-# starts it, the mouse aims the crosshair (it follows, the close button stays grey) and clicks fire
-# volleys, until the time is up and the result shows; the close button then shuts the window and
-# uses up the evening. Screenshots land in /tmp/vorla2-videogame-*.png.
+# offers the video game first: a new game's first evening (VORLA2_TEST_FIRST_EVENING, see
+# lib/window_test_lib.sh), the control panel's solo button opens the chooser on the game, its start
+# button opens the game's intro; a click in the sky starts it, the mouse aims the crosshair (it
+# follows, the close button stays grey) and clicks fire volleys, until the time is up and the result
+# shows; the close button then shuts the window and uses up the evening. Screenshots land in
+# /tmp/vorla2-videogame-*.png.
 #
 # Usage: video_game.sh <vorla2 executable> <source dir>
 set -u
@@ -14,94 +15,74 @@ pass_message="the first evening, the chooser on the video game, the intro, aimed
 prepare_world() {
   solo_table "$(grep -a '^#,,videogame,' "$src/data/simulation/solo_activities.csv")"
 }
+export VORLA2_TEST_FIRST_EVENING=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/solo_evening_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
-# The game's window, 700 x 500 in the middle of the screen: (162,134) to (862,634); the sky, its
-# play area, from (182,192) to (842,614); the close button at its top right.
-close_x=831
-close_y=165
-close_red() {
-  local r g b
-  read -r r g b <<<"$(pixel $((close_x - 11)) "$close_y")"
-  [ "$r" -gt 170 ] && [ "$g" -lt 120 ]
-}
+close_red() { red_at "$video_close_red"; }
 # The sky's blue at a point.
 sky_at() {
   local r g b
-  read -r r g b <<<"$(pixel "$1" "$2")"
-  [ "$b" -gt 150 ] && [ "$b" -gt $((r + 40)) ]
+  rgb "$@" && [ "$b" -gt 150 ] && [ "$b" -gt $((r + 40)) ]
 }
-sky_shown() { sky_at 200 560 && sky_at 830 560; }
-# The crosshair's red upright above the point X Y.
+sky_shown() { sky_at "$video_sky_left" && sky_at "$video_sky_right"; }
+game_gone() { ! sky_shown; }
+# The crosshair's red upright above the point.
 crosshair_at() {
-  local x y r g b
-  for y in $(($2 - 20)) $(($2 - 18)) $(($2 - 16)); do
-    for x in $(($1 - 1)) "$1" $(($1 + 1)); do
-      read -r r g b <<<"$(pixel "$x" "$y")"
-      [ "$r" -gt 170 ] && [ "$g" -lt 110 ] && [ "$b" -lt 110 ] && return 0
+  local x y cx cy r g b
+  xy "$@"
+  for cy in $((y - 20)) $((y - 18)) $((y - 16)); do
+    for cx in $((x - 1)) "$x" $((x + 1)); do
+      rgb "$cx" "$cy" && [ "$r" -gt 170 ] && [ "$g" -lt 110 ] && [ "$b" -lt 110 ] && return 0
     done
   done
   return 1
 }
 
-new_game_to_first_evening 200 500 || finish
-
-opened=$(grep -c '^Solo chooser: ' "$log")
-click 692 737
-point 500 60
-wait_log_line "the solo chooser" "$opened" '^Solo chooser: ' || finish
-wait_until "the solo chooser's start button" on_screen is_gold 95 547 || finish
-close_hint 181 790 || finish
+first_evening || finish
+open_solo_chooser || finish
 shot chooser
-grep '^Solo chooser: ' "$log" | tail -n1 | grep -q 'videogame' || fail "the chooser did not open on the video game"
+solo_chooser_shows videogame || fail "the chooser did not open on the video game"
 
-click 235 547
-point 500 60
-wait_log_line "the video game" 0 '^Video game: open' || finish
+solo_start_on '^Video game: open' "the video game" || finish
 wait_until "the sky" on_screen sky_shown || finish
-sleep 1
 shot intro
 on_screen close_red && fail "the close button is enabled in the intro"
-# Escape does not leave the game before it is over.
+# Escape does not leave the game before it is over. The game takes the key before the click in
+# the sky after it: had the key closed the window, the click would start nothing.
 xdotool key Escape
-sleep 0.5
-log_has 0 '^Video game: closed' && fail "Escape closed the game before its end"
-
-click 512 420
+click "$video_start"
 wait_log_line "the click in the sky to start" 0 '^Video game: started' || finish
+log_has 0 '^Video game: closed' && fail "Escape closed the game before its end"
 # Aimed and fired: the crosshair follows the mouse over the sky, and every click fires a volley.
-aims=(300 300 700 260 512 330 420 380 640 300 260 400 760 360 512 280)
+read -ra aims <<<"$video_volleys"
 fire_volleys() {
   local i
   for ((i = 0; i < ${#aims[@]}; i += 2)); do
     click "${aims[i]}" "${aims[i + 1]}"
-    sleep "$1"
+    rest "$1"
   done
 }
-fire_volleys 0.4
-point 600 320
-wait_until "the crosshair under the mouse" on_screen crosshair_at 600 320 || finish
+fire_volleys 0.3
+point "$video_aim"
+wait_until "the crosshair under the mouse" on_screen crosshair_at "$video_aim" || finish
 xdotool click 1
-sleep 0.9
 shot playing
 on_screen close_red && fail "the close button is enabled during the game"
-fire_volleys 0.3
+fire_volleys 0.2
 
 wait_log_line "the end of the game" 0 '^Video game: finished' || finish
+# The result comes with the close button's red (the sky behind it never stops moving).
 wait_until "the close button to turn red" on_screen close_red || finish
-point 500 60
-sleep 1
+point "$rest_top"
 shot result
 grep '^Video game: finished' "$log" | tail -n1
 
-evenings=$(grep -c '^Solo evening: ' "$log")
-click "$close_x" "$close_y"
-point 500 60
+click "$video_close"
+point "$rest_top"
 wait_log_line "the game's window to close" 0 '^Video game: closed' || finish
-game_gone() { ! sky_shown; }
 wait_until "the game's window to leave the screen" on_screen game_gone || finish
-sleep 0.5
 shot closed
 finish

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Web surfing and the television in a real window under its own X server, in a private world whose
-# solo table offers only surfing, the television and an early night: a new game played to its first
-# evening; from the solo chooser the web screen opens and a website is clicked; then the remote
-# slides up, a cable channel is refused (the remote stays), Escape slides it away and the evening is
-# still free, and from the chooser again a free channel is watched. When the first evening has one
-# slot only, the day is ended and the television waits for the next evening. Screenshots land in
-# /tmp/vorla2-web_and_tv-*.png.
+# solo table offers only surfing, the television and an early night: a new game's first evening
+# with two activities (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh); from the solo
+# chooser the web screen opens and a website is clicked; then the remote slides up, a cable channel
+# is refused (the remote stays), Escape slides it away and the activity is still free, and from the
+# chooser again a free channel is watched. Screenshots land in /tmp/vorla2-web_and_tv-*.png.
 #
 # Usage: web_and_tv.sh <vorla2 executable> <source dir>
 set -u
@@ -16,86 +15,82 @@ prepare_world() {
   solo_table '#,,surfweb,Surf the web,"Links and more links.",web surfer,0,Call(surfweb),1,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,"boredom,-0.03,0.7",#' \
     '#,TVINSTANCE,watchtv,Watch television,"See what is on.",couch potato,0,,0,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,"stress,-0.03,0.6",#'
 }
+export VORLA2_TEST_FIRST_EVENING=2
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/solo_evening_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
 
-# The remote's rows: 629 high from the bottom, channels from 80 down its face, 370 / 7 apart.
-channel_y() { awk -v k="$1" 'BEGIN { printf "%d", 768 - 629 + 80 + k * 370 / 7 + 25 }'; }
+# The remote's row of channel K.
+channel_y() { awk -v k="$1" -v y="$tv_first_channel_y" "BEGIN { printf \"%d\", y + k * $tv_channel_step }"; }
 # The first cable channel's row and a free one's, from the game's own table.
 cable_row=$(grep -a '^#' "$src/data/simulation/tvchannels.csv" | awk -F, '$5 == 1 { print NR - 1; exit }')
 free_row=$(grep -a '^#' "$src/data/simulation/tvchannels.csv" | awk -F, '$5 == 0 { print NR - 1; exit }')
+cable_channel="$tv_channels_x $(channel_y "$cable_row")"
+free_channel="$tv_channels_x $(channel_y "$free_row")"
 
-# remote_up N: the chooser's start button, and the remote's N+1st coming out.
+# remote_gone: the bottom panel's cream where the remote's dark foot stood.
+remote_gone() {
+  local r g b
+  rgb "$tv_remote_foot" && [ "$r" -gt 180 ] && [ "$g" -gt 170 ]
+}
+# remote_up N: the chooser's start button, and the remote's N+1st coming out, slid up until it stops
+# under the pointer resting over its channels.
 remote_up() {
-  click 235 547
-  point 700 60
+  click "$solo_start"
+  point "$rest_top"
   wait_log_line "the remote" "$1" '^Television: the remote comes out' || return 1
-  sleep 1.2  # half a second to slide up
+  wait_still "the remote's slide" "$tv_channels_box"
 }
 
-xdotool windowfocus --sync "$wid" 2>/dev/null
-point 200 100
-new_game_from_menu || finish
-wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
-day_to_evening 500 60 || finish
+first_evening "$rest_top" || finish
 
 # The web screen.
 solo_chooser_on surfweb || finish
-click 235 547
-point 700 60
-wait_log_line "the web screen" 0 '^Web: the browser opens on ' || finish
-sleep 1
-shot web
+solo_start_on '^Web: the browser opens on ' "the web screen" || finish
 grep -q '^Web: the browser opens on 6 websites' "$log" || fail "the web screen did not show six websites"
-# The first website: the left column's top row (172..502 across, 178..292 down).
-point 337 235
-sleep 0.5
+# The day's first activity brought the weekend's hint; it holds the clicks.
+wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
+close_hint "$hint_lower_ring" || finish
+shot web
+# The first website, hovered and clicked.
+point "$web_first_site"
 shot website_hovered
-click 337 235
-point 700 60
+click "$web_first_site"
+point "$rest_top"
 wait_log_line "a website clicked" 0 '^Web: an evening on ' || finish
-sleep 1
+wait_until "the evening after the web" on_screen evening_panel || finish
 shot after_web
-
-# One evening slot on the first day: the day ends and the television waits for the next evening.
-if [ "$(solo_evenings_left)" -le 0 ]; then
-  wait_until "the end-of-day arrow" on_screen day_arrow || finish
-  click 988 737
-  point 200 500
-  wait_log_line "the next morning" 1 '^Day page: waking up' || finish
-  day_to_evening 500 60 || finish
-fi
 
 # The remote, a cable channel refused, Escape.
 evenings=$(grep -c '^Solo evening: watchtv' "$log")
 solo_chooser_on watchtv || finish
 remote_up 0 || finish
 shot remote
-point 256 "$(channel_y "$cable_row")"
-sleep 3  # the warning's tooltip comes after the mouse has rested a moment
+# The warning's tooltip comes after the mouse has rested a moment, beside it.
+remote_shot=$(keep)
+point "$cable_channel"
+wait_until "the cable channel's tooltip" on_screen differs "$remote_shot" "400x300+150+$(channel_y "$cable_row")" 500 || finish
 shot cable_hovered
-click 256 "$(channel_y "$cable_row")"
-point 700 60
+click "$cable_channel"
+point "$rest_top"
 wait_log_line "the cable channel refused" 0 '^Television: .* needs cable' || finish
-sleep 0.5
 shot cable_refused
 grep -q '^Television: the remote is put away' "$log" && fail "the refusal put the remote away"
 xdotool key Escape
 wait_log_line "Escape to put the remote away" 0 '^Television: the remote is put away' || finish
-sleep 1.2
+wait_until "the remote to slide away" on_screen remote_gone || finish
 shot remote_away
 [ "$(grep -c '^Solo evening: watchtv' "$log")" -eq "$evenings" ] || fail "putting the remote away used the evening"
 
-# The evening is still free: the chooser again, and a free channel watched.
+# The activity is still free: the chooser again, and a free channel watched.
 solo_chooser_on watchtv || finish
 remote_up 1 || finish
-click 256 "$(channel_y "$free_row")"
-point 700 60
+click "$free_channel"
+point "$rest_top"
 wait_log_line "a free channel watched" 0 '^Television: an evening of ' || finish
 wait_log_line "the evening in front of the set" "$evenings" '^Solo evening: watchtv' || finish
-sleep 1.2
+wait_until "the remote to go" on_screen remote_gone || finish
 shot watched
 running || fail "the game ended"
 finish

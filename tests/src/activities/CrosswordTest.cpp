@@ -245,6 +245,25 @@ TEST_F(Crossword, AtTwentyFiveSecondsTheClockReadsZeroAndTheFailureRunsOnce) {
   EXPECT_EQ(EffectsNamed("confidence", "Beaten by the crossword"), 1);
 }
 
+// The window tests' stopwatches: the crosswords opened in turn run them, the last for every one
+// after; cleared, the 25 seconds again.
+TEST_F(Crossword, TestStopwatchesRunInTurnTheLastForEveryOneAfter) {
+  GUI_Crossword::SetTestTimeLimits({600000.0, 3000.0});
+  for (double limitMs : {600000.0, 3000.0, 3000.0}) {
+    GUI_Crossword* crossword = Open(GUI_Crossword::DIFFICULTY_EASY);
+    ASSERT_NE(crossword, nullptr);
+    Step(crossword, (uint32_t)limitMs - 1);
+    EXPECT_EQ(crossword->GetState(), GUI_Crossword::STATE_PLAYING) << limitMs;
+    Step(crossword, 1);
+    EXPECT_EQ(crossword->GetState(), GUI_Crossword::STATE_TIMEDOUT) << limitMs;
+    GUI_Crossword::Close();
+  }
+  GUI_Crossword::SetTestTimeLimits({});
+  GUI_Crossword* crossword = Open(GUI_Crossword::DIFFICULTY_EASY);
+  ASSERT_NE(crossword, nullptr);
+  EXPECT_EQ(crossword->GetSecondsLeft(), 25);
+}
+
 TEST_F(Crossword, BrokenRowsAreWarnedByFileAndLineAndLeftOut) {
   WriteList("easy",
             "#,1,lemon,A sour fruit\n"   // line 2

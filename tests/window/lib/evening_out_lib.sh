@@ -2,20 +2,30 @@
 # event made first and open every day, a new game played to its first evening, the social chooser
 # paged to an event with its hints shut, friends dragged from the friend column onto the chooser.
 
-# The friend column as the game lays it out (see people.sh).
+# The friend column as the game lays it out (points.sh): friend_x K and friend_y K of friend K, from
+# the top.
 friend_count() { sed -n 's/^GV_INITIALFRIENDS=\([0-9]*\).*/\1/p' "$src/data/config.txt"; }
-friend_y() { echo $((384 - 35 * $(friend_count) + 25 + 70 * $1)); }
-friend_x() { awk -v y="$(friend_y "$1")" 'BEGIN { printf "%d", 538 + sqrt(460 * 460 + (384 - y) ^ 2) - 460 }'; }
+friend_y() {
+  local x middle step radius drop
+  read -r x middle step radius drop <<<"$friend_column"
+  echo $((middle - step * $(friend_count) / 2 + drop + step * $1))
+}
+friend_x() {
+  local x middle step radius
+  read -r x middle step radius _ <<<"$friend_column"
+  awk -v y="$(friend_y "$1")" -v x="$x" -v m="$middle" -v r="$radius" 'BEGIN { printf "%d", x + sqrt(r * r + (m - y) ^ 2) - r }'
+}
 # shut_hints: every hint the social screens bring up, closed (they hold the clicks): the chooser's
 # (its window at 520,160), the friend tints' (362,120) and the report's two (620,160, one above the
-# other). Looked for twice, as one may come a frame after another closed.
+# other). Looked for twice, a moment apart, as one may come a frame after another closed: a hint
+# that may or may not come leaves no sign of its not coming.
 shut_hints() {
   local _
   for _ in 1 2; do
-    sleep 0.5
-    shut_hint 790 182 || return 1
-    shut_hint 632 142 || return 1
-    shut_hint 890 182 || return 1
+    rest 0.5
+    shut_hint "$hint_chooser_ring" || return 1
+    shut_hint "$hint_ring" || return 1
+    shut_hint "$hint_report_ring" || return 1
   done
 }
 # kind_of NAME: the kind of an event (its table row's first field), e.g. RESTAURANT.
@@ -47,8 +57,8 @@ shows_one_of() {
 chooser_on() {
   local opened before _
   opened=$(grep -c '^Social chooser: ' "$log")
-  click 766 737
-  point 500 60
+  click "$panel_social"
+  point "$rest_top"
   wait_log_line "the social chooser" "$opened" '^Social chooser: ' || return 1
   shut_hints || return 1
   for _ in $(seq 30); do
@@ -81,24 +91,36 @@ past_own_screens() {
 
 # invite_friends N: friends dragged from the column and let go over the chooser until N joined the
 # guests (the player is persuasive; should one still say no, the next is tried). Fails only when
-# nobody joined.
+# nobody joined. A drag is held over a few frames (the pauses between its moves: the game sees a
+# drag only in the frames it is held), and each is answered by a line of the log, or by nothing
+# when the friend said no.
 invite_friends() {
-  local invited i
+  local invited i before
   invited=$(grep -c '^Social chooser: .* invited$' "$log")
   for i in $(seq 0 $(($(friend_count) - 1))); do
+    before=$(grep -c '^Social chooser: .* invited$' "$log")
     point "$(friend_x "$i")" "$(friend_y "$i")"
     xdotool mousedown 1
-    sleep 0.2
-    xdotool mousemove --window "$wid" 250 300
-    sleep 0.2
-    xdotool mousemove --window "$wid" 170 330
-    sleep 0.3
+    rest 0.2
+    point "$social_drop_way"
+    point "$social_drop"
+    rest 0.15
     xdotool mouseup 1
-    sleep 0.5
+    quiet_until 10 log_has "$before" '^Social chooser: .* invited$'
     shut_hints || return 1
     log_has $((invited + $1 - 1)) '^Social chooser: .* invited$' && return 0
   done
   log_has "$invited" '^Social chooser: .* invited$' && return 0
   fail "no friend joined the chooser's guests"
   return 1
+}
+
+# report_faded_in: an evening's first report on the screen, faded in: the red ring of its first-time
+# hints bright (the fade darkens everything until it has ended).
+report_faded_in() { wait_until "the evening's report to fade in" on_screen hint_at "$hint_report_ring"; }
+# guest_face K N: where guest K (from 0) of the report's N guests has their face, down its left.
+guest_face() {
+  local x top per step
+  read -r x top per step <<<"$report_faces"
+  echo "$x $((top - per * $2 + step * $1))"
 }

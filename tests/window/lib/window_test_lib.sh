@@ -21,6 +21,8 @@
 # game_pid, wid (the window), log (after find_log), failures, code (after expect_exit); and
 # game_start to start the game again once it has ended.
 #
+# The places the scripts click and look are named, screen by screen, in points.sh.
+#
 # Every wait here ends as soon as what it waits for has happened; its deadline only tells a hang
 # from a slow step, so it is generous: on a machine whose cores each run a busy process beside the
 # tests, or under the sanitizers, one step can take more than a minute, and a test must not fail for
@@ -28,6 +30,8 @@
 # it); a wait given its own SECONDS keeps those, for a caller that means them. No check may depend
 # on how fast frames come: a script waits for the state it checks, never for a time.
 wait_seconds=${VORLA2_WAIT_SECONDS:-240}
+# shellcheck source=points.sh
+source "$(dirname "${BASH_SOURCE[0]}")/points.sh"
 
 xvfb_pid=""
 game_pid=""
@@ -52,15 +56,18 @@ window_test_start() {
 
   work=$(mktemp -d /tmp/vorla2-window-XXXXXX)
   trap cleanup EXIT
+  mkfifo "$work/rest"
+  exec {rest_fd}<>"$work/rest"
 
   # A private world: the game's data through symlinks (new files land here), a home and user
   # folder of its own, and a window rather than full screen.
   mkdir -p "$work/res/data" "$work/home/.local/share" "$work/home/.config" "$work/home/.cache"
   local entry
+  local -a entries=()
   for entry in "$src"/data/*; do
-    [ "$(basename "$entry")" = config.ziz ] && continue
-    ln -s "$entry" "$work/res/data/"
+    [ "${entry##*/}" = config.ziz ] || entries+=("$entry")
   done
+  ln -s "${entries[@]}" "$work/res/data/"
   printf '[config]\nIsWindowed=1\n' >"$work/res/data/config.ziz"
   # A script that needs the same figure in every new game keeps one preset (one_preset=FILE).
   if [ -n "${one_preset:-}" ]; then
@@ -86,10 +93,11 @@ window_test_start() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   local end=$((SECONDS + wait_seconds))
-  until [ -s "$work/display" ] || [ "$SECONDS" -ge "$end" ]; do sleep 0.1; done
+  until [ -s "$work/display" ] || [ "$SECONDS" -ge "$end" ]; do rest 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
+  probe_start
 
   [ -n "${shots:-}" ] && rm -f "$shots"-*.png
   # A script that needs its own data in the private world defines prepare_world; it runs here,
@@ -127,12 +135,20 @@ start_game() {
     wid=$(xdotool search --name '^Vorla 2$' 2>/dev/null | head -n1)
     [ -n "$wid" ] && break
     running || break
-    sleep 0.1
+    rest 0.1
   done
+}
+
+# rest SECONDS: a pause without starting a program (sleep is one, and the waits below pause many
+# times a second).
+rest() {
+  read -r -t "$1" -u "$rest_fd" _
+  return 0
 }
 
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "${probe_pid:-}" ] && kill "$probe_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
@@ -141,7 +157,7 @@ cleanup() {
 # replace_data PATH: the private world's data/PATH made a file of its own (returned) in place of the
 # link to the game's; the folders on its way become real folders linking to their other entries.
 replace_data() {
-  local rel=$1 dir="$work/res/data" part entry
+  local rel=$1 dir="$work/res/data" part
   local IFS=/
   local -a parts
   read -ra parts <<<"$rel"
@@ -152,7 +168,7 @@ replace_data() {
       target=$(readlink "$dir/$part")
       rm "$dir/$part"
       mkdir "$dir/$part"
-      for entry in "$target"/*; do ln -s "$entry" "$dir/$part/"; done
+      ln -s "$target"/* "$dir/$part/"
     fi
     dir="$dir/$part"
   done
@@ -187,7 +203,7 @@ find_log() {
     for candidate in "$VORLA2_DATA_DIR/debugdata/debug.txt" "$user/debugdata/debug.txt"; do
       [ -f "$candidate" ] && log=$candidate && return 0
     done
-    sleep 0.1
+    rest 0.1
   done
   return 1
 }
@@ -199,7 +215,7 @@ wait_log() {
   while [ "$SECONDS" -lt "$end" ]; do
     log_has "$1" "$2" && return 0
     running || return 1
-    sleep 0.1
+    rest 0.1
   done
   return 1
 }
@@ -223,7 +239,7 @@ expect_exit() {
       game_pid=""
       break
     fi
-    sleep 0.1
+    rest 0.1
   done
   if [ -z "$code" ]; then
     fail "still running $seconds s after $1${2:+: $2}"
@@ -238,28 +254,55 @@ expect_exit() {
 shot() {
   step=$((step + 1))
   local name
-  name=$(printf '%02d-%s.png' "$step" "$1")
-  import -window "$wid" "$work/shot-$name" 2>/dev/null || fail "no screenshot $name"
-  last_shot=$work/shot-$name
-  [ -n "${shots:-}" ] && cp "$last_shot" "$shots-$name" 2>/dev/null
+  name=$(printf '%02d-%s' "$step" "$1")
+  last_shot=$work/shot-$name.ppm
+  probe grab "$wid" "$last_shot" || fail "no screenshot $name: $probe_reply"
+  [ -n "${shots:-}" ] && probe png "$last_shot" "$shots-$name.png"
   return 0
 }
 
-# pixel X Y: "r g b" of the last screenshot at that point, 0..255. A poll's screenshot is a plain
-# 8-bit PPM whose bytes are read in place: the scripts poll several times a second, and decoding
-# (or encoding) a PNG each time cost more processor time than the game itself.
+# The pictures are taken and read by window_probe (tests/window/probe/), started once beside the
+# game: a screenshot program started for every look, and the small programs that read its pixels,
+# cost more processor time than the game itself. Pictures are binary PPM files.
+# probe_start: the probe started on the X server (VORLA2_WINDOW_PROBE names it; by default it is
+# built beside the game, in tests/). probe COMMAND...: one question (see WindowProbe.cpp); its
+# answer in probe_reply; returns 1 when the answer is an error.
+probe_start() {
+  local probe_exe=${VORLA2_WINDOW_PROBE:-$(dirname "$exe")/tests/window_probe}
+  [ -x "$probe_exe" ] || { echo "FAIL: no window probe at $probe_exe"; exit 1; }
+  coproc PROBE { exec "$probe_exe"; }
+  probe_pid=$PROBE_PID
+}
+probe() {
+  probe_reply=""
+  echo "$*" >&"${PROBE[1]}" && read -r -t "$wait_seconds" probe_reply <&"${PROBE[0]}" && [ "${probe_reply#error}" = "$probe_reply" ]
+}
+
+# A point is given to the verbs below as X Y, or as one "X Y" (a name of points.sh).
+# xy POINT: the point in x and y (the caller's locals).
+xy() {
+  local all="$*"
+  x=${all%% *}
+  y=${all##* }
+}
+
+# pixel POINT: "r g b" of the last screenshot at that point, 0..255 (nothing when there is none).
+# rgb POINT: the same in the variables r, g and b (the caller's locals), without a subshell;
+# returns 1 when there is none.
 pixel() {
-  case $last_shot in
-    *.ppm)
-      local header width
-      header=$(head -n 3 "$last_shot" | wc -c)
-      width=$(sed -n '2{s/ .*//;p;q}' "$last_shot")
-      od -An -tu1 -j $((header + ($2 * width + $1) * 3)) -N3 "$last_shot" | awk '{ print $1, $2, $3 }'
-      ;;
-    *)
-      convert "$last_shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
-      ;;
-  esac
+  local x y
+  xy "$@"
+  probe pixel "$last_shot" "$x" "$y" && echo "$probe_reply"
+}
+rgb() {
+  local x y
+  xy "$@"
+  r="" g="" b=""
+  probe pixel "$last_shot" "$x" "$y" || return 1
+  r=${probe_reply%% *}
+  b=${probe_reply##* }
+  g=${probe_reply#* }
+  g=${g%% *}
 }
 
 # until_shown [SECONDS] CHECK [ARG...]: screenshots (peek) until the check passes on one; returns 1
@@ -286,15 +329,18 @@ type_seen() {
   done
 }
 
-# point X Y: the mouse to a point of the game's 1024x768 picture.
+# point POINT: the mouse to a point of the game's 1024x768 picture. The game reads the pointer once
+# a frame: the pause lets a frame see it there before a click (no sign tells when it has).
 point() {
-  xdotool mousemove --window "$wid" "$1" "$2"
-  sleep 0.15
+  local x y
+  xy "$@"
+  xdotool mousemove --window "$wid" "$x" "$y"
+  rest 0.15
 }
 
-# click X Y: a left click there.
+# click POINT: a left click there.
 click() {
-  point "$1" "$2"
+  point "$@"
   xdotool click 1
 }
 
@@ -305,8 +351,7 @@ click() {
 # peek: a screenshot for polling (see pixel), kept out of the numbered ones; sets last_shot.
 peek() {
   last_shot=$work/peek.ppm
-  rm -f "$last_shot"
-  import -window "$wid" -depth 8 "$last_shot" 2>/dev/null
+  probe grab "$wid" "$last_shot"
 }
 
 # on_screen TEST...: a fresh peek, then TEST on it.
@@ -315,16 +360,19 @@ on_screen() { peek && "$@"; }
 # log_has COUNT PATTERN: whether the debug log holds more than COUNT lines matching the pattern.
 log_has() { [ "$(grep -c -- "$2" "$log" 2>/dev/null)" -gt "$1" ]; }
 
-# is_gold X Y: whether the last screenshot shows the gold of a text button there.
+# is_gold POINT: whether the last screenshot shows the gold of a text button there.
 is_gold() {
   local r g b
-  read -r r g b <<<"$(pixel "$1" "$2" 2>/dev/null)"
-  [ -n "$b" ] && [ "$r" -gt 190 ] && [ "$g" -gt 150 ] && [ $((r - b)) -gt 60 ]
+  rgb "$@" && [ "$r" -gt 190 ] && [ "$g" -gt 150 ] && [ $((r - b)) -gt 60 ]
 }
+
+not_gold() { ! is_gold "$@"; }
+# not TEST...: the test's contrary, for a wait.
+not() { ! "$@"; }
 
 # main_menu_shown: the gold rims of the main menu's tutorial, options and quit buttons, risen into
 # place along the strip, in the last screenshot.
-main_menu_shown() { is_gold 44 705 && is_gold 484 705 && is_gold 980 705; }
+main_menu_shown() { is_gold "$menu_tutorial_rim" && is_gold "$menu_options_rim" && is_gold "$menu_quit_rim"; }
 
 # The solo activities' quiet row: a test table keeps it so that an evening can always end early.
 early_night_row='#,,earlynight,Early night,"Lights out early.",sleepyhead,0,,0,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,"tiredness,-0.08,0.6",#'
@@ -338,15 +386,34 @@ solo_table() {
     printf '%s\n' "$@" "$early_night_row"
   } >"$table"
 }
-# new_game_to_first_evening [X Y]: from the main menu, a new game's first day paged through to its
-# evening's control panel, the pointer parked at X, Y (500, 60) between the pages. Returns 1 (after a
-# failure) when a step does not come.
+
+# --- Where a script starts.
+# A script whose screens are reached from an evening starts there: it exports
+# VORLA2_TEST_FIRST_EVENING=1 (or 2, for an evening with two activities, as at a weekend) before
+# window_test_start, and the game starts a new game at once, past the main menu, the new-game
+# screen and the intro, opened on its first evening without the day's pages (Game::
+# StartOnFirstEvening). Nothing but these tests sets the variable. The pages, the menus and the
+# new-game screen have scripts of their own (play_one_day.sh, menus.sh, new_game.sh).
+#
+# first_evening [POINT]: the first evening's control panel on the screen, the pointer resting at
+# POINT (rest_sheet) and the window focused. Returns 1 (after a failure) when it does not come.
+first_evening() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  point "${@:-$rest_sheet}"
+  wait_log_line "the game to start on its first evening" 0 '^Test start: a new game on its first evening' ||
+    return 1
+  wait_until "the first evening's control panel" on_screen evening_panel
+}
+
+# new_game_to_first_evening [POINT]: from the main menu, a new game's first day paged through to
+# its evening's control panel, the pointer resting at POINT (rest_top) between the pages. Returns 1
+# (after a failure) when a step does not come.
 new_game_to_first_evening() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
-  point 200 100
+  point "$rest_left"
   new_game_from_menu || return 1
   wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || return 1
-  day_to_evening "${1:-500}" "${2:-60}"
+  day_to_evening "${@:-$rest_top}"
 }
 
 # put_save FIXTURE NAME: a saved game of tests/fixtures/savegame/ put in the private world's save
@@ -358,28 +425,35 @@ put_save() {
 # load_menu_shown: the load menu's cream panel, with no name box where the save menu has one.
 load_menu_shown() {
   local r g b
-  read -r r g b <<<"$(pixel 512 230)"
-  [ "$r" -gt 150 ] && [ "$g" -gt 140 ] || return 1
-  read -r r g b <<<"$(pixel 512 80)"
-  [ "$r" -gt 100 ]
+  rgb "$load_panel" && [ "$r" -gt 150 ] && [ "$g" -gt 140 ] || return 1
+  rgb "$load_top" && [ "$r" -gt 100 ]
+}
+# load_row N: where the load menu's row N (from 1) is clicked.
+load_row() {
+  local x y step
+  read -r x y step <<<"$load_rows"
+  echo "$x $((y + (${1:-1} - 1) * step))"
 }
 # load_first_save: from the main menu, the load menu's first saved game loaded, as a player loads
-# one, until its day's page is up. Returns 1 (after a failure) when a screen does not come.
+# one, until the game shows (its page, or the evening of a game saved then). Returns 1 (after a
+# failure) when a screen does not come.
 load_first_save() {
   local pages
   xdotool windowfocus --sync "$wid" 2>/dev/null
-  point 200 500
+  point "$rest_sheet"
   wait_until "the main menu" on_screen main_menu_shown || return 1
-  click 374 735
-  point 200 500
+  click "$menu_load"
+  point "$rest_sheet"
   wait_until "the load menu" on_screen load_menu_shown || return 1
-  sleep 0.5
   shot load-menu
   pages=$(grep -c -- '^Day page: ' "$log")
-  click 512 246
-  point 200 500
-  wait_log_line "the saved game's page" "$pages" '^Day page: '
+  click "$(load_row 1)"
+  point "$rest_sheet"
+  wait_until "the saved game's page or evening" saved_game_shown "$pages"
 }
+# saved_game_shown COUNT: a page beyond the COUNT so far has opened, or the in-game screen shows
+# the evening or the day over.
+saved_game_shown() { log_has "$1" '^Day page: ' || on_screen evening_panel_or_ended; }
 
 # new_game_from_menu: a new game as a player starts one: the main menu's start button once the
 # menu's buttons are in place, the new-game screen's Start (bottom right) once its colour map is
@@ -387,34 +461,33 @@ load_first_save() {
 # a screen does not come.
 new_game_from_menu() {
   wait_until "the main menu's buttons" on_screen main_menu_shown || return 1
-  click 154 735
+  click "$menu_new_game"
   wait_until "the new-game screen" on_screen new_game_shown || return 1
-  click 980 735
+  click "$new_game_start"
   wait_until "the intro page" on_screen intro_shown || return 1
-  click 990 735
+  click "$intro_start"
 }
 # new_game_shown: the new-game screen's colour map, its pure red at the left edge halfway down.
 new_game_shown() {
   local r g b
-  read -r r g b <<<"$(pixel 672 588 2>/dev/null)"
-  [ -n "$b" ] && [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]
+  rgb "$new_game_map_red" && [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]
 }
-intro_shown() {
+# intro_shown: a diary sheet on the left, as the intro (and a day's page) shows one.
+intro_shown() { sheet_at "$intro_sheet"; }
+# sheet_at POINT: the pale paper of a diary sheet there.
+sheet_at() {
   local r g b
-  read -r r g b <<<"$(pixel 300 450 2>/dev/null)"
-  [ -n "$b" ] && [ "$r" -gt 235 ] && [ "$g" -gt 225 ] && [ "$b" -gt 190 ]
+  rgb "$@" && [ "$r" -gt 235 ] && [ "$g" -gt 225 ] && [ "$b" -gt 190 ]
 }
 
 # question_shown: a yes/no question in the middle of the screen, its OK button drawn.
-question_shown() { is_gold 560 442; }
+question_shown() { is_gold "$question_ok_rim"; }
+not_question_shown() { ! question_shown; }
 
 # differs REF GEOMETRY [PIXELS]: whether the last screenshot differs from the picture REF inside
-# GEOMETRY (WxH+X+Y) in more than PIXELS pixels (100 unless said otherwise).
-differs() {
-  local n
-  n=$(compare -metric AE -fuzz 8% -extract "$2" "$1" "$last_shot" null: 2>&1 | awk '{ printf "%d\n", $1 }')
-  [ "${n:-0}" -gt "${3:-100}" ]
-}
+# GEOMETRY (WxH+X+Y) in more than PIXELS pixels (100 unless said otherwise); a pixel differs when
+# its colour is more than 8% away.
+differs() { probe differ "$last_shot" "$1" "$2" && [ "$probe_reply" -gt "${3:-100}" ]; }
 
 # wait_until [SECONDS] WHAT TEST...: runs TEST every 0.2 s until it succeeds. When SECONDS pass
 # (wait_seconds unless said), or the game ends, a failure that names WHAT and where the screen as it
@@ -432,14 +505,14 @@ wait_until() {
     fi
     if [ "$SECONDS" -ge "$end" ]; then
       local kept="${shots:-/tmp/vorla2-window}-timeout.png"
-      if peek && convert "$last_shot" "$kept"; then
+      if peek && probe png "$last_shot" "$kept"; then
         fail "waited $seconds s for $what; the screen then: $kept"
       else
         fail "waited $seconds s for $what; no screenshot"
       fi
       return 1
     fi
-    sleep 0.2
+    rest 0.2
   done
 }
 
@@ -452,7 +525,7 @@ quiet_until() {
   shift
   until "$@"; do
     running && [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.2
+    rest 0.2
   done
 }
 
@@ -466,21 +539,41 @@ wait_log_line() {
 
 # keep: a private copy of the last screenshot, for later comparison, and its path. The numbered
 # screenshots in /tmp are shared: another run of the same script removes them when it starts.
+kept=0
 keep() {
-  local copy
-  copy=$(mktemp --suffix=".${last_shot##*.}" "$work/kept-XXXXXX")
-  cp "$last_shot" "$copy" && echo "$copy"
+  kept=$((kept + 1))
+  probe copy "$last_shot" "$work/kept-$BASHPID-$kept.ppm" && echo "$work/kept-$BASHPID-$kept.ppm"
 }
+
+# still GEOMETRY [PIXELS]: two screenshots in a row (the second once the game has drawn a frame or
+# two more) that differ inside GEOMETRY in at most PIXELS pixels (20 unless said): a picture that
+# has stopped moving there. wait_still WHAT GEOMETRY [PIXELS]: wait_until it is still, for a
+# screenshot a person will look at, or a comparison that must not see a fade or a slide.
+still() {
+  peek && probe copy "$last_shot" "$work/still.ppm" || return 1
+  rest 0.3
+  peek && ! differs "$work/still.ppm" "$1" "${2:-20}"
+}
+wait_still() { wait_until "$1 to settle" still "${@:2}"; }
 
 # evening_panel: the in-game screen with the control panel, whose evening-class button (enabled in
 # the evening) shows its gold rim; the town, not a diary sheet, behind it. The town's colour
 # follows the time of day and the weather, so only the sheet's pale paper rules it out.
 evening_panel() {
   local r g b
-  read -r r g b <<<"$(pixel 618 708)"
-  [ "$r" -gt 245 ] && [ $((r - b)) -gt 70 ] || return 1
-  read -r r g b <<<"$(pixel 300 450)"
-  ! { [ "$r" -gt 235 ] && [ "$g" -gt 225 ] && [ "$b" -gt 190 ]; }
+  rgb "$panel_class_rim" && [ "$r" -gt 245 ] && [ $((r - b)) -gt 70 ] || return 1
+  ! sheet_at "$intro_sheet"
+}
+
+# evening_panel_or_ended: the in-game screen with the control panel, in the evening or with the day
+# over (the end-of-day arrow at the end-day button).
+evening_panel_or_ended() { evening_panel || { day_arrow && ! sheet_at "$intro_sheet"; }; }
+
+# continue_shown: a report's continue button at the bottom right, its blue bright (a fade darkens
+# it).
+continue_shown() {
+  local r g b
+  rgb "$report_continue_face" && [ "$b" -gt 120 ] && [ "$b" -gt $((r + 60)) ]
 }
 
 # page_or_evening COUNT: a page beyond the COUNT so far has opened, or the evening has started.
@@ -491,54 +584,59 @@ page_or_evening() { log_has "$1" '^Day page: ' || on_screen evening_panel; }
 # day of the game's year N: its night opens the yearly review, or for N = 10 the end-of-game screen.
 # Nothing but these tests sets the variable.
 
-# day_arrow: the end-of-day prompt's gold arrow pointing at the end-day button (988, 737).
+# day_arrow: the end-of-day prompt's gold arrow pointing at the end-day button.
 day_arrow() {
   local r g b
-  read -r r g b <<<"$(pixel 912 735)"
-  [ "$r" -gt 180 ] && [ "$r" -gt $((b + 80)) ]
+  rgb "$panel_end_day_arrow" && [ "$r" -gt 180 ] && [ "$r" -gt $((b + 80)) ]
 }
 # day_page_button: a diary page's big dark button at the bottom right.
 day_page_button() {
   local r g b
-  read -r r g b <<<"$(pixel 1000 735)"
-  [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
+  rgb "$page_button_face" && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
 }
-# day_to_evening [X Y]: the day's pages, each continued by its big button (a hint in the way closed
-# first), until the evening's control panel shows; the pointer is parked at X, Y (200, 500) after
-# each click. Returns 1 (after a failure) when a step does not come.
+page_button_or_evening() { day_page_button || evening_panel; }
+# day_to_evening [POINT]: the day's pages, each continued by its big button (a hint in the way
+# closed first), until the evening's control panel shows; the pointer rests at POINT (rest_sheet)
+# after each click. Returns 1 (after a failure) when a step does not come.
 day_to_evening() {
-  local before park_x=${1:-200} park_y=${2:-500}
+  local before park="${*:-$rest_sheet}"
   for _ in $(seq 6); do
-    on_screen evening_panel && return 0
-    wait_until "the page's button" on_screen day_page_button || return 1
+    wait_until "the page's button or the evening" on_screen page_button_or_evening || return 1
+    evening_panel && return 0
     close_hint || return 1
     before=$(grep -c -- '^Day page: ' "$log")
-    click 980 735
-    point "$park_x" "$park_y"
+    click "$page_button"
+    point "$park"
     wait_until "the next page or the evening" page_or_evening "$before" || return 1
     running || { fail "the game ended during the day"; return 1; }
   done
   wait_until "the evening's control panel" on_screen evening_panel
 }
 
-# day_play_to_night: from a morning page, the day's pages, an evening alone per evening slot, the
-# end-of-day arrow and the end-day button. Returns 1 (after a failure) when a step does not come.
+# end_day: the end-of-day arrow, then the end-day button; the pointer rests at rest_sheet.
+end_day() {
+  wait_until "the end-of-day arrow" on_screen day_arrow || return 1
+  click "$panel_end_day"
+  point "$rest_sheet"
+}
+
+# day_play_to_night: from a morning page (or the evening), the day's pages, an evening alone per
+# evening slot, the end-of-day arrow and the end-day button. Returns 1 (after a failure) when a step
+# does not come.
 day_play_to_night() {
-  local evenings left before
-  day_chooser_gone() { ! is_gold 95 547 && evening_panel; }
+  local left
+  day_chooser_gone() { ! is_gold "$solo_start_rim" && evening_panel; }
   day_to_evening || return 1
   for _ in 1 2; do
     # A hint that came up in the evening (a friend's cold shoulder) takes the click until closed.
-    close_hint 162 || return 1
+    close_hint "$hint_lower_ring" || return 1
     close_hint || return 1
     solo_evening || return 1
     left=$(solo_evenings_left)
     [ "$left" -le 0 ] && break
     wait_until "the chooser to close over the control panel" on_screen day_chooser_gone || return 1
   done
-  wait_until "the end-of-day arrow" on_screen day_arrow || return 1
-  click 988 737
-  point 200 500
+  end_day
 }
 
 # solo_evening: an evening alone as a player spends one: the control panel's solo button, the
@@ -548,30 +646,26 @@ day_play_to_night() {
 solo_evening() {
   local before evenings
   before=$(grep -c '^Solo chooser: ' "$log")
-  click 692 737
+  click "$panel_solo"
   wait_log_line "the solo button to open the chooser" "$before" '^Solo chooser: ' || return 1
-  point 200 500
-  wait_until "the solo chooser's start button" on_screen is_gold 95 547 || return 1
-  close_hint 181 790 || return 1
+  point "$rest_sheet"
+  wait_until "the solo chooser's start button" on_screen is_gold "$solo_start_rim" || return 1
+  close_hint "$hint_solo_ring" || return 1
   before=$(grep -c '^Solo chooser: ' "$log")
-  click 424 262
+  click "$solo_next"
   wait_log_line "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
-  point 200 500
+  point "$rest_sheet"
   evenings=$(grep -c '^Solo evening: ' "$log")
-  click 235 547
+  click "$solo_start"
   wait_log_line "the evening alone" "$evenings" '^Solo evening: ' || return 1
-  point 200 500
+  point "$rest_sheet"
 }
 solo_evenings_left() { grep '^Solo evening: ' "$log" | tail -n1 | sed 's/.*today: \([0-9-]*\)).*/\1/'; }
 
-# first_day_to_night: from the main menu, a new game through the new-game screen, its first day
-# played to its night (day_play_to_night).
-first_day_to_night() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  point 200 500
-  new_game_from_menu || return 1
-  wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || return 1
-  point 200 500
+# first_evening_to_night: from a new game's first evening (VORLA2_TEST_FIRST_EVENING), an evening
+# alone per evening slot, the end-of-day arrow and the end-day button (day_play_to_night).
+first_evening_to_night() {
+  first_evening || return 1
   day_play_to_night
 }
 
@@ -580,12 +674,12 @@ first_day_to_night() {
 leave_and_quit() {
   xdotool key Escape
   wait_until "the question whether to leave the game" on_screen question_shown || return 1
-  click 597 442
-  point 200 500
+  click "$question_ok"
+  point "$rest_sheet"
   wait_until "the main menu after leaving the game" on_screen main_menu_shown || return 1
   xdotool key Escape
   wait_until "the question whether to quit" on_screen question_shown || return 1
-  click 597 442
+  click "$question_ok"
   expect_exit "confirming the quit"
 }
 
@@ -593,117 +687,135 @@ leave_and_quit() {
 # middle of the left-hand panel.
 review_page() {
   local r g b
-  read -r r g b <<<"$(pixel 300 215)"
-  [ "$r" -gt 170 ] && [ $((r - b)) -gt 50 ] && [ "$g" -lt 215 ] && [ "$g" -gt 100 ]
+  rgb "$review_cake" && [ "$r" -gt 170 ] && [ $((r - b)) -gt 50 ] && [ "$g" -lt 215 ] && [ "$g" -gt 100 ]
 }
 # end_game_buttons: the end-of-game screen's two text buttons near the panel's foot.
-end_game_buttons() { is_gold 100 621 && is_gold 460 621; }
-# hint_shown [Y [X]]: a hint window with the ring of its red close button (left of the white cross)
-# at (X, Y): X 632 and Y 142 for the first work day's hint, Y 52 for one raised above a dialog,
-# (790, 181) for the one beside the solo chooser. close_hint [Y [X]] closes it if one is up, waiting
-# until it has gone, the pointer parked at 200, 500.
-hint_shown() { hint_at "${2:-632}" "${1:-142}"; }
-close_hint() { shut_hint "${2:-632}" "${1:-142}" 200 500; }
+end_game_buttons() { is_gold "$end_main_menu_rim" && is_gold "$end_play_on_rim"; }
+
+# --- Hints. A hint window's close button is known by its red ring (hint_*_ring in points.sh).
+# hint_shown [RING]: a hint with its ring at RING (hint_ring) in the last screenshot. close_hint
+# [RING]: closes it if one is up, waiting until it has gone; the pointer rests at rest_sheet.
+hint_shown() { hint_at "${@:-$hint_ring}"; }
+close_hint() { shut_hint "${@:-$hint_ring}" "$rest_sheet"; }
 not_hint_shown() { ! hint_shown "$@"; }
-# hint_at X Y: a hint window's red close button ringed at that point.
+# hint_at RING: a hint window's red close button ringed at that point, lit or not (it lights
+# under the pointer, which the frame after a click may still show there).
 hint_at() {
   local r g b
-  read -r r g b <<<"$(pixel "$1" "$2")"
-  [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
+  rgb "$@" && [ "$r" -gt 170 ] && [ "$g" -lt 160 ] && [ "$b" -lt 130 ] && [ $((r - g)) -gt 70 ]
 }
 no_hint_at() { ! hint_at "$@"; }
-# shut_hint X Y [PARK_X PARK_Y]: the hints ringed at X, Y closed if any is up: one click on the close
-# button of each, the pointer parked (at 500, 60 unless said), and a wait until it has gone or
-# another laid at the same place (an evening's report brings two) shows in its stead. A hint takes
-# its click from its first frame, and a click is never lost to a slow frame: clicking again before
-# the hint has gone would land on what lies under it.
+# shut_hint RING [REST]: the hints ringed at RING closed if any is up: one click on the close button
+# of each, the pointer resting at REST (rest_top), and a wait until it has gone or another laid at
+# the same place (an evening's report brings two) shows in its stead. A hint takes its click from
+# its first frame, and a click is never lost to a slow frame: clicking again before the hint has
+# gone would land on what lies under it.
 shut_hint() {
-  local _ before
+  local _ before x y
+  xy "$1"
   for _ in 1 2 3 4; do
-    on_screen hint_at "$1" "$2" || return 0
+    on_screen hint_at "$x" "$y" || return 0
     before=$(keep)
-    click $(($1 + 7)) "$2"
-    point "${3:-500}" "${4:-60}"
-    wait_until "the hint at $1,$2 to close" on_screen hint_gone "$before" "$1" "$2" || return 1
+    click $((x + 7)) "$y"
+    point "${2:-$rest_top}"
+    wait_until "the hint at $x,$y to close" on_screen hint_gone "$before" "$x" "$y" || return 1
   done
-  on_screen hint_at "$1" "$2" && fail "hint after hint at $1,$2" && return 1
+  on_screen hint_at "$x" "$y" && fail "hint after hint at $x,$y" && return 1
   return 0
 }
 # hint_gone REF X Y: no hint ringed at X, Y in the last screenshot, or another than in the picture
-# REF (its text differs).
-hint_gone() { ! hint_at "$2" "$3" || differs "$1" "300x120+$(($2 - 270))+$(($3 - 22))"; }
+# REF (its text differs in more pixels than its close button's light can).
+hint_gone() { ! hint_at "$2" "$3" || differs "$1" "300x120+$(($2 - 270))+$(($3 - 22))" 1000; }
 # hint_window_at X Y: a hint window whose top left is X, Y, by the red ring of its close button.
-hint_window_at() {
-  local r g b
-  read -r r g b <<<"$(pixel $(($1 + 270)) $(($2 + 22)))"
-  [ "$r" -gt 170 ] && [ "$g" -lt 120 ] && [ "$b" -lt 100 ]
-}
+hint_window_at() { hint_at $(($1 + 270)) $(($2 + 22)); }
 not_hint_window_at() { ! hint_window_at "$@"; }
-# close_report_hint: an evening report's own first-time hint (its window's top left at 620, 160),
-# closed if it is up.
-close_report_hint() { shut_hint 890 182 500 100; }
+# close_report_hint: an evening report's own first-time hint, closed if it is up.
+close_report_hint() { shut_hint "$hint_report_ring" "$rest_high"; }
 
 # --- The phone.
 # phone_lit: the phone's screen in the top right corner lit (pale yellow), not at rest (grey-blue).
 phone_lit() {
   local r g b
-  read -r r g b <<<"$(pixel 971 58)"
-  [ "$r" -gt 220 ] && [ "$g" -gt 200 ] && [ "$b" -lt 200 ]
+  rgb "$phone_screen" && [ "$r" -gt 220 ] && [ "$g" -gt 200 ] && [ "$b" -lt 200 ]
 }
-# inbox_up: the inbox's title bar (blue) over the bottom left of the screen, once it has risen.
+# inbox_up: the inbox over the bottom left of the screen, once it has risen: its title bar blue and
+# its list pale below it (the night sky behind is as blue as the bar, never as pale as the list).
 inbox_up() {
   local r g b
-  read -r r g b <<<"$(pixel 200 270)"
-  [ "$b" -gt 120 ] && [ "$b" -gt $((r + 40)) ]
+  rgb "$inbox_title" && [ "$b" -gt 120 ] && [ "$b" -gt $((r + 40)) ] || return 1
+  rgb "$inbox_list" && [ "$r" -gt 180 ] && [ "$g" -gt 200 ] && [ "$b" -gt 220 ]
 }
-# inbox_rows: the messages in the inbox the last P opened; inbox_row_y ROW: where row ROW (from 0)
-# is clicked.
+# inbox_rows: the messages in the inbox the last P opened; inbox_row ROW: where row ROW (from 0) is
+# clicked.
 inbox_rows() { grep '^Inbox: ' "$log" | tail -n1 | sed 's/^Inbox: \([0-9]*\) .*/\1/'; }
-inbox_row_y() { echo $((164 + 127 + 14 + 32 * $1)); }
+inbox_row() {
+  local x y step
+  read -r x y step <<<"$inbox_rows"
+  echo "$x $((y + step * $1))"
+}
+# open_inbox: P slides the inbox up, once the game has said so and the inbox shows.
+open_inbox() {
+  local inboxes
+  inboxes=$(grep -c '^Inbox: ' "$log")
+  xdotool key p
+  wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || return 1
+  wait_until "the inbox to rise" on_screen inbox_up
+}
+# close_message: Escape closes the message open over the inbox, which stays. The messages open
+# windows of many kinds, of many sizes, which log nothing when they close: a short pause on either
+# side keeps the Escape apart from the clicks around it.
+close_message() {
+  rest 0.3
+  xdotool key Escape
+  rest 0.3
+}
+# open_message TYPE [SENDER] [ROWS]: the inbox's rows from the top (at most ROWS, 13 unless said:
+# those below are past its edge) opened until a message of that type (from SENDER, when given)
+# opens, which is left open; the others are closed again. Returns 1, with no message open, when
+# there is none.
+open_message() {
+  local opened row rows
+  rows=$(inbox_rows)
+  [ "$rows" -gt "${3:-13}" ] && rows=${3:-13}
+  for ((row = 0; row < rows; ++row)); do
+    # A hint that came up meanwhile (a friend's cold shoulder) takes the clicks until it is closed.
+    close_hint "$hint_lower_ring" || return 1
+    close_hint || return 1
+    opened=$(grep -c '^Phone message opened: ' "$log")
+    click "$(inbox_row "$row")"
+    point "$rest_high"
+    wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || return 1
+    grep '^Phone message opened: ' "$log" | tail -n1 | grep -q "type $1 from ${2:-}" && return 0
+    close_message || return 1
+  done
+  return 1
+}
 # find_invitation [SENDER]: P opens the inbox, and its rows are opened from the top until an
 # invitation (from SENDER, when given) opens, which is left open; returns 1 with the inbox closed
 # again when there is none.
 find_invitation() {
-  local inboxes opened row rows
-  inboxes=$(grep -c '^Inbox: ' "$log")
-  xdotool key p
-  wait_log_line "P to open the inbox" "$inboxes" '^Inbox: ' || return 1
-  rows=$(inbox_rows)
-  # The rows past the thirteenth are below the inbox's edge.
-  [ "$rows" -gt 13 ] && rows=13
-  sleep 1
+  open_inbox || return 1
   shot inbox-later
-  for ((row = 0; row < rows; ++row)); do
-    # A hint that came up meanwhile (a friend's cold shoulder) takes the clicks until it is closed.
-    close_hint 162 || return 1
-    close_hint || return 1
-    opened=$(grep -c '^Phone message opened: ' "$log")
-    click 150 "$(inbox_row_y "$row")"
-    point 500 100
-    wait_log_line "row $row to open its message" "$opened" '^Phone message opened: ' || return 1
-    grep '^Phone message opened: ' "$log" | tail -n1 | grep -q "type 2 from ${1:-}" && return 0
-    sleep 0.3
-    xdotool key Escape
-    sleep 0.3
-  done
+  open_message 2 "${1:-}" && return 0
   # Escape closes a hint or message still up before the inbox, and with nothing up asks whether to
   # leave the game: it is pressed only while the inbox shows.
   for _ in 1 2 3 4; do
-    sleep 0.8
-    close_hint 162 || return 1
+    close_hint "$hint_lower_ring" || return 1
     close_hint || return 1
     on_screen inbox_up || break
     xdotool key Escape
+    wait_until "Escape to put the inbox away" on_screen inbox_down
   done
   return 1
 }
+inbox_down() { ! inbox_up; }
 # evening_invitation DAYS [SENDER]: the next DAYS days played to their evenings until an invitation
 # (from SENDER, when given) is open on the screen; the days without one are played to their nights.
 evening_invitation() {
   local day mornings
   for day in $(seq "$1"); do
     mornings=$(grep -c -- '^Day page: waking up' "$log")
-    day_to_evening 500 100 || return 1
+    day_to_evening "$rest_high" || return 1
     close_hint || return 1
     # A ringing phone blinks: it is watched a while, as a lit frame may come a few frames late.
     if until_shown 6 phone_lit && find_invitation "${2:-}"; then
