@@ -4,7 +4,6 @@
 
 #include "GRandom.h"
 #include "GTranslation.h"
-#include "GUI_Message.h"
 #include "GUI_NPCIcon.h"
 #include "GUI_NPCMessage.h"
 #include "SIM_GlobalVariable.h"
