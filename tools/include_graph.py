@@ -92,7 +92,7 @@ def main(argv):
 
     cycle = largest_cycle(sorted(stems), edges)
     files = [rel for rel in texts if owners[rel] & set(cycle)]
-    print(f"largest include cycle: {len(cycle)} classes ({len(files)} files)")
+    print(f"largest include cycle: {len(cycle)} of {len(stems)} classes ({len(files)} of {len(texts)} files)")
     if "--members" in argv:
         for c in sorted(cycle):
             print(f"  {c}")
