@@ -188,17 +188,11 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
   }
   csv.GetNextToken();  // an unused column
 
-  bool closed = false;
-  while (!csv.Finished()) {
-    const std::string field = csv.GetNextString();
-    if (!field.empty() && field[0] == '#') {
-      closed = true;
-      break;
-    }
+  const bool closed = csv.ReadListUntilHash([this, &csv](const std::string& field) {
     const size_t before = m_prerequisites.size();
     AddPreRequisite(CutClassField(field, kMaxClassField).c_str());
     if (m_prerequisites.size() > before) m_prerequisiteColumns.push_back(csv.Column());
-  }
+  });
   if (!closed) {
     GWarnRow(origin, "the prerequisites of evening class " + name +
                              " are not closed by a \"#\" field; the class has no progress per lesson");

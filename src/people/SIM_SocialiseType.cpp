@@ -30,15 +30,12 @@ std::string CutSocialListField(const std::string& field) {
   return field.size() > kMaxSocialListField ? field.substr(0, kMaxSocialListField) : field;
 }
 
-// Reads fields up to the list's closing "#" field; false when the line ended first.
+// Reads the non-empty fields up to the list's closing "#" field, cut; false when the line ended first.
 template <typename Each>
 bool ReadSocialListUntilHash(CSV& csv, Each each) {
-  while (!csv.Finished()) {
-    std::string field = csv.GetNextString();
-    if (!field.empty() && field[0] == '#') return true;
+  return csv.ReadListUntilHash([&each](const std::string& field) {
     if (!field.empty()) each(CutSocialListField(field));
-  }
-  return false;
+  });
 }
 
 }  // namespace
