@@ -77,10 +77,7 @@ void GUI_Crossword::Create(DIFFICULTY difficulty) {
 void SIM_HookEasyCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_EASY); }
 void SIM_HookCrypticCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_CRYPTIC); }
 
-void GUI_Crossword::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Crossword::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_Crossword::ClearSeenIDs() {
   SIM_StandInLog::Record("GUI_Crossword::ClearSeenIDs");

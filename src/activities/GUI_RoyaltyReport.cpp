@@ -26,8 +26,7 @@ void GUI_RoyaltyReport::Create() {
 void GUI_RoyaltyReport::Close() {
   // The night's order is checked at this moment (the day turn's tests).
   SIM_StandInLog::Record("GUI_RoyaltyReport::Close");
-  delete PTheWindow;  // the destructor clears PTheWindow
-  PTheWindow = nullptr;
+  CloseTheWindow(PTheWindow);
 }
 
 GUI_RoyaltyReport::GUI_RoyaltyReport() : GUI_Dialog(true) {

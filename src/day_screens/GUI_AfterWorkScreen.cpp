@@ -49,11 +49,7 @@ void GUI_AfterWorkScreen::Create() {
   PTheWindow = new GUI_AfterWorkScreen;
 }
 
-void GUI_AfterWorkScreen::Close() {
-  GUI_AfterWorkScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_AfterWorkScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_AfterWorkScreen::GUI_AfterWorkScreen() : GUI_DiaryPage("TOOLTIP_AFTERWORK_CONTINUE", Continue) {
   GUI_EventList* events = GUI_GetEventList();

@@ -21,11 +21,7 @@ void GUI_CommuteBackScreen::Create() {
   PTheWindow = new GUI_CommuteBackScreen;
 }
 
-void GUI_CommuteBackScreen::Close() {
-  GUI_CommuteBackScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_CommuteBackScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_CommuteBackScreen::GUI_CommuteBackScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEBACK_COMMUTEBACK", CommuteBack) {
   GUI_EventList* events = GUI_GetEventList();

@@ -40,11 +40,7 @@ void GUI_CommuteInScreen::Create() {
   PTheWindow = new GUI_CommuteInScreen;
 }
 
-void GUI_CommuteInScreen::Close() {
-  GUI_CommuteInScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_CommuteInScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_CommuteInScreen::GUI_CommuteInScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEIN_STARTWORK", StartWork) {
   GUI_EventList* events = GUI_GetEventList();

@@ -31,9 +31,7 @@ void GUI_RestaurantChooser::Create(SIM_RestaurantInstance* outing) {
 
 void GUI_RestaurantChooser::Close() {
   SIM_StandInLog::Record("GUI_RestaurantChooser::Close");  // the day turn's order, for its test
-  GUI_RestaurantChooser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  CloseTheWindow(PTheWindow);
 }
 
 void GUI_RestaurantChooser::NextRestaurant(int) {

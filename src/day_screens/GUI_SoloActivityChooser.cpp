@@ -45,9 +45,7 @@ void GUI_SoloActivityChooser::Create() {
 
 void GUI_SoloActivityChooser::Close() {
   SIM_StandInLog::Record("GUI_SoloActivityChooser::Close");
-  GUI_SoloActivityChooser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  CloseTheWindow(PTheWindow);
 }
 
 GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {

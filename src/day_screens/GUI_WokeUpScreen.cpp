@@ -100,11 +100,7 @@ void GUI_WokeUpScreen::Create() {
   PTheWindow = new GUI_WokeUpScreen;
 }
 
-void GUI_WokeUpScreen::Close() {
-  GUI_WokeUpScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_WokeUpScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_WokeUpScreen::GUI_WokeUpScreen()
     : GUI_DiaryPage(IsWorkingDay() ? "TOOLTIP_WOKEUP_COMMUTEIN" : "TOOLTIP_WOKEUP_STAYHOME",

@@ -24,11 +24,7 @@ void GUI_WorkDayScreen::Create() {
   PTheWindow = new GUI_WorkDayScreen;
 }
 
-void GUI_WorkDayScreen::Close() {
-  GUI_WorkDayScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_WorkDayScreen::Close() { CloseTheWindow(PTheWindow); }
 
 std::string GUI_WorkDayScreen::EarningsText(float tip, float earnings, const std::string& industry,
                                             float performance) {

@@ -55,9 +55,7 @@ void GUI_PostMortem::Close() {
   SIM_StandInLog::Record("GUI_PostMortem::Close");  // the day turn's order, for its test
   // Cleared first: the closing steps (the evening's AfterPostMortem, the phone's stored scripts)
   // may open the next report, which must not be forgotten when this delete returns.
-  GUI_PostMortem* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  CloseTheWindow(PTheWindow);
 }
 
 void GUI_PostMortem::Continue(int) { Close(); }

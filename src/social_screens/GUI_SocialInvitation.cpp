@@ -71,10 +71,7 @@ void GUI_SocialInvitation::Create(SIM_SocialInvitation* invitation) {
   if (invitation) new GUI_SocialInvitation(invitation);  // the window manager owns it
 }
 
-void GUI_SocialInvitation::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_SocialInvitation::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SocialInvitation::Clear() {
   SIM_StandInLog::Record("GUI_SocialInvitation::Clear");
