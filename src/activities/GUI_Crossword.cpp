@@ -19,7 +19,7 @@
 #include "SIM_JobInstance.h"
 #include "SIM_Script.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -80,7 +80,7 @@ void SIM_HookCrypticCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULT
 void GUI_Crossword::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_Crossword::ClearSeenIDs() {
-  SIM_StandInLog::Record("GUI_Crossword::ClearSeenIDs");
+  TURN_MARK();
   SeenIDs.clear();
 }
 

@@ -16,7 +16,7 @@
 #include "SIM_FunctionTable.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_SoloActivityInstance.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_TVInstance.h"
 #include "SIM_Vede.h"
 
@@ -57,7 +57,7 @@ SIM_SoloActivityType::SIM_SoloActivityType() {
 SIM_SoloActivityType::~SIM_SoloActivityType() { All.remove(this); }
 
 void SIM_SoloActivityType::Open() {
-  SIM_StandInLog::Record("SIM_SoloActivityType::Open");
+  TURN_MARK();
   Close();
   LoadTypes();
 }

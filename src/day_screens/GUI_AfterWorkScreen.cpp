@@ -5,7 +5,7 @@
 #include "GUI_EventList.h"
 #include "SIM_PetBase.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_AfterWorkScreen* GUI_AfterWorkScreen::PTheWindow = nullptr;
 
@@ -44,7 +44,7 @@ std::string TellNews(const GUI_EventList* events) {
 }  // namespace
 
 void GUI_AfterWorkScreen::Create() {
-  SIM_StandInLog::Record("GUI_AfterWorkScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_AfterWorkScreen;
 }

@@ -6,7 +6,7 @@
 #include "GUI_Sounds.h"
 #include "SIM_Commute.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_CommuteBackScreen* GUI_CommuteBackScreen::PTheWindow = nullptr;
 
@@ -16,7 +16,7 @@ const char* const kKungFu = "data/sounds/kungfu.ogg";
 }  // namespace
 
 void GUI_CommuteBackScreen::Create() {
-  SIM_StandInLog::Record("GUI_CommuteBackScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_CommuteBackScreen;
 }

@@ -7,7 +7,7 @@
 #include "SIM_Description.h"
 #include "SIM_JobBase.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
 
@@ -35,7 +35,7 @@ std::string QuietTrip() {
 }  // namespace
 
 void GUI_CommuteInScreen::Create() {
-  SIM_StandInLog::Record("GUI_CommuteInScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_CommuteInScreen;
 }

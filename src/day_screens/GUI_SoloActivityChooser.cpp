@@ -18,7 +18,7 @@
 #include "SIM_Attribute.h"
 #include "SIM_SIM.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_SoloActivityChooser* GUI_SoloActivityChooser::PTheWindow = nullptr;
 
@@ -44,7 +44,7 @@ void GUI_SoloActivityChooser::Create() {
 }
 
 void GUI_SoloActivityChooser::Close() {
-  SIM_StandInLog::Record("GUI_SoloActivityChooser::Close");
+  TURN_MARK();
   CloseTheWindow(PTheWindow);
 }
 

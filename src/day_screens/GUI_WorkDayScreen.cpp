@@ -13,13 +13,13 @@
 #include "SIM_JobInstance.h"
 #include "SIM_NPC.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 GUI_WorkDayScreen* GUI_WorkDayScreen::PTheWindow = nullptr;
 
 void GUI_WorkDayScreen::Create() {
-  SIM_StandInLog::Record("GUI_WorkDayScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_WorkDayScreen;
 }

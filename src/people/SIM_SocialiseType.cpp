@@ -16,7 +16,7 @@
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_Rumour.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_SocialiseType*> SIM_SocialiseType::All;
@@ -52,7 +52,7 @@ SIM_SocialiseType::~SIM_SocialiseType() {
 }
 
 void SIM_SocialiseType::Open() {
-  SIM_StandInLog::Record("SIM_SocialiseType::Open");
+  TURN_MARK();
   Close();
   LoadTypes();
 }
