@@ -25,7 +25,7 @@ SIM_ScheduledEvents::~SIM_ScheduledEvents() { Clear(); }
 void SIM_ScheduledEvents::ScheduleEvent(const std::string& key, const SIM_Date& date, const std::string& text) {
   for (SIM_ScheduleData* data : m_events) {
     if (data->key == key && data->date.IsSameDay(date)) {
-      GWarning("duplicate eevnt scheduling attempt", __FILE__, __LINE__);
+      GWarning("duplicate eevnt scheduling attempt", __FILE__, __LINE__);  // "eevnt" as the logs have always said it
       return;
     }
   }
