@@ -119,6 +119,14 @@ bool CSV::IsNumber(const std::string& text, bool whole) {
   return digits;
 }
 
+double CSV::NumberOrZero(const std::string& text, bool whole, const std::string& origin, const std::string& what,
+                         const std::string& whose) {
+  if (IsNumber(text, whole)) return whole ? double(ParseInt(text.c_str())) : double(ParseFloat(text.c_str()));
+  if (!text.empty())
+    GWarnRow(origin, what + " \"" + text + "\" " + whose + " is not a " + (whole ? "whole " : "") + "number; taken as 0");
+  return 0.0;
+}
+
 float CSV::ParseFloat(const char* text) {
   if (!text) return 0.0f;
   while (*text && std::isspace((unsigned char)*text)) ++text;

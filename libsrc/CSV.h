@@ -84,6 +84,23 @@ class CSV {
   // `whole`, one point; blanks around it allowed, nothing else. Readers warn about a field that is
   // not, rather than reading it as 0 unnoticed.
   static bool IsNumber(const std::string& text, bool whole = false);
+  // A field the tables write as a number (whole when `whole`): its value, or 0 when it is not one,
+  // with a warning for the row `origin` ("<what> "<text>" <whose> is not a number; taken as 0").
+  // An empty field is 0 without a warning.
+  static double NumberOrZero(const std::string& text, bool whole, const std::string& origin, const std::string& what,
+                             const std::string& whose);
+
+  // Reads the fields of a list that a field starting with "#" closes, handing `each` every field
+  // before it, empty ones too. False when the line ended before such a field.
+  template <typename Each>
+  bool ReadListUntilHash(Each each) {
+    while (!Finished()) {
+      const std::string field = GetNextString();
+      if (!field.empty() && field[0] == '#') return true;
+      each(field);
+    }
+    return false;
+  }
 
   // The origin for a reader of one field of a row (a list inside a quoted field): the row's origin
   // and the field, so a warning about the field says where it is. "" when the row has no origin.

@@ -10,7 +10,7 @@
 #include "LibTextEngine.h"
 #include "SIM_Book.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_BookDetails* GUI_BookDetails::PTheWindow = nullptr;
 
@@ -27,7 +27,7 @@ void GUI_BookDetails::Create(SIM_Book* book) {
 
 void GUI_BookDetails::Close() {
   // The day turn's moment (DayTurnTest follows it).
-  SIM_StandInLog::Record("GUI_BookDetails::Close");
+  TURN_MARK();
   Dismiss();
 }
 

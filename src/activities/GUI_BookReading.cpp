@@ -26,10 +26,7 @@ void GUI_BookReading::Create(SIM_Book* book, int pagesToday, float concentration
   new GUI_BookReading(book, pagesToday, concentration, readable);
 }
 
-void GUI_BookReading::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_BookReading::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_BookReading::GUI_BookReading(SIM_Book* book, int pagesToday, float, bool readable)
     : GUI_Dialog(true), m_book(book) {

@@ -20,7 +20,7 @@
 #include "SIM_JobInstance.h"
 #include "SIM_Script.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -78,13 +78,10 @@ void GUI_Crossword::Create(DIFFICULTY difficulty) {
 void SIM_HookEasyCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_EASY); }
 void SIM_HookCrypticCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_CRYPTIC); }
 
-void GUI_Crossword::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Crossword::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_Crossword::ClearSeenIDs() {
-  SIM_StandInLog::Record("GUI_Crossword::ClearSeenIDs");
+  TURN_MARK();
   SeenIDs.clear();
 }
 

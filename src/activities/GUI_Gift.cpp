@@ -24,10 +24,7 @@ void GUI_Gift::Create(SIM_Asset* gift) {
   new GUI_Gift(gift);
 }
 
-void GUI_Gift::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Gift::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_Gift::Sell(int) {
   if (!PTheWindow) return;

@@ -50,10 +50,7 @@ void GUI_PetDetails::Create(SIM_PetBase* pet, const std::string& detailsKey) {
   new GUI_PetDetails(pet, detailsKey);
 }
 
-void GUI_PetDetails::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_PetDetails::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_PetDetails::Rename(int) {
   if (PTheWindow) GUI_PetNameDialog::Create(PTheWindow);

@@ -33,10 +33,7 @@ void GUI_PetNameDialog::Create(GUI_PetDetails* details) {
   new GUI_PetNameDialog(details);
 }
 
-void GUI_PetNameDialog::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_PetNameDialog::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_PetNameDialog::Done(int) {
   GUI_PetNameDialog* dialog = PTheWindow;

@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_RoyaltyStream.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "StringUtils.h"
 
 GUI_RoyaltyReport* GUI_RoyaltyReport::PTheWindow = nullptr;
@@ -25,9 +25,8 @@ void GUI_RoyaltyReport::Create() {
 
 void GUI_RoyaltyReport::Close() {
   // The night's order is checked at this moment (the day turn's tests).
-  SIM_StandInLog::Record("GUI_RoyaltyReport::Close");
-  delete PTheWindow;  // the destructor clears PTheWindow
-  PTheWindow = nullptr;
+  TURN_MARK();
+  CloseTheWindow(PTheWindow);
 }
 
 GUI_RoyaltyReport::GUI_RoyaltyReport() : GUI_Dialog(true) {

@@ -34,11 +34,7 @@ void GUI_SurfWeb::Create() {
   new GUI_SurfWeb();  // the window manager owns it
 }
 
-void GUI_SurfWeb::Close() {
-  GUI_SurfWeb* screen = PTheWindow;
-  PTheWindow = nullptr;
-  delete screen;
-}
+void GUI_SurfWeb::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_SurfWeb::GUI_SurfWeb() {
   PTheWindow = this;

@@ -51,11 +51,7 @@ void GUI_VideoGame::Create() {
   new GUI_VideoGame();
 }
 
-void GUI_VideoGame::Close() {
-  GUI_VideoGame* game = PTheWindow;
-  PTheWindow = nullptr;
-  delete game;
-}
+void GUI_VideoGame::Close() { CloseTheWindow(PTheWindow); }
 
 std::string GUI_VideoGame::FormatScore(int score) {
   std::string digits = std::to_string(score < 0 ? -score : score);

@@ -33,11 +33,7 @@ void GUI_WatchTV::Create(SIM_TVInstance* instance) {
   new GUI_WatchTV(instance);  // the window manager owns it
 }
 
-void GUI_WatchTV::Close() {
-  GUI_WatchTV* remote = PTheWindow;
-  PTheWindow = nullptr;
-  delete remote;
-}
+void GUI_WatchTV::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_WatchTV::Hide() {
   GUI_WatchTV* remote = PTheWindow;

@@ -23,7 +23,7 @@
 #include "SIM_SIM.h"
 #include "SIM_Skill.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -90,7 +90,7 @@ HOOK_EveningClassType::~HOOK_EveningClassType() {
 }
 
 void HOOK_EveningClassType::Open() {
-  SIM_StandInLog::Record("HOOK_EveningClassType::Open");
+  TURN_MARK();
   Close();
   LoadFromCSV("data/simulation/eveningclasses.csv", false);
   const std::string folder = GetGame() ? GetGame()->GetModClassesDir() : std::string();
@@ -188,17 +188,11 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
   }
   csv.GetNextToken();  // an unused column
 
-  bool closed = false;
-  while (!csv.Finished()) {
-    const std::string field = csv.GetNextString();
-    if (!field.empty() && field[0] == '#') {
-      closed = true;
-      break;
-    }
+  const bool closed = csv.ReadListUntilHash([this, &csv](const std::string& field) {
     const size_t before = m_prerequisites.size();
     AddPreRequisite(CutClassField(field, kMaxClassField).c_str());
     if (m_prerequisites.size() > before) m_prerequisiteColumns.push_back(csv.Column());
-  }
+  });
   if (!closed) {
     GWarnRow(origin, "the prerequisites of evening class " + name +
                              " are not closed by a \"#\" field; the class has no progress per lesson");
@@ -322,7 +316,7 @@ void HOOK_EveningClassType::ProcessReminders(bool calendarOnly) {
 }
 
 void HOOK_EveningClassType::GenerateReminders() {
-  SIM_StandInLog::Record("HOOK_EveningClassType::GenerateReminders");
+  TURN_MARK();
   const ClassList enrolled = Enrolled;  // finishing a course takes it out of the list
   for (HOOK_EveningClassType* cls : enrolled) {
     if (cls->IsCompleted()) cls->CourseFinished();
@@ -335,7 +329,7 @@ void HOOK_EveningClassType::GenerateReminders() {
 }
 
 void HOOK_EveningClassType::ClearReminders() {
-  SIM_StandInLog::Record("HOOK_EveningClassType::ClearReminders");
+  TURN_MARK();
   for (HOOK_EveningClassType* cls : Enrolled) cls->DropReminder();
 }
 

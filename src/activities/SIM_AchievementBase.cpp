@@ -6,7 +6,7 @@
 #include "GRandom.h"
 #include "GTranslation.h"
 #include "GUI_Message.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::vector<std::string> SIM_AchievementBase::AchievementStrings;
 
@@ -46,7 +46,7 @@ void SIM_AchievementBase::ShowOutcome(const char* textKey, const char* titleKey,
 
 void SIM_AchievementBase::Open() {
   // The day turn's tests watch for this moment of a new game.
-  SIM_StandInLog::Record("SIM_AchievementBase::Open");
+  TURN_MARK();
   AchievementStrings.clear();
 }
 

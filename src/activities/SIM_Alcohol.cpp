@@ -14,7 +14,7 @@
 #include "SIM_ScheduledEvents.h"
 #include "SIM_SmallTalk.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 namespace {
@@ -42,7 +42,7 @@ void SIM_Alcohol::Restore(float addictionStrength, bool alcoholic, float bloodAl
 
 void SIM_Alcohol::Process() {
   // The day turn's tests watch for this moment of the evening.
-  SIM_StandInLog::Record("SIM_Alcohol::Process");
+  TURN_MARK();
   const float alcohol = SIM_GetVede()->GetValue("alcohol");
   if (!m_alcoholic) {
     if (alcohol > 0.75f)

@@ -19,7 +19,7 @@
 #include "SIM_PetFood.h"
 #include "SIM_Script.h"
 #include "SIM_SmallTalk.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 
@@ -80,7 +80,7 @@ void SIM_PetBase::SpendTimeAll() {
 void SIM_HookHomeWithPets() { SIM_PetBase::SpendTimeAll(); }
 
 void SIM_PetBase::ClearReminders() {
-  SIM_StandInLog::Record("SIM_PetBase::ClearReminders");  // the night's order is checked here
+  TURN_MARK();  // the night's order is checked here
   ForgetReminders();
 }
 

@@ -3,14 +3,14 @@
 #include "ExitCleanup.h"
 #include "SIM_Finances.h"
 #include "SIM_PetBase.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_PetMeal*> SIM_PetMeal::All;
 
 SIM_PetFood* SIM_PetFood::Create(const std::string& animal) { return new SIM_PetFood(animal); }
 
 void SIM_PetFood::Open() {
-  SIM_StandInLog::Record("SIM_PetFood::Open");  // the new game's order is checked here
+  TURN_MARK();  // the new game's order is checked here
   SIM_PetMeal::Open();
 }
 

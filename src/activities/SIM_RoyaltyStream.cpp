@@ -6,7 +6,7 @@
 #include "GUI_PhoneMessage.h"
 #include "SIM_Finances.h"
 #include "SIM_GlobalVariable.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_RoyaltyStream*> SIM_RoyaltyStream::All;
 
@@ -25,7 +25,7 @@ SIM_RoyaltyStream::~SIM_RoyaltyStream() { All.remove(this); }
 
 void SIM_RoyaltyStream::Open() {
   // The day turn's tests watch for this moment of a new game.
-  SIM_StandInLog::Record("SIM_RoyaltyStream::Open");
+  TURN_MARK();
   Close();
 }
 
@@ -34,7 +34,7 @@ void SIM_RoyaltyStream::Close() {
 }
 
 void SIM_RoyaltyStream::NextWeekAll() {
-  SIM_StandInLog::Record("SIM_RoyaltyStream::NextWeekAll");
+  TURN_MARK();
   const float degrade = SIM_GetGlobalVariables()->Get("GV_ROYALTY_DEGRADE");
   float sum = 0.0f;
   for (SIM_RoyaltyStream* stream : All) {

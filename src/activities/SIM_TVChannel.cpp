@@ -14,10 +14,7 @@ bool SIM_TVChannel::Load(const std::string& row, const std::string& origin) {
   m_guiName = csv.GetNextString();
   if (m_guiName.empty()) m_guiName = m_name;
   m_spare = csv.GetNextString();
-  const std::string cable = csv.GetNextString();
-  if (!cable.empty() && !CSV::IsNumber(cable, true))
-    GWarnRow(origin, "the cable column \"" + cable + "\" of channel " + m_name + " is not a whole number; taken as 0");
-  m_needsCable = CSV::IsNumber(cable, true) && CSV::ParseInt(cable.c_str()) != 0;
+  m_needsCable = CSV::NumberOrZero(csv.GetNextString(), true, origin, "the cable column", "of channel " + m_name) != 0.0;
   m_tooltip = csv.GetNextString();
   SIM_ReadEffectColumns(csv, *this, origin, "channel " + m_name);
   return true;

@@ -25,7 +25,7 @@
 #include "SIM_PetFood.h"
 #include "SIM_Script.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -91,7 +91,7 @@ SIM_Asset::~SIM_Asset() {
 }
 
 void SIM_Asset::Open(const char* file) {
-  SIM_StandInLog::Record("SIM_Asset::Open");
+  TURN_MARK();
   Close();
   const char* path = file ? file : kAssetsFile;
   if (!GFile::FileExists(path)) {
@@ -286,7 +286,7 @@ void SIM_Asset::InsufficientUpkeep() {
 }
 
 void SIM_Asset::ProcessAll() {
-  SIM_StandInLog::Record("SIM_Asset::ProcessAll");
+  TURN_MARK();
   // An owned script may buy, give away or use up an asset; the walk goes over a copy so that
   // does not disturb it.
   const std::list<SIM_Asset*> assets = All;

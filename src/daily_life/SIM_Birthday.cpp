@@ -8,7 +8,7 @@
 #include "SIM_NPC.h"
 #include "SIM_Relationship.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 SIM_Birthday* SIM_GetBirthday() {
@@ -36,7 +36,7 @@ float SIM_Birthday::GoodScale(int guests) { return std::clamp(0.25f * (float)(gu
 float SIM_Birthday::DepressingScale(int guests) { return std::clamp(0.25f * (float)(4 - guests), 0.0f, 1.0f); }
 
 void SIM_Birthday::ProcessBirthday() {
-  SIM_StandInLog::Record("SIM_Birthday::ProcessBirthday");
+  TURN_MARK();
   m_partyGuests = CountGuests();
   GUI_ChangeNotifier::CloseAll();
   SIM_Script* script = SIM_GetScript();

@@ -18,7 +18,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_ScheduledEvents.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 SIM_BowlingTeam* SIM_GetBowlingTeam() {
@@ -27,7 +27,7 @@ SIM_BowlingTeam* SIM_GetBowlingTeam() {
 }
 
 void SIM_BowlingTeam::Reset() {
-  SIM_StandInLog::Record("SIM_BowlingTeam::Reset");
+  TURN_MARK();
   m_onTeam = false;
   m_hasBeenOnTeam = false;
 }
@@ -81,7 +81,7 @@ void SIM_BowlingTeam::LeaveTeam() {
 }
 
 void SIM_BowlingTeam::NextDay() {
-  SIM_StandInLog::Record("SIM_BowlingTeam::NextDay");
+  TURN_MARK();
   if (!m_onTeam) return;
   SIM_Vede* vede = SIM_GetVede();
   vede->ApplyEffect("confidence", 0.14f, 0.0f, "bowlingteam");

@@ -14,7 +14,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
@@ -38,7 +38,7 @@ std::string SIM_Commute::GetMethodVerbData() {
 }
 
 void SIM_Commute::ProcessCommute() {
-  SIM_StandInLog::Record("SIM_Commute::ProcessCommute");
+  TURN_MARK();
   if (SIM_Date::PPresentDay && SIM_Date::PPresentDay->GetDayOfWeek() > 4) return;
 
   SIM_CommuteMethod::CheckValidMethod();

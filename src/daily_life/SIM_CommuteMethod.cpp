@@ -11,7 +11,7 @@
 #include "SIM_JobBase.h"
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_CommuteMethod*> SIM_CommuteMethod::All;
@@ -104,7 +104,7 @@ void SIM_CommuteMethod::MakeCurrent() {
 }
 
 void SIM_CommuteMethod::SetMethodByName(const std::string& name) {
-  SIM_StandInLog::Record("SIM_CommuteMethod::SetMethodByName");
+  TURN_MARK();
   // Without a table Open has said so already; there is nothing to choose from.
   if (All.empty()) return;
   SIM_CommuteMethod* method = GetByName(name);
@@ -123,7 +123,7 @@ SIM_CommuteMethod* SIM_CommuteMethod::GetByName(const std::string& name) {
 }
 
 void SIM_CommuteMethod::CheckValidMethod() {
-  SIM_StandInLog::Record("SIM_CommuteMethod::CheckValidMethod");
+  TURN_MARK();
   SIM_CommuteMethod* current = GetCurrent();
   if (!current) return;
   if (!current->IsSelectable()) {

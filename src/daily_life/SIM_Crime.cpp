@@ -19,7 +19,7 @@
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
 #include "SIM_SmallTalk.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 namespace {
@@ -38,7 +38,7 @@ SIM_Crime::SIM_Crime() : m_minInterval((int32_t)SIM_GetGlobalVariables()->Get("C
 
 void SIM_Crime::Initialise() {
   // The day turn's tests watch for the new game's crime draw at this moment.
-  SIM_StandInLog::Record("SIM_Crime::Initialise");
+  TURN_MARK();
   m_daysToNextMugging = DrawCountdown("GV_MUGGING_INTERVAL_MIN", "GV_MUGGING_INTERVAL_MAX");
   m_daysToNextBurglary = DrawCountdown("GV_BURGLARY_INTERVAL_MIN", "GV_BURGLARY_INTERVAL_MAX");
 }
@@ -59,7 +59,7 @@ void SIM_Crime::TakeCash(float lo, float hi) {
 }
 
 void SIM_Crime::CheckForMugging() {
-  SIM_StandInLog::Record("SIM_Crime::CheckForMugging");
+  TURN_MARK();
   --m_daysToNextMugging;
   if (TurnsSinceLastCrime() < m_minInterval) return;
   if (m_daysToNextMugging > 0) return;
@@ -100,7 +100,7 @@ void SIM_Crime::Mugged() {
 }
 
 void SIM_Crime::CheckForBurglary() {
-  SIM_StandInLog::Record("SIM_Crime::CheckForBurglary");
+  TURN_MARK();
   --m_daysToNextBurglary;
   if (TurnsSinceLastCrime() < m_minInterval) return;
   if (!SIM_GetHealth()->IsHealthy()) return;

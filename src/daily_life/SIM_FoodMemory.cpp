@@ -2,7 +2,7 @@
 
 #include "ExitCleanup.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ SIM_FoodMemory* SIM_GetFoodMemory() {
 SIM_FoodMemory::~SIM_FoodMemory() { Clear(); }
 
 void SIM_FoodMemory::Open() {
-  SIM_StandInLog::Record("SIM_FoodMemory::Open");
+  TURN_MARK();
   SIM_GetFoodMemory()->Clear();
 }
 

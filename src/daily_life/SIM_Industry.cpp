@@ -6,7 +6,7 @@
 #include "GDebug.h"
 #include "SIM_CharacterType.h"
 #include "SIM_NamedValue.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::vector<SIM_Industry*> SIM_Industry::All;
 
@@ -35,7 +35,7 @@ bool SIM_Industry::Load(CSV& csv, const std::string& origin) {
 }
 
 void SIM_Industry::ClearGlobalFlags() {
-  SIM_StandInLog::Record("SIM_Industry::ClearGlobalFlags");
+  TURN_MARK();
   for (SIM_Industry* industry : All) SIM_NamedValueList::ForceGlobal(industry->m_name, 0.0f);
 }
 

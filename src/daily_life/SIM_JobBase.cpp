@@ -20,7 +20,7 @@
 #include "SIM_NPC.h"
 #include "SIM_PortraitDatabase.h"
 #include "SIM_Relationship.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Date.h"
 #include "SIM_Vede.h"
 
@@ -248,7 +248,7 @@ void SIM_JobBase::LoadModdedJobs() {
 }
 
 void SIM_JobBase::Open() {
-  SIM_StandInLog::Record("SIM_JobBase::Open");
+  TURN_MARK();
   Close();
   LoadJobsFromCSV(kJobsFile);
   LoadModdedJobs();
@@ -281,7 +281,7 @@ void SIM_JobBase::Close() {
 // The lists
 
 void SIM_JobBase::UpdateAvailability() {
-  SIM_StandInLog::Record("SIM_JobBase::UpdateAvailability");
+  TURN_MARK();
   DrawAvailability();
 }
 
@@ -304,7 +304,7 @@ void SIM_JobBase::RebuildValidJobsList(const std::string& industry, bool require
 }
 
 SIM_JobBase* SIM_JobBase::GetJobByGUID(int guid, bool complain) {
-  SIM_StandInLog::Record("SIM_JobBase::GetJobByGUID");
+  TURN_MARK();
   for (SIM_JobBase* job : AllJobs) {
     if (job->m_guid == guid) return job;
   }

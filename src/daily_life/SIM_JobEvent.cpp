@@ -13,7 +13,7 @@
 #include "MacFile.h"
 #include "SIM_JobBase.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::vector<SIM_JobEvent*> SIM_JobEvent::All;
@@ -50,7 +50,7 @@ SIM_JobEvent::SIM_JobEvent() {
 SIM_JobEvent::~SIM_JobEvent() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
 
 void SIM_JobEvent::Open() {
-  SIM_StandInLog::Record("SIM_JobEvent::Open");
+  TURN_MARK();
   Close();
   GFileList folders;
   folders.AddDirectories((std::string(kFolder) + "*.*").c_str());

@@ -13,7 +13,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_Script.h"
 #include "SIM_SmallTalk.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
@@ -111,7 +111,7 @@ void SIM_JobInstance::SetNewFriend(SIM_NPC* npc) {
 }
 
 void SIM_JobInstance::ProcessWorkDay() {
-  SIM_StandInLog::Record("SIM_JobInstance::ProcessWorkDay");
+  TURN_MARK();
   m_event = nullptr;
   m_newFriend = nullptr;
   if (!m_job) return;
@@ -148,7 +148,7 @@ void SIM_JobInstance::ProcessWorkDay() {
 }
 
 void SIM_JobInstance::ResolveFirings() {
-  SIM_StandInLog::Record("SIM_JobInstance::ResolveFirings");
+  TURN_MARK();
   SIM_Vede* vede = SIM_GetVede();
   SIM_JobInstance* instance = vede->GetJobInstance();
   if (!instance || !instance->m_fired) return;

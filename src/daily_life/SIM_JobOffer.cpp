@@ -13,7 +13,7 @@
 #include "SIM_NPC.h"
 #include "SIM_NamedValue.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::vector<SIM_JobOffer*> SIM_JobOffer::All;
@@ -89,7 +89,7 @@ float SIM_JobOffer::GetJobChance() {
 }
 
 void SIM_JobOffer::ProcessAll() {
-  SIM_StandInLog::Record("SIM_JobOffer::ProcessAll");
+  TURN_MARK();
   // An answer that rang and was not opened before the night cleared the phone has lapsed: nothing
   // could open it any more, and a loaded game would ring it again.
   const std::vector<SIM_JobOffer*> offers = All;

@@ -9,7 +9,7 @@
 #include "SIM_JobBase.h"
 #include "SIM_NPC.h"
 #include "SIM_Relationship.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 SIM_JobUnlocks* SIM_GetJobUnlocks() {
@@ -21,13 +21,13 @@ SIM_JobUnlocks* SIM_GetJobUnlocks() {
 SIM_JobUnlocks::SIM_JobUnlocks() = default;
 
 void SIM_JobUnlocks::Reset() {
-  SIM_StandInLog::Record("SIM_JobUnlocks::Reset");
+  TURN_MARK();
   m_dayCounter = 0;
   m_unlockedJobs.clear();
 }
 
 void SIM_JobUnlocks::NextDay() {
-  SIM_StandInLog::Record("SIM_JobUnlocks::NextDay");
+  TURN_MARK();
   ++m_dayCounter;
   SIM_GlobalVariable* tuning = SIM_GetGlobalVariables();
   if (m_dayCounter <= (int)tuning->Get("JOB_UNLOCK_INTERVAL")) return;

@@ -9,7 +9,7 @@
 #include "SIM_Date.h"
 #include "SIM_MagazineAsset.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_Magazine*> SIM_Magazine::All;
 
@@ -34,7 +34,7 @@ SIM_Magazine::~SIM_Magazine() {
 }
 
 void SIM_Magazine::Open(const char* file) {
-  SIM_StandInLog::Record("SIM_Magazine::Open");
+  TURN_MARK();
   Close();
   CSpreadsheet sheet(file);
   for (size_t row = 0; row < sheet.size(); ++row) {
@@ -84,7 +84,7 @@ void SIM_Magazine::RefreshAll() {
 }
 
 void SIM_Magazine::UpdateAll() {
-  SIM_StandInLog::Record("SIM_Magazine::UpdateAll");
+  TURN_MARK();
   if (SIM_Date::PPresentDay && SIM_Date::PPresentDay->GetDayOfWeek() == kNewIssueDayOfWeek) RefreshAll();
 }
 

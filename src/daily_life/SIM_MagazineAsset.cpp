@@ -5,7 +5,7 @@
 #include "GUI_MagazineDetails.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_Magazine.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_MagazineAsset*> SIM_MagazineAsset::All;
@@ -43,7 +43,7 @@ void SIM_MagazineAsset::Read() {
 }
 
 void SIM_MagazineAsset::ProcessMagazines() {
-  SIM_StandInLog::Record("SIM_MagazineAsset::ProcessMagazines");
+  TURN_MARK();
   if (SIM_GetGlobalVariables()->Get("MAGAZINE_MAX_TIREDNESS") <= SIM_GetVede()->GetValue("tiredness")) return;
   for (SIM_MagazineAsset* issue : All) {
     if (!issue->IsOwned()) continue;

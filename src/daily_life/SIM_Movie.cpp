@@ -14,7 +14,7 @@
 #include "SIM_Date.h"
 #include "SIM_NamedValue.h"
 #include "SIM_Rumour.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_Movie*> SIM_Movie::LoadList;
 std::list<SIM_Movie*> SIM_Movie::Movies;
@@ -61,7 +61,7 @@ SIM_Movie::~SIM_Movie() {
 void SIM_Movie::Open() { Open(kTable); }
 
 void SIM_Movie::Open(const char* file) {
-  SIM_StandInLog::Record("SIM_Movie::Open");
+  TURN_MARK();
   RegisterExitCleanup(Close);
   Close();
   std::unique_ptr<CSpreadsheet> sheet;
@@ -144,7 +144,7 @@ bool SIM_Movie::NewFilmShowing() {
 }
 
 void SIM_Movie::NextDay() {
-  SIM_StandInLog::Record("SIM_Movie::NextDay");
+  TURN_MARK();
   if (!SIM_Date::PPresentDay || SIM_Date::PPresentDay->GetDayOfWeek() != kProgrammeDay) return;
   if (Movies.empty()) return;
   if (CurrentMovieIt == Movies.end() || ++CurrentMovieIt == Movies.end()) CurrentMovieIt = Movies.begin();

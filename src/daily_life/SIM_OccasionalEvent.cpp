@@ -5,7 +5,7 @@
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "SIM_ScheduledEvents.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 SIM_OccasionalEvent::SIM_OccasionalEvent(int minimumDays, int maximumDays, const char* eventName,
                                          const char* reminderKey)
@@ -20,7 +20,7 @@ void SIM_OccasionalEvent::Reset() {
 }
 
 void SIM_OccasionalEvent::NextDay() {
-  SIM_StandInLog::Record(NightlyMark());
+  SIM_TurnMarks::Record(NightlyMark());
   // The date a game starts on may still be moved after the reset (a tutorial, a test): the first
   // night is when the event's clock starts.
   if (m_awaitingFirstNight) {

@@ -20,7 +20,7 @@
 #include "SIM_RestaurantOption.h"
 #include "SIM_Rumour.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_Restaurant*> SIM_Restaurant::All;
@@ -106,7 +106,7 @@ SIM_Restaurant::SIM_Restaurant() {
 SIM_Restaurant::~SIM_Restaurant() { All.remove(this); }
 
 void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
-  SIM_StandInLog::Record("SIM_Restaurant::Open");
+  TURN_MARK();
   if (BOpened) return;
   Close();
   SIM_RestaurantOption::Open(foodFile);
@@ -167,7 +167,7 @@ void SIM_Restaurant::Initialise(const std::string& origin) {
 }
 
 void SIM_Restaurant::CalculateTableAvailabilityAll() {
-  SIM_StandInLog::Record("SIM_Restaurant::CalculateTableAvailabilityAll");
+  TURN_MARK();
   for (SIM_Restaurant* restaurant : All) restaurant->CalculateTableAvailability();
 }
 
@@ -265,7 +265,7 @@ std::string SIM_Restaurant::GetDescription() const {
 }
 
 void SIM_Restaurant::GenerateRumoursAll() {
-  SIM_StandInLog::Record("SIM_Restaurant::GenerateRumoursAll");
+  TURN_MARK();
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_RESTAURANT);
   for (SIM_Restaurant* restaurant : All)
     if (GRandom::IsChance(kRumourChance)) SIM_Rumour::AddRumour(restaurant->m_rumourText, SIM_Rumour::RUMOUR_RESTAURANT, restaurant);

@@ -12,7 +12,7 @@
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -24,7 +24,7 @@ void SIM_SoloActivityInstance::Create(SIM_SoloActivityType* type) {
 }
 
 void SIM_SoloActivityInstance::Open() {
-  SIM_StandInLog::Record("SIM_SoloActivityInstance::Open");
+  TURN_MARK();
   Close();
 }
 

@@ -16,7 +16,7 @@
 #include "SIM_FunctionTable.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_SoloActivityInstance.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_TVInstance.h"
 #include "SIM_Vede.h"
 
@@ -57,7 +57,7 @@ SIM_SoloActivityType::SIM_SoloActivityType() {
 SIM_SoloActivityType::~SIM_SoloActivityType() { All.remove(this); }
 
 void SIM_SoloActivityType::Open() {
-  SIM_StandInLog::Record("SIM_SoloActivityType::Open");
+  TURN_MARK();
   Close();
   LoadTypes();
 }
@@ -120,25 +120,16 @@ bool SIM_SoloActivityType::Load(const std::string& row, const std::string& origi
   if (m_detailsKey.empty()) m_detailsKey = "default";
   m_newFriendChance = csv.GetNextFloat();
   m_ignoreModifiers = csv.GetNextInt() != 0;
-  const std::string cost = csv.GetNextString();
-  if (!cost.empty() && !CSV::IsNumber(cost))
-    GWarnRow(origin, "cost \"" + cost + "\" of solo activity " + m_name + " is not a number; taken as 0");
-  m_cost = CSV::IsNumber(cost) ? CSV::ParseFloat(cost.c_str()) : 0.0f;
+  m_cost = (float)CSV::NumberOrZero(csv.GetNextString(), false, origin, "cost", "of solo activity " + m_name);
   const int32_t startMonth = csv.GetNextInt();
   const int32_t endMonth = csv.GetNextInt();
   SetMonths(startMonth, endMonth);
   for (bool& day : m_dayFlags) day = csv.GetNextInt() != 0;
   csv.GetNextToken();  // an unused column
 
-  bool closed = false;
-  while (!csv.Finished()) {
-    const std::string field = csv.GetNextString();
-    if (!field.empty() && field[0] == '#') {
-      closed = true;
-      break;
-    }
+  const bool closed = csv.ReadListUntilHash([this](const std::string& field) {
     if (!field.empty()) AddModifier(CutSoloListField(field).c_str());
-  }
+  });
   if (!closed) {
     GWarnRow(origin, "the effects of solo activity " + m_name + " are not closed by a \"#\" field; read to the end of the line");
     return true;

@@ -5,7 +5,7 @@
 #include "GUI_EventList.h"
 #include "SIM_PetBase.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_AfterWorkScreen* GUI_AfterWorkScreen::PTheWindow = nullptr;
 
@@ -44,16 +44,12 @@ std::string TellNews(const GUI_EventList* events) {
 }  // namespace
 
 void GUI_AfterWorkScreen::Create() {
-  SIM_StandInLog::Record("GUI_AfterWorkScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_AfterWorkScreen;
 }
 
-void GUI_AfterWorkScreen::Close() {
-  GUI_AfterWorkScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_AfterWorkScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_AfterWorkScreen::GUI_AfterWorkScreen() : GUI_DiaryPage("TOOLTIP_AFTERWORK_CONTINUE", Continue) {
   GUI_EventList* events = GUI_GetEventList();

@@ -22,11 +22,7 @@ void GUI_BeerPostMortem::Create(SIM_BeerInstance* instance) {
   if (instance) PTheWindow = new GUI_BeerPostMortem(instance);
 }
 
-void GUI_BeerPostMortem::Close() {
-  GUI_BeerPostMortem* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_BeerPostMortem::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_BeerPostMortem::Continue(int) { Close(); }
 

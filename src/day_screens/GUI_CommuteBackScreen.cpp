@@ -6,7 +6,7 @@
 #include "GUI_Sounds.h"
 #include "SIM_Commute.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_CommuteBackScreen* GUI_CommuteBackScreen::PTheWindow = nullptr;
 
@@ -16,16 +16,12 @@ const char* const kKungFu = "data/sounds/kungfu.ogg";
 }  // namespace
 
 void GUI_CommuteBackScreen::Create() {
-  SIM_StandInLog::Record("GUI_CommuteBackScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_CommuteBackScreen;
 }
 
-void GUI_CommuteBackScreen::Close() {
-  GUI_CommuteBackScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_CommuteBackScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_CommuteBackScreen::GUI_CommuteBackScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEBACK_COMMUTEBACK", CommuteBack) {
   GUI_EventList* events = GUI_GetEventList();

@@ -7,7 +7,7 @@
 #include "SIM_Description.h"
 #include "SIM_JobBase.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
 
@@ -35,16 +35,12 @@ std::string QuietTrip() {
 }  // namespace
 
 void GUI_CommuteInScreen::Create() {
-  SIM_StandInLog::Record("GUI_CommuteInScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_CommuteInScreen;
 }
 
-void GUI_CommuteInScreen::Close() {
-  GUI_CommuteInScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_CommuteInScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_CommuteInScreen::GUI_CommuteInScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEIN_STARTWORK", StartWork) {
   GUI_EventList* events = GUI_GetEventList();

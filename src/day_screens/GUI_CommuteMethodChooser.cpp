@@ -26,10 +26,7 @@ void GUI_CommuteMethodChooser::Create() {
   new GUI_CommuteMethodChooser;
 }
 
-void GUI_CommuteMethodChooser::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_CommuteMethodChooser::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_CommuteMethodChooser::NextType(int) {
   GUI_CommuteMethodChooser* chooser = PTheWindow;

@@ -27,10 +27,7 @@ void GUI_Dentist::Create() {
   new GUI_Dentist();  // the window manager owns it
 }
 
-void GUI_Dentist::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Dentist::Close() { CloseTheWindow(PTheWindow); }
 
 int GUI_Dentist::PointsShown(double elapsedMs) {
   const double elapsed = std::clamp(elapsedMs, 0.0, kChartMs);

@@ -17,10 +17,7 @@ void GUI_EndGame::Create() {
   screen->Initialise();
 }
 
-void GUI_EndGame::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_EndGame::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_EndGame::Continue(int) {
   Close();

@@ -26,11 +26,7 @@ void GUI_EveningClassPostMortem::Create(HOOK_EveningClassType* cls, float concen
   new GUI_EveningClassPostMortem(cls, concentration);
 }
 
-void GUI_EveningClassPostMortem::Close() {
-  GUI_EveningClassPostMortem* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_EveningClassPostMortem::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_EveningClassPostMortem::Finished(int) { Close(); }
 

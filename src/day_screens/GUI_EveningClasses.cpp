@@ -24,11 +24,7 @@ void GUI_EveningClasses::Create() {
   new GUI_EveningClasses();
 }
 
-void GUI_EveningClasses::Close() {
-  GUI_EveningClasses* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_EveningClasses::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_EveningClasses::GUI_EveningClasses() : GUI_SchoolBoard(600.0f, 535.0f) {
   PTheWindow = this;

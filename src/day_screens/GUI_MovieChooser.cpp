@@ -35,10 +35,7 @@ void GUI_MovieChooser::Create(SIM_MovieInstance* instance) {
   new GUI_MovieChooser(instance);
 }
 
-void GUI_MovieChooser::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_MovieChooser::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_MovieChooser::NextMovie(int) {
   GUI_MovieChooser* chooser = PTheWindow;

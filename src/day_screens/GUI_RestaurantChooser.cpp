@@ -13,7 +13,7 @@
 #include "SIM_Finances.h"
 #include "SIM_Restaurant.h"
 #include "SIM_RestaurantInstance.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_RestaurantChooser* GUI_RestaurantChooser::PTheWindow = nullptr;
 
@@ -30,10 +30,8 @@ void GUI_RestaurantChooser::Create(SIM_RestaurantInstance* outing) {
 }
 
 void GUI_RestaurantChooser::Close() {
-  SIM_StandInLog::Record("GUI_RestaurantChooser::Close");  // the day turn's order, for its test
-  GUI_RestaurantChooser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  TURN_MARK();  // the day turn's order, for its test
+  CloseTheWindow(PTheWindow);
 }
 
 void GUI_RestaurantChooser::NextRestaurant(int) {

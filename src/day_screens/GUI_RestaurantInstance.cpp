@@ -39,11 +39,7 @@ void GUI_RestaurantInstance::Create(SIM_RestaurantInstance* outing) {
   new GUI_RestaurantInstance(outing);
 }
 
-void GUI_RestaurantInstance::Close() {
-  GUI_RestaurantInstance* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_RestaurantInstance::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_RestaurantInstance::OrderItem(SIM_RestaurantOption* option) {
   if (PTheWindow) PTheWindow->m_outing->AddOption(option);

@@ -20,11 +20,7 @@ void GUI_SchoolPicker::Create() {
   new GUI_SchoolPicker();
 }
 
-void GUI_SchoolPicker::Close() {
-  GUI_SchoolPicker* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_SchoolPicker::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_SchoolPicker::GUI_SchoolPicker() : GUI_SchoolBoard(512.0f, 381.0f) {
   PTheWindow = this;

@@ -18,7 +18,7 @@
 #include "SIM_Attribute.h"
 #include "SIM_SIM.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_SoloActivityChooser* GUI_SoloActivityChooser::PTheWindow = nullptr;
 
@@ -44,10 +44,8 @@ void GUI_SoloActivityChooser::Create() {
 }
 
 void GUI_SoloActivityChooser::Close() {
-  SIM_StandInLog::Record("GUI_SoloActivityChooser::Close");
-  GUI_SoloActivityChooser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  TURN_MARK();
+  CloseTheWindow(PTheWindow);
 }
 
 GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {

@@ -16,7 +16,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_PetBase.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 GUI_WokeUpScreen* GUI_WokeUpScreen::PTheWindow = nullptr;
@@ -95,16 +95,12 @@ std::string GUI_WokeUpScreen::DateTitle() {
 }
 
 void GUI_WokeUpScreen::Create() {
-  SIM_StandInLog::Record("GUI_WokeUpScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_WokeUpScreen;
 }
 
-void GUI_WokeUpScreen::Close() {
-  GUI_WokeUpScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_WokeUpScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_WokeUpScreen::GUI_WokeUpScreen()
     : GUI_DiaryPage(IsWorkingDay() ? "TOOLTIP_WOKEUP_COMMUTEIN" : "TOOLTIP_WOKEUP_STAYHOME",

@@ -13,22 +13,18 @@
 #include "SIM_JobInstance.h"
 #include "SIM_NPC.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 GUI_WorkDayScreen* GUI_WorkDayScreen::PTheWindow = nullptr;
 
 void GUI_WorkDayScreen::Create() {
-  SIM_StandInLog::Record("GUI_WorkDayScreen::Create");
+  TURN_MARK();
   Close();
   PTheWindow = new GUI_WorkDayScreen;
 }
 
-void GUI_WorkDayScreen::Close() {
-  GUI_WorkDayScreen* page = PTheWindow;
-  PTheWindow = nullptr;
-  delete page;
-}
+void GUI_WorkDayScreen::Close() { CloseTheWindow(PTheWindow); }
 
 std::string GUI_WorkDayScreen::EarningsText(float tip, float earnings, const std::string& industry,
                                             float performance) {

@@ -80,16 +80,14 @@ int StatisticValue(const StatisticRow& row) {
 // Opening and closing
 
 void GUI_YearlyReview::Create() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
+  CloseTheWindow(PTheWindow);
   GUI_YearlyReview* review = new GUI_YearlyReview();
   review->Initialise();
 }
 
 void GUI_YearlyReview::Close() {
   GUI_ChangeNotifier::CloseAll();
-  delete PTheWindow;
-  PTheWindow = nullptr;
+  CloseTheWindow(PTheWindow);
 }
 
 void GUI_YearlyReview::Continue(int) {

@@ -16,7 +16,7 @@
 #include "MacFile.h"
 #include "Paths.h"
 #include "SIM_NamedValue.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "StringUtils.h"
 #include "WholeFile.h"
@@ -243,7 +243,7 @@ void GUI_Avatar::SaveUserAvatar() const {
 }
 
 void GUI_Avatar::SetMood(MOOD mood) {
-  SIM_StandInLog::Record("GUI_Avatar::SetMood");
+  TURN_MARK();
   m_mood = mood;
   GUI_AvatarLayer::SetMoodAll(mood);
 }
@@ -318,14 +318,14 @@ void GUI_Avatar::RefreshOverridenLayers() {
 }
 
 void GUI_Avatar::SetOverriden(bool on) {
-  SIM_StandInLog::Record("GUI_Avatar::SetOverriden");
+  TURN_MARK();
   m_overriden = on;
 }
 
 void GUI_Avatar::Reset() { m_centre.x = float(D3DEngine::W) - 256.0f; }
 
 void GUI_Avatar::ComputeAdjustedWidth() {
-  SIM_StandInLog::Record("GUI_Avatar::ComputeAdjustedWidth");
+  TURN_MARK();
   // Every layer is drawn at its own width; a weight-dependent stretch is not in force.
   m_adjustedWidth = 1.0f;
 }

@@ -7,7 +7,7 @@
 #include "GUI_Sounds.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NamedValue.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_Dirt* GUI_GetDirt() {
   static GUI_Dirt* dirt = new GUI_Dirt;
@@ -18,7 +18,7 @@ GUI_Dirt::GUI_Dirt() : m_dirtTexture("dirt.dds"), m_pawTexture("pawprint.dds"), 
 
 void GUI_Dirt::Process() {
   // The day-turn order test watches this moment.
-  SIM_StandInLog::Record("GUI_Dirt::Process");
+  TURN_MARK();
   m_dirtLevel = SIM_NamedValueList::Globals.HasValue("glob_dirt") ? SIM_NamedValueList::Globals.GetValue("glob_dirt") : 0.0f;
   m_visibleDirt = (int)(m_dirtLevel * SIM_GetGlobalVariables()->Get("GV_MAXDIRTSPRITES"));
 }

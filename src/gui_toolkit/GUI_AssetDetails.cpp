@@ -26,10 +26,7 @@ void GUI_AssetDetails::Create(SIM_Asset* asset) {
   new GUI_AssetDetails(asset);
 }
 
-void GUI_AssetDetails::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_AssetDetails::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_AssetDetails::Sell(int) {
   if (!PTheWindow) return;

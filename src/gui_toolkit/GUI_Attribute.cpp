@@ -41,10 +41,7 @@ GUI_Attribute* GUI_Attribute::Create(SIM_Attribute* attribute) {
   return new GUI_Attribute(attribute);
 }
 
-void GUI_Attribute::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Attribute::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_Attribute::GUI_Attribute(SIM_Attribute* attribute) : m_attribute(attribute) {
   PTheWindow = this;

@@ -25,10 +25,7 @@ void GUI_AttributeGraph::Create(int) {
   new GUI_AttributeGraph;
 }
 
-void GUI_AttributeGraph::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_AttributeGraph::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_AttributeGraph::Continue(int) { Close(); }
 

@@ -4,9 +4,8 @@
 #include "GTranslation.h"
 #include "GUI_HelpWindow.h"
 #include "GUI_ScreenFader.h"
-#include "GUI_Sounds.h"
 #include "GUI_Tooltip.h"
-#include "GUI_Tutorial.h"
+#include "GUI_WidgetHost.h"
 #include "V2.h"
 
 GUI_ButtonBase::GUI_ButtonBase(Callback callback, int argument) : m_callback(callback), m_argument(argument) {
@@ -25,14 +24,14 @@ void GUI_ButtonBase::SetPosition(float left, float top, float right, float botto
 }
 
 bool GUI_ButtonBase::CheckClick(float x, float y) {
-  if (!GUI_Tutorial::IsClickable(this)) return false;
+  if (!GUI_WidgetHost::IsClickable(this)) return false;
   if (!PtInside(x, y)) return false;
   Click();
   return true;
 }
 
 void GUI_ButtonBase::PlayClickSound() {
-  if (!m_silent) GUI_GetSounds()->PlaySound(GUI_Sounds::SOUND_CLICK);
+  if (!m_silent) GUI_WidgetHost::PlayClickSound();
 }
 
 void GUI_ButtonBase::Click() {
@@ -54,7 +53,7 @@ void GUI_ButtonBase::Click() {
       callback(argument);
     }
   }
-  GUI_Tutorial::ClickedNotify(self);
+  GUI_WidgetHost::ClickedNotify(self);
 }
 
 void GUI_ButtonBase::Process() {

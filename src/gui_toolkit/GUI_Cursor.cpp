@@ -2,7 +2,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
-#include "Game.h"
+#include "GUI_WidgetHost.h"
 
 namespace {
 GUI_Cursor* g_cursor = nullptr;
@@ -14,7 +14,7 @@ GUI_Cursor* GUI_GetCursor() {
 }
 
 GUI_Cursor::GUI_Cursor() {
-  float size = GetGame()->AdjustForScreenRes(38.0f);
+  float size = GUI_WidgetHost::AdjustForScreenRes(38.0f);
   SetSize(size, size);
 }
 
@@ -22,7 +22,7 @@ void GUI_Cursor::Draw() {
   if (m_hidden) return;
   D3DEngine* engine = GetD3DEngine();
   if (engine->GetIsWindowed()) return;
-  float s = GetGame()->AdjustForScreenRes(38.0f);
+  float s = GUI_WidgetHost::AdjustForScreenRes(38.0f);
   CInput* input = GetInput();
   PlaceLocal(input->mouseX + s / 2.0f, input->mouseY + s / 2.0f);
   engine->SetTexture("cursor.dds");

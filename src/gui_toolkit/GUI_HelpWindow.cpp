@@ -18,11 +18,7 @@ GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point) {
   return new GUI_HelpWindow(key, point);
 }
 
-void GUI_HelpWindow::Close() {
-  GUI_HelpWindow* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_HelpWindow::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point) : m_text(GTranslation::GetString(key ? key : "")) {
   PTheWindow = this;

@@ -15,7 +15,7 @@
 #include "LibTextEngine.h"
 #include "Paths.h"
 #include "SIM_NPC.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "WholeFile.h"
 
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::All;
@@ -94,7 +94,7 @@ void GUI_HintHelp::CloseData() {
 }
 
 void GUI_HintHelp::CheckSnubIconHint() {
-  SIM_StandInLog::Record("GUI_HintHelp::CheckSnubIconHint");
+  TURN_MARK();
   // One snubbed friend is enough to explain the marker on the icons.
   for (SIM_NPC* npc : SIM_NPC::All) {
     if (npc->DirectFriendOfVede() && npc->IsSnubbed()) {

@@ -170,6 +170,6 @@ void GUI_Indicator::DrawNotificationText() {
 }
 
 bool GUI_Indicator::HiddenDuringWork() const {
-  // Skill markers stay out of sight during the work day (turn mode 2) and come back after it.
-  return m_kind == KIND_NAMEDVALUE && SIM_GetSim()->GetTurnMode() == 2;
+  // Skill markers stay out of sight during the work day and come back after it.
+  return m_kind == KIND_NAMEDVALUE && SIM_GetSim()->GetTurnMode() == SIM_SIM::TURNMODE_WORKDAY;
 }

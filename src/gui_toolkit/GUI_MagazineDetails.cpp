@@ -21,10 +21,7 @@ void GUI_MagazineDetails::Create(SIM_MagazineAsset* issue) {
   new GUI_MagazineDetails(issue);
 }
 
-void GUI_MagazineDetails::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_MagazineDetails::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_MagazineDetails::GUI_MagazineDetails(SIM_MagazineAsset* issue) : GUI_Dialog(true), m_issue(issue) {
   PTheWindow = this;

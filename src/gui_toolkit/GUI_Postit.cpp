@@ -7,7 +7,7 @@
 #include "HOOK_EveningClassType.h"
 #include "LibTextEngine.h"
 #include "SIM_PetBase.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_SoloActivityType.h"
 
 GUI_PostitSlot GUI_Postit::Slots[GUI_Postit::kSlots];
@@ -55,7 +55,7 @@ void GUI_Postit::Close() {
   while (!All.empty()) delete All.front();  // each destructor takes its note out of All
 
   // The night's order is checked at this moment (the day turn's tests).
-  SIM_StandInLog::Record("GUI_Postit::Close");
+  TURN_MARK();
 }
 
 void GUI_Postit::RemoveByText(const std::string& text) {

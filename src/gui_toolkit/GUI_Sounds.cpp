@@ -39,7 +39,7 @@ GUI_Sounds::GUI_Sounds() : m_device(GetSoundDevice()) {
   if (IsHeadless()) {
     GetDebug()->DebugOut(("SOUND silent: " + m_device->GetError()).c_str());
   } else {
-    SoundError("init", "Failed to init FMOD");
+    SoundError("init", "Failed to init FMOD");  // "FMOD" in the sound errors is meant: the logs have always said so
   }
 }
 

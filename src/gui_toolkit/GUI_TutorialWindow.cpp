@@ -16,11 +16,7 @@ GUI_TutorialWindow* GUI_TutorialWindow::Create(const std::string& title, const s
   return new GUI_TutorialWindow(title, text, hasNext, x, y);
 }
 
-void GUI_TutorialWindow::Close() {
-  GUI_TutorialWindow* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_TutorialWindow::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_TutorialWindow::Next(int) { GUI_Tutorial::NextStep(); }
 

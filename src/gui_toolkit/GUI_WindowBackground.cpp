@@ -1,10 +1,7 @@
 #include "GUI_WindowBackground.h"
 
 #include "D3DEngine.h"
-#include "GUI_Palette.h"
-#include "Game.h"
-#include "SIM_Dirt.h"
-#include "SIM_NamedValue.h"
+#include "GUI_WidgetHost.h"
 
 LibColor GUI_WindowBackground::SpriteColor = LibColor::FromBytes(255, 255, 255, 255);
 BaseSprite GUI_WindowBackground::BGSprite;
@@ -33,7 +30,7 @@ void GUI_WindowBackground::DrawTiled(RECT rect, Preset preset, float tile, float
     case PRESET_CLIENT:
     case PRESET_FRAME: {
       GetD3DEngine()->SetTexture(kPresetTexture);
-      LibColor c = GUI_GetPalette()->GetColor(preset == PRESET_CLIENT ? GUI_Palette::PALETTE_0 : GUI_Palette::PALETTE_1);
+      LibColor c = GUI_WidgetHost::PanelColour(preset == PRESET_CLIENT ? 0 : 1);
       SpriteColor = LibColor::FromBytes(c.R(), c.G(), c.B(), c.A());
       break;
     }
@@ -115,11 +112,11 @@ void GUI_WindowBackground::DrawTiledBase(RECT rect, float tile, float alpha) {
     down -= rowHeight;
   }
 
-  if (GetGame()->GetGameInProgress()) DrawDirt(rect, s);
+  if (GUI_WidgetHost::IsGameInProgress()) DrawDirt(rect, s);
 }
 
 void GUI_WindowBackground::DrawDirt(RECT rect, float tile) {
-  float d = SIM_Dirt::GetDirtValue()->GetValue();
+  float d = GUI_WidgetHost::HomeDirt();
   if (d < 0.1f) return;
   const float size = 4.0f * tile;
   if (!((float)(rect.right - rect.left) > size && (float)(rect.bottom - rect.top) > size)) return;
@@ -148,7 +145,7 @@ void GUI_WindowBackground::DrawTabButton(RECT rect, const char* texture, float t
   const float s = tile;
   const float xm = (float)((rect.left + rect.right) / 2);
   GetD3DEngine()->SetTexture(texture);
-  LibColor c = GUI_GetPalette()->GetColor(GUI_Palette::PALETTE_0);
+  LibColor c = GUI_WidgetHost::PanelColour(0);
   BGSprite.rotation = 0.0f;
   BGSprite.SetVertexColor(c.R(), c.G(), c.B(), 255);
 

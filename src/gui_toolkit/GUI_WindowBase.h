@@ -86,3 +86,13 @@ class GUI_WindowBase : public GUIButtonList {
   bool m_dragging = false;
   bool m_closeOnRestart = true;
 };
+
+// The window that may be open once keeps the open one in its class's static `PTheWindow`, which its
+// destructor clears, and its static Close() is CloseTheWindow(PTheWindow). The pointer is cleared
+// before the window goes, so a window of the kind that its closing steps open is kept.
+template <class Window>
+void CloseTheWindow(Window*& theWindow) {
+  Window* window = theWindow;
+  theWindow = nullptr;
+  delete window;
+}

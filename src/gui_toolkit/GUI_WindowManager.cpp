@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CInput.h"
-#include "GUI_ConfirmDialog.h"
+#include "GUI_WidgetHost.h"
 #include "GUI_WindowBase.h"
 
 GUI_WindowManager* GUI_GetWindowManager() {
@@ -157,7 +157,7 @@ bool GUI_WindowManager::DrawFullscreen() {
     if (window->IsVisible() && window->IsDialog()) window->Draw();
   }
   // A quit question is never hidden behind a full-screen window's later dialogs.
-  if (GUI_ConfirmDialog::PTheWindow) GUI_ConfirmDialog::PTheWindow->Draw();
+  GUI_WidgetHost::DrawConfirmDialog();
   return true;
 }
 

@@ -12,7 +12,7 @@
 #include "SIM_Health.h"
 #include "SIM_JobBase.h"
 #include "SIM_NamedValue.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 namespace {
@@ -206,7 +206,7 @@ void SIM_Description::SelectNoun() {
 }
 
 void SIM_Description::Compose() {
-  SIM_StandInLog::Record("SIM_Description::Compose");
+  TURN_MARK();
   Reset();
   PopulateCandidates();
   SelectAdjectives();

@@ -4,7 +4,6 @@
 
 #include "GRandom.h"
 #include "GTranslation.h"
-#include "GUI_Message.h"
 #include "GUI_NPCIcon.h"
 #include "GUI_NPCMessage.h"
 #include "SIM_GlobalVariable.h"
@@ -81,6 +80,7 @@ SIM_NPC* SIM_FriendGenerator::MeetNewFriend() {
   npc->SetIntroduced(true);
   npc->ChooseName();
   npc->FinishCreating();
+  // Twice on purpose, as the game always has: the turn's recorded marks count both placings.
   GUI_NPCIcon::PositionAll();
   GUI_NPCIcon::PositionAll();
   std::string text = GTranslation::GetString("MET_NEW_FRIEND_TEXT");

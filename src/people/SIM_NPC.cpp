@@ -20,7 +20,7 @@
 #include "SIM_PortraitDatabase.h"
 #include "SIM_Relationship.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_NPC*> SIM_NPC::All;
@@ -247,7 +247,7 @@ bool SIM_NPC::PruneAnOrphan() {
 // ---- The day ----------------------------------------------------------------------------------
 
 void SIM_NPC::ProcessAllNPCS() {
-  SIM_StandInLog::Record("SIM_NPC::ProcessAllNPCS");
+  TURN_MARK();
   // Hiding moves an NPC out of the list; the day's step walks the town as it was at the start.
   std::vector<SIM_NPC*> town(All.begin(), All.end());
   for (SIM_NPC* npc : town) npc->ProcessNPC();
@@ -281,12 +281,12 @@ void SIM_NPC::DemoteFromFriend() {
 }
 
 void SIM_NPC::ResetFlatteredByInviteAll() {
-  SIM_StandInLog::Record("SIM_NPC::ResetFlatteredByInviteAll");
+  TURN_MARK();
   for (SIM_NPC* npc : All) npc->m_flatteredByInvite = false;
 }
 
 void SIM_NPC::SetNobodyBusy() {
-  SIM_StandInLog::Record("SIM_NPC::SetNobodyBusy");
+  TURN_MARK();
   for (SIM_NPC* npc : All) npc->m_busy = false;
 }
 
@@ -316,7 +316,7 @@ SIM_NPC* SIM_NPC::GetBestFriend() {
 // ---- The town ---------------------------------------------------------------------------------
 
 void SIM_NPC::Open() {
-  SIM_StandInLog::Record("SIM_NPC::Open");
+  TURN_MARK();
   Close();
   SIM_GetFriendGenerator()->GenerateFriends();
 }

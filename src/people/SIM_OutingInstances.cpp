@@ -26,7 +26,7 @@
 #include "SIM_Romance.h"
 #include "SIM_Script.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 

@@ -12,7 +12,7 @@
 #include "SIM_Romance.h"
 #include "SIM_Script.h"
 #include "SIM_Vede.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_Relationship*> SIM_Relationship::All;
 bool SIM_Relationship::BPromotionsBlocked = false;
@@ -146,6 +146,6 @@ float SIM_Relationship::GetVorlaGenerated() const {
 }
 
 void SIM_Relationship::AllowPromotions() {
-  SIM_StandInLog::Record("SIM_Relationship::AllowPromotions");
+  TURN_MARK();
   BPromotionsBlocked = false;
 }

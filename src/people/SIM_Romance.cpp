@@ -14,7 +14,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_Relationship.h"
 #include "SIM_Script.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool SIM_Romance::IsCurrentPartner(const SIM_Person* person) const {
 }
 
 void SIM_Romance::Reset() {
-  SIM_StandInLog::Record("SIM_Romance::Reset");
+  TURN_MARK();
   m_partner = nullptr;
   m_duration = 0;
   m_cynicism = 0.0f;

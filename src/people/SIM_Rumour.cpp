@@ -1,6 +1,6 @@
 #include "SIM_Rumour.h"
 
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<SIM_Rumour*> SIM_Rumour::All;
 std::list<SIM_Rumour*>::iterator SIM_Rumour::ItCurrent = SIM_Rumour::All.end();
@@ -50,7 +50,7 @@ void SIM_Rumour::Remove(SIM_Rumour* rumour) {
 }
 
 void SIM_Rumour::Open() {
-  SIM_StandInLog::Record("SIM_Rumour::Open");
+  TURN_MARK();
   Close();
 }
 

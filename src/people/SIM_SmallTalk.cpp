@@ -10,7 +10,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
 
@@ -38,7 +38,7 @@ void SIM_SmallTalk::AddTempEvent(const std::string& key, int days) {
 void SIM_SmallTalk::AddTopic(const std::string& key, float intensity) { m_topics.emplace_back(key, intensity); }
 
 void SIM_SmallTalk::NextDay() {
-  SIM_StandInLog::Record("SIM_SmallTalk::NextDay");
+  TURN_MARK();
   // Every temporary topic ages exactly one day a night, then those whose time is up go.
   for (auto it = m_tempEvents.begin(); it != m_tempEvents.end();) {
     SIM_SmallTalkEvent* event = *it;

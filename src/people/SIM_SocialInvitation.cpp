@@ -14,7 +14,7 @@
 #include "SIM_Script.h"
 #include "SIM_SmallTalk.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
@@ -116,7 +116,7 @@ void SIM_SocialInvitation::Reject() {
 }
 
 void SIM_SocialInvitation::SnubOthers() {
-  SIM_StandInLog::Record("SIM_SocialInvitation::SnubOthers");
+  TURN_MARK();
   // A snub may end a friendship, which touches no invitation; still, walk a copy.
   const std::vector<SIM_SocialInvitation*> invitations(All.begin(), All.end());
   for (SIM_SocialInvitation* invitation : invitations) {
@@ -125,6 +125,6 @@ void SIM_SocialInvitation::SnubOthers() {
 }
 
 void SIM_SocialInvitation::Clear() {
-  SIM_StandInLog::Record("SIM_SocialInvitation::Clear");
+  TURN_MARK();
   while (!All.empty()) delete All.front();
 }

@@ -26,7 +26,7 @@
 #include "SIM_SocialiseEffect.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_SoloActivityType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Subsidies.h"
 #include "SIM_Vede.h"
@@ -58,7 +58,7 @@ SIM_SocialiseInstance::~SIM_SocialiseInstance() {
 }
 
 void SIM_SocialiseInstance::Open() {
-  SIM_StandInLog::Record("SIM_SocialiseInstance::Open");
+  TURN_MARK();
   Close();
 }
 

@@ -16,7 +16,7 @@
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_Rumour.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 std::list<SIM_SocialiseType*> SIM_SocialiseType::All;
@@ -30,15 +30,12 @@ std::string CutSocialListField(const std::string& field) {
   return field.size() > kMaxSocialListField ? field.substr(0, kMaxSocialListField) : field;
 }
 
-// Reads fields up to the list's closing "#" field; false when the line ended first.
+// Reads the non-empty fields up to the list's closing "#" field, cut; false when the line ended first.
 template <typename Each>
 bool ReadSocialListUntilHash(CSV& csv, Each each) {
-  while (!csv.Finished()) {
-    std::string field = csv.GetNextString();
-    if (!field.empty() && field[0] == '#') return true;
+  return csv.ReadListUntilHash([&each](const std::string& field) {
     if (!field.empty()) each(CutSocialListField(field));
-  }
-  return false;
+  });
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ SIM_SocialiseType::~SIM_SocialiseType() {
 }
 
 void SIM_SocialiseType::Open() {
-  SIM_StandInLog::Record("SIM_SocialiseType::Open");
+  TURN_MARK();
   Close();
   LoadTypes();
 }

@@ -30,6 +30,7 @@ void SIM_LoadGame::Rebuild(const std::string& name) {
   SIM_SIM* sim = SIM_GetSim();
   SIM_GetVede()->RecalcAttributes();
   SIM_GetSmallTalk()->Clear();
+  // Twice on purpose, as the game always has: the turn's recorded marks count both placings.
   GUI_NPCIcon::PositionAll();
   GUI_NPCIcon::PositionAll();
   SIM_GetDescription()->Compose();

@@ -11,7 +11,7 @@
 #include "GDebug.h"
 #include "Game.h"
 #include "SIM_NamedValue.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "WholeFile.h"
 
 SIM_SaveGame* SIM_GetSaveGame() {
@@ -24,7 +24,7 @@ SIM_SaveGame* SIM_GetSaveGame() {
 
 bool SIM_SaveGame::SaveGame(const char* name) {
   // The day turn's tests watch for the night's save at this moment.
-  SIM_StandInLog::Record("SIM_SaveGame::SaveGame");
+  TURN_MARK();
   m_lastName = name ? name : "";
   ++m_saves;
   m_lastError.clear();

@@ -6,36 +6,6 @@
 
 #include "GDebug.h"
 #include "GTranslation.h"
-#include "GUI_AfterWorkScreen.h"
-#include "GUI_Avatar.h"
-#include "GUI_BookDetails.h"
-#include "GUI_ChangeNotifier.h"
-#include "GUI_CommuteBackScreen.h"
-#include "GUI_CommuteInScreen.h"
-#include "GUI_ControlPanel.h"
-#include "GUI_Crossword.h"
-#include "GUI_Dirt.h"
-#include "GUI_EndGame.h"
-#include "GUI_EventList.h"
-#include "GUI_HintHelp.h"
-#include "GUI_LoadingScreen.h"
-#include "GUI_Message.h"
-#include "GUI_MobilePhone.h"
-#include "GUI_MobilePhoneInbox.h"
-#include "GUI_NPCIcon.h"
-#include "GUI_Palette.h"
-#include "GUI_PhoneMessage.h"
-#include "GUI_PostMortem.h"
-#include "GUI_Postit.h"
-#include "GUI_RestaurantChooser.h"
-#include "GUI_RoyaltyReport.h"
-#include "GUI_SocialInvitation.h"
-#include "GUI_SoloActivityChooser.h"
-#include "GUI_Sounds.h"
-#include "GUI_Tutorial.h"
-#include "GUI_WokeUpScreen.h"
-#include "GUI_WorkDayScreen.h"
-#include "GUI_YearlyReview.h"
 #include "HOOK_EveningClassType.h"
 #include "ProcessBase.h"
 #include "SIM_AchievementBase.h"
@@ -98,8 +68,6 @@
 #include "Timing.h"
 
 namespace {
-void LoadingScreen(float progress) { GUI_GetLoadingScreen()->Draw(progress); }
-
 // The player's job, or null when there is none at all.
 SIM_JobBase* PlayerJob() { return SIM_GetVede()->GetJob(); }
 
@@ -157,7 +125,7 @@ void SIM_SIM::Close() {
   GTranslation::Close();
   SIM_GetGlobalVariables()->Save();
   SIM_GetPlayerOptions()->Save();
-  GUI_GetSounds()->StopMusic();
+  StopMusic();
   m_opened = false;
 }
 
@@ -180,7 +148,7 @@ void SIM_SIM::RemoveResetStep(void (*step)()) {
 void SIM_SIM::ResetGame(START start) {
   const bool newGame = start == START_NEW_GAME;
   auto progress = [newGame](float done) {
-    if (newGame) LoadingScreen(done);
+    if (newGame) ShowLoading(done);
   };
   // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
   // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
@@ -236,7 +204,7 @@ void SIM_SIM::ResetGame(START start) {
     SIM_RoyaltyStream::Open();
     SIM_GetFinances()->Reset();
   }
-  GUI_Crossword::ClearSeenIDs();
+  ForgetCrosswordsSeen();
   if (newGame) SIM_GetVede()->Initialise();  // a new player with a drawn job; a load: <vede>
   SIM_GetDirt()->Initialise();
   SIM_GetHealth()->Initialise();
@@ -250,7 +218,7 @@ void SIM_SIM::ResetGame(START start) {
 
   if (newGame) HOOK_EveningClassType::Open();  // a load: <classes>
   SIM_GetHealth()->Initialise();
-  GUI_GetDirt()->Process();
+  ShowDirt();
   if (newGame) {
     // The last game's crimes, charity run and dentist's appointment stay with it. A load: <crime>
     // and <appointments>.
@@ -288,8 +256,8 @@ void SIM_SIM::ResetGame(START start) {
   if (newGame) {
     // A load: in its rebuilding.
     SIM_GetSmallTalk()->Clear();
-    GUI_NPCIcon::PositionAll();
-    GUI_NPCIcon::PositionAll();
+    PositionPeople();
+    PositionPeople();
   }
   SIM_GetDescription()->Initialise();
   if (newGame) SIM_GetDescription()->Compose();  // a load: in its rebuilding
@@ -302,7 +270,7 @@ void SIM_SIM::ResetGame(START start) {
   m_turnCount = 0;
 
   // A cheat may have dirtied the home: the mess shows from the first frame.
-  if (SIM_Cheats::Load()) GUI_GetDirt()->Process();
+  if (SIM_Cheats::Load()) ShowDirt();
 
   // Window tests play the last day of a year of the game (1 to 10) to reach that year's review,
   // or the end of the game, in one day: the milestone is tomorrow and the player has had the
@@ -319,8 +287,8 @@ void SIM_SIM::ResetGame(START start) {
   }
 
   // The tutorial starts in the evening; the first morning's page is opened by the in-game mode.
-  m_mode = GUI_Tutorial::IsRunning() ? TURNMODE_EVENING : TURNMODE_WOKEUP;
-  LoadingScreen(1.0f);
+  m_mode = IsTutorialRunning() ? TURNMODE_EVENING : TURNMODE_WOKEUP;
+  ShowLoading(1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,23 +302,23 @@ void SIM_SIM::ProcessWakeUp() {
     if (SIM_JobBase* job = PlayerJob()) job->ApplyModifiers(1.0f);
   }
   m_mode = TURNMODE_WOKEUP;
-  GUI_WokeUpScreen::Create();
+  OpenDayPage(m_mode);
 }
 
 void SIM_SIM::ProcessCommuteIn() {
   SIM_JobBase* job = PlayerJob();
-  if (job && job->RequiresSuit()) GUI_GetAvatar()->SetOverriden(true);
+  if (job && job->RequiresSuit()) WearWorkClothes(true);
   SIM_Attribute::ClearRecentlyChanged();
   m_mode = TURNMODE_COMMUTEIN;
   SIM_GetCommute()->ProcessCommute();
-  GUI_CommuteInScreen::Create();
+  OpenDayPage(m_mode);
 }
 
 void SIM_SIM::ProcessWorkDay() {
   SIM_Attribute::ClearRecentlyChanged();
   if (SIM_JobInstance* instance = SIM_GetVede()->GetJobInstance()) instance->ProcessWorkDay();
   m_mode = TURNMODE_WORKDAY;
-  GUI_WorkDayScreen::Create();
+  OpenDayPage(m_mode);
 }
 
 void SIM_SIM::ProcessCommuteBack() {
@@ -358,24 +326,22 @@ void SIM_SIM::ProcessCommuteBack() {
   SIM_GetCrime()->CheckForMugging();
   SIM_GetCommute()->ProcessCommute();
   m_mode = TURNMODE_COMMUTEBACK;
-  GUI_CommuteBackScreen::Create();
+  OpenDayPage(m_mode);
 }
 
 void SIM_SIM::ProcessAfterWork() {
   SIM_GetCrime()->CheckForBurglary();
-  GUI_EventList* events = GUI_GetEventList();
-  if (events->HasAfterWorkEvent()) {
+  if (HasAfterWorkNews()) {
     // The page's continue button prepares the evening.
     m_mode = TURNMODE_EVENING;
-    GUI_AfterWorkScreen::Create();
-    events->SetAfterWorkEvent(false);
+    OpenDayPage(m_mode);
     return;
   }
   PrepareForEvening();
 }
 
 void SIM_SIM::PrepareForEvening() {
-  GUI_GetAvatar()->SetOverriden(false);
+  WearWorkClothes(false);
   // On a two-slot day the appointments move on between the slots instead (EndDay).
   if (m_slots == 1) SIM_GetScheduledEvents()->NextDay();
   SIM_JobInstance::ResolveFirings();
@@ -391,12 +357,12 @@ void SIM_SIM::PrepareForEvening() {
   SIM_GetVorla()->ProcessTurn();
   SIM_Relationship::AllowPromotions();
   SIM_GetDescription()->Compose();
-  GUI_NPCIcon::PositionAll();
+  PositionPeople();
 
   SIM_SpecialEvent::CheckTriggerAll();
-  GUI_GetMobilePhone()->CheckRinging();
+  CheckPhoneRinging();
   m_mode = TURNMODE_EVENING;
-  GUI_HintHelp::CheckSnubIconHint();
+  CheckSnubHint();
 }
 
 void SIM_SIM::EndDay() {
@@ -405,7 +371,7 @@ void SIM_SIM::EndDay() {
     SIM_GetDirt()->RefreshDirtCache();
     SIM_GetScheduledEvents()->NextDay();
     HOOK_EveningClassType::GenerateReminders();
-    if (m_slots == 2) GUI_HintHelp::Launch("weekend");
+    if (m_slots == 2) ShowHint("weekend");
     return;
   }
   ReallyEndDay();
@@ -415,7 +381,7 @@ void SIM_SIM::ReallyEndDay() {
   m_mode = TURNMODE_DAYENDED;
   SIM_NPC::SetNobodyBusy();
   SIM_SocialInvitation::SnubOthers();
-  GUI_GetControlPanel()->HighlightEndDay();
+  HighlightEndDay();
 }
 
 void SIM_SIM::ProcessPreBedTasks() {
@@ -438,24 +404,11 @@ void SIM_SIM::NextDay() {
   m_preBedTasksDone = false;
 
   // Whatever the day left open goes.
-  GUI_ChangeNotifier::CloseAll();
-  GUI_PhoneMessage::Clear();
-  GUI_MobilePhoneInbox::Close(0);
-  GUI_SoloActivityChooser::Close();
-  GUI_BookDetails::Close();
-  GUI_RestaurantChooser::Close();
-  GUI_RoyaltyReport::Close();
-  GUI_PhoneMessage::Clear();
-  GUI_Postit::Close();
-  SIM_PetBase::ClearReminders();
-  GUI_GetSounds()->StopSound("data/sounds/telephone.ogg");
-  SIM_SocialInvitation::Clear();
-  GUI_SocialInvitation::Clear();
-  GUI_PostMortem::Close();
+  CloseTheDaysWindows();
 
   SIM_Effect::ProcessAllEffects();
   SIM_GetScript()->RunScript("daily_grind.txt", 1.0f);
-  GUI_GetDirt()->Process();
+  ShowDirt();
   SIM_JobOffer::ProcessAll();
   SIM_JobBase::UpdateAvailability();
   SIM_GetJobUnlocks()->NextDay();
@@ -472,12 +425,10 @@ void SIM_SIM::NextDay() {
   SIM_GetDentist()->NextDay();
   SIM_Attribute::NextDayAll();
   SIM_GetSmallTalk()->NextDay();
-  GUI_GetPalette()->NextDay();
-  GUI_PhoneMessage::InputPending();
-  GUI_GetAvatar()->ComputeAdjustedWidth();
+  ScreensNextDay();
 
   // The end of the game: the rest of the night waits for the end-of-game screen's continue.
-  if (GUI_EndGame::PTheWindow) return;
+  if (IsEndOfGameOpen()) return;
   FinishNight();
 }
 
@@ -488,11 +439,11 @@ void SIM_SIM::FinishNight(bool endOfGameNight) {
   ++m_turnCount;
 
   // The review's continue button opens the morning instead.
-  if (!GUI_YearlyReview::PTheWindow) ProcessWakeUp();
+  if (!IsYearlyReviewOpen()) ProcessWakeUp();
   // Told over the morning's page, where the player looks.
   if (autosaveFailed && !m_autosaveFailureTold) {
     m_autosaveFailureTold = true;
-    GUI_Message::Create(GTranslation::GetString("AUTOSAVE_FAILED_TEXT"), GTranslation::GetString("AUTOSAVE_FAILED_TITLE"));
+    TellAutosaveFailed();
   }
 }
 

@@ -86,6 +86,27 @@ class SIM_SIM {
   bool Autosave();
 
  private:
+  // What the turn asks of the screens, each at its point of the turn (SIM_SIMScreens.cpp, the one
+  // file of the turn that includes screens).
+  static void OpenDayPage(TURNMODE mode);  // the page of the mode; none for the day's end
+  static bool HasAfterWorkNews();          // a break-in, a mess or a lonely pet to tell after work
+  static void CloseTheDaysWindows();       // at night: what the day left open, its calls and its offers
+  static void ScreensNextDay();            // the palette of the new weather, held-back messages, the avatar
+  static bool IsEndOfGameOpen();
+  static bool IsYearlyReviewOpen();
+  static void TellAutosaveFailed();
+  static void HighlightEndDay();
+  static void ShowHint(const char* name);
+  static void CheckSnubHint();
+  static void CheckPhoneRinging();
+  static void WearWorkClothes(bool on);
+  static void PositionPeople();  // the friends' icons round the avatar
+  static void ShowDirt();        // the home's dirt as it now is
+  static void ShowLoading(float progress);
+  static void ForgetCrosswordsSeen();
+  static bool IsTutorialRunning();
+  static void StopMusic();
+
   bool m_opened = false;
   bool m_tenYearsUp = false;
   bool m_preBedTasksDone = false;

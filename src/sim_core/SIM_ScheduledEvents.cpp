@@ -25,7 +25,7 @@ SIM_ScheduledEvents::~SIM_ScheduledEvents() { Clear(); }
 void SIM_ScheduledEvents::ScheduleEvent(const std::string& key, const SIM_Date& date, const std::string& text) {
   for (SIM_ScheduleData* data : m_events) {
     if (data->key == key && data->date.IsSameDay(date)) {
-      GWarning("duplicate eevnt scheduling attempt", __FILE__, __LINE__);
+      GWarning("duplicate eevnt scheduling attempt", __FILE__, __LINE__);  // "eevnt" as the logs have always said it
       return;
     }
   }
@@ -87,11 +87,12 @@ int SIM_SpecialEvent::TriggerDelay = 0;
 namespace {
 constexpr size_t kMaxListField = 127;
 
-std::string NextListField(CSV& csv) {
-  std::string field = csv.GetNextString();
+std::string CutListField(std::string field) {
   if (field.size() > kMaxListField) field.resize(kMaxListField);
   return field;
 }
+
+std::string NextListField(CSV& csv) { return CutListField(csv.GetNextString()); }
 }  // namespace
 
 SIM_SpecialEvent::SIM_SpecialEvent() { All.push_back(this); }
@@ -127,28 +128,12 @@ void SIM_SpecialEvent::Load(const std::string& row, const std::string& origin) {
 
   // Prerequisites, then influences, each list ended by a field that begins with "#". A row that
   // lacks the markers ends its lists at the end of the row.
-  bool markersMissing = false;
-  bool ended = false;
-  while (!ended && !csv.Finished()) {
-    std::string field = NextListField(csv);
-    if (!field.empty() && field[0] == '#') {
-      ended = true;
-    } else {
-      AddPreRequisite(field.c_str(), false, false);
-    }
-  }
-  if (!ended) markersMissing = true;
-
-  ended = false;
-  while (!ended && !csv.Finished()) {
-    std::string field = NextListField(csv);
-    if (!field.empty() && field[0] == '#') {
-      ended = true;
-    } else if (field.size() >= 2) {
-      AddInfluence(field.c_str());
-    }
-  }
-  if (!ended) markersMissing = true;
+  bool markersMissing = !csv.ReadListUntilHash(
+      [this](const std::string& field) { AddPreRequisite(CutListField(field).c_str(), false, false); });
+  if (!csv.ReadListUntilHash([this](const std::string& field) {
+        if (field.size() >= 2) AddInfluence(CutListField(field).c_str());
+      }))
+    markersMissing = true;
 
   while (!csv.Finished()) {
     std::string field = NextListField(csv);

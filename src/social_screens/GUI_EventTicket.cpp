@@ -37,10 +37,7 @@ void GUI_SpecialEvent::Create(SIM_SpecialEvent* event) {
   if (event) new GUI_SpecialEvent(event);  // the window manager owns it
 }
 
-void GUI_SpecialEvent::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_SpecialEvent::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SpecialEvent::Attend(int) {
   if (!PTheWindow) return;
@@ -104,10 +101,7 @@ void GUI_SpecialEventPostMortem::Create(SIM_SpecialEvent* event) {
   if (event) new GUI_SpecialEventPostMortem(event);  // the window manager owns it
 }
 
-void GUI_SpecialEventPostMortem::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_SpecialEventPostMortem::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SpecialEventPostMortem::Continue(int) { Close(); }
 

@@ -35,11 +35,7 @@ void GUI_JobBrowser::Create(SIM_Industry* industry) {
   new GUI_JobBrowser(industry);
 }
 
-void GUI_JobBrowser::Close() {
-  GUI_JobBrowser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_JobBrowser::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobBrowser::GoBack(int) {
   Close();

@@ -34,11 +34,7 @@ void GUI_JobInstanceDetails::Create(int) {
   new GUI_JobInstanceDetails();
 }
 
-void GUI_JobInstanceDetails::Close() {
-  GUI_JobInstanceDetails* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_JobInstanceDetails::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobInstanceDetails::JobSearch(int) {
   Close();

@@ -43,11 +43,7 @@ void GUI_JobOffer::Create(SIM_JobOffer* offer, GUI_PhoneMessage* message) {
   new GUI_JobOffer(offer, message);
 }
 
-void GUI_JobOffer::Close() {
-  GUI_JobOffer* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_JobOffer::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobOffer::Accept(int) {
   if (!PTheWindow) return;
@@ -135,11 +131,7 @@ void GUI_JobUnlock::Create(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBase*
   new GUI_JobUnlock(npc, message, job);
 }
 
-void GUI_JobUnlock::Close() {
-  GUI_JobUnlock* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_JobUnlock::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobUnlock::Answered() {
   GUI_PhoneMessage* message = PTheWindow->m_message;

@@ -24,11 +24,7 @@ void GUI_JobSearch::Create() {
   new GUI_JobSearch();
 }
 
-void GUI_JobSearch::Close() {
-  GUI_JobSearch* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_JobSearch::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobSearch::GoBack(int) {
   Close();

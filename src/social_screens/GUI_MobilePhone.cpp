@@ -7,7 +7,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Tutorial.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_MobilePhone* GUI_MobilePhone::Instance = nullptr;
 
@@ -30,7 +30,7 @@ GUI_MobilePhone::~GUI_MobilePhone() {
 }
 
 void GUI_MobilePhone::Initialise() {
-  SIM_StandInLog::Record("GUI_MobilePhone::Initialise");
+  TURN_MARK();
   SetSize(kWidth, kHeight);
   SetPosition((float)D3DEngine::W - kWidth, 6.0f);
   m_icon.SetSize(kWidth, kHeight);
@@ -83,14 +83,14 @@ bool GUI_MobilePhone::CheckClick(float x, float y) {
 }
 
 void GUI_MobilePhone::Clicked() {
-  SIM_StandInLog::Record("GUI_MobilePhone::Clicked");
+  TURN_MARK();
   GUI_MobilePhoneInbox::Create();
   GUI_GetSounds()->StopSound(kRingTone);
   m_status = STATUS_UNREAD;
 }
 
 void GUI_MobilePhone::CheckRinging() {
-  SIM_StandInLog::Record("GUI_MobilePhone::CheckRinging");
+  TURN_MARK();
   if (GUI_PhoneMessage::Unread.empty()) {
     m_status = STATUS_IDLE;
     m_highlight = false;
@@ -107,6 +107,6 @@ void GUI_MobilePhone::CheckRinging() {
 }
 
 void GUI_MobilePhone::StopSounds() {
-  SIM_StandInLog::Record("GUI_MobilePhone::StopSounds");
+  TURN_MARK();
   GUI_GetSounds()->StopSound(kRingTone);
 }

@@ -12,7 +12,7 @@
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_MobilePhoneInbox* GUI_MobilePhoneInbox::PTheWindow = nullptr;
 
@@ -116,20 +116,20 @@ GUI_MobilePhoneInbox::~GUI_MobilePhoneInbox() {
 }
 
 void GUI_MobilePhoneInbox::Hide(int) {
-  SIM_StandInLog::Record("GUI_MobilePhoneInbox::Hide");
+  TURN_MARK();
   if (!PTheWindow) return;
   PTheWindow->m_slide = SLIDE_CLOSING;
   PTheWindow->m_slideTimer.StartTimer();
 }
 
 void GUI_MobilePhoneInbox::Close(int) {
-  SIM_StandInLog::Record("GUI_MobilePhoneInbox::Close");
+  TURN_MARK();
   delete PTheWindow;
   PTheWindow = nullptr;
 }
 
 bool GUI_MobilePhoneInbox::IsOpen() {
-  SIM_StandInLog::Record("GUI_MobilePhoneInbox::IsOpen");
+  TURN_MARK();
   return PTheWindow && PTheWindow->m_slide == SLIDE_OPEN;
 }
 

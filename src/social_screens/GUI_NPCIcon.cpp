@@ -22,7 +22,7 @@
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_Vede.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<GUI_NPCIcon*> GUI_NPCIcon::All;
 GUI_SpriteList GUI_NPCIcon::Bases;
@@ -87,7 +87,7 @@ GUI_NPCIcon::~GUI_NPCIcon() {
 // ---- Layout ------------------------------------------------------------------------------------
 
 void GUI_NPCIcon::PositionAll() {
-  SIM_StandInLog::Record("GUI_NPCIcon::PositionAll");  // a moment of the day turn's order
+  TURN_MARK();  // a moment of the day turn's order
   for (GUI_NPCIcon* icon : All) icon->SetVisible(false);
   SIM_Vede* vede = SIM_GetVede();
   const int n = vede->CountFriendships();

@@ -18,10 +18,7 @@ GUI_NPCMessage* GUI_NPCMessage::Create(SIM_NPC* npc, const std::string& text) {
   return new GUI_NPCMessage(npc, text);  // the window manager owns it
 }
 
-void GUI_NPCMessage::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_NPCMessage::Close() { CloseTheWindow(PTheWindow); }
 
 std::string GUI_NPCMessage::ShortTitle(const std::string& title) {
   if (title.size() <= kTitleKept) return title;

@@ -13,7 +13,7 @@
 #include "GUI_EventTicket.h"
 #include "SIM_NPC.h"
 #include "SIM_SocialInvitation.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 std::list<GUI_PhoneMessage*> GUI_PhoneMessage::All;
 std::list<GUI_PhoneMessage*> GUI_PhoneMessage::Unread;
@@ -72,12 +72,12 @@ GUI_PhoneMessage* GUI_PhoneMessage::NewNPCMessage(SIM_NPC* npc, const std::strin
 }
 
 GUI_PhoneMessage* GUI_PhoneMessage::CreateNPCMessage(SIM_NPC* npc, const std::string& text) {
-  SIM_StandInLog::Record("GUI_PhoneMessage::CreateNPCMessage");
+  TURN_MARK();
   return NewNPCMessage(npc, text);
 }
 
 GUI_PhoneMessage* GUI_PhoneMessage::PrepareNPCMessage(SIM_NPC* npc, const std::string& text) {
-  SIM_StandInLog::Record("GUI_PhoneMessage::PrepareNPCMessage");
+  TURN_MARK();
   GUI_PhoneMessage* message = NewNPCMessage(npc, text);
   message->HoldBack();
   return message;
@@ -100,7 +100,7 @@ GUI_PhoneMessage* GUI_PhoneMessage::CreateTextureMessage(const std::string& text
 }
 
 GUI_PhoneMessage* GUI_PhoneMessage::CreateSpecialEvent(SIM_SpecialEvent* event) {
-  SIM_StandInLog::Record("GUI_PhoneMessage::CreateSpecialEvent");
+  TURN_MARK();
   return new GUI_PhoneMessage(event, PHONE_SPECIALEVENT);
 }
 
@@ -113,7 +113,7 @@ GUI_PhoneMessage* GUI_PhoneMessage::CreateMessage(const std::string& title, cons
 }
 
 GUI_PhoneMessage* GUI_PhoneMessage::CreateNewFriend(SIM_NPC* npc) {
-  SIM_StandInLog::Record("GUI_PhoneMessage::CreateNewFriend");
+  TURN_MARK();
   GUI_PhoneMessage* message = new GUI_PhoneMessage(npc, PHONE_NEWFRIEND);
   if (npc) message->m_sender = npc->GetFullName();
   message->HoldBack();
@@ -162,7 +162,7 @@ void GUI_PhoneMessage::Open() {
 }
 
 void GUI_PhoneMessage::InputPending() {
-  SIM_StandInLog::Record("GUI_PhoneMessage::InputPending");
+  TURN_MARK();
   for (GUI_PhoneMessage* message : Pending) {
     All.push_back(message);
     Unread.push_back(message);
@@ -171,7 +171,7 @@ void GUI_PhoneMessage::InputPending() {
 }
 
 void GUI_PhoneMessage::Clear() {
-  SIM_StandInLog::Record("GUI_PhoneMessage::Clear");
+  TURN_MARK();
   while (!All.empty()) delete All.front();
 }
 

@@ -25,7 +25,7 @@
 #include "SIM_SocialiseEffect.h"
 #include "SIM_SocialiseInstance.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 GUI_PostMortem* GUI_PostMortem::PTheWindow = nullptr;
 
@@ -52,12 +52,10 @@ GUI_PostMortem* GUI_PostMortem::Create(SIM_SocialiseInstance* instance) {
 }
 
 void GUI_PostMortem::Close() {
-  SIM_StandInLog::Record("GUI_PostMortem::Close");  // the day turn's order, for its test
+  TURN_MARK();  // the day turn's order, for its test
   // Cleared first: the closing steps (the evening's AfterPostMortem, the phone's stored scripts)
   // may open the next report, which must not be forgotten when this delete returns.
-  GUI_PostMortem* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
+  CloseTheWindow(PTheWindow);
 }
 
 void GUI_PostMortem::Continue(int) { Close(); }

@@ -10,11 +10,7 @@ GUI_Promotion* GUI_Promotion::Create() {
   return new GUI_Promotion();
 }
 
-void GUI_Promotion::Close() {
-  GUI_Promotion* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_Promotion::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_Promotion::GUI_Promotion() : GUI_Dialog(true) {
   PTheWindow = this;

@@ -18,10 +18,7 @@ void GUI_RomanceSummary::Create() {
   if (partner) new GUI_RomanceSummary(partner);  // the window manager owns it
 }
 
-void GUI_RomanceSummary::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_RomanceSummary::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_RomanceSummary::Dump(int) {
   SIM_GetRomance()->DumpCurrentPartner();

@@ -20,10 +20,7 @@ void GUI_RomanticOffer::Create(SIM_NPC* npc) {
   if (npc) new GUI_RomanticOffer(npc);  // the window manager owns it
 }
 
-void GUI_RomanticOffer::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_RomanticOffer::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_RomanticOffer::Accept(int) {
   if (!PTheWindow) return;

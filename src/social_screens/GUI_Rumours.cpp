@@ -11,10 +11,7 @@ void GUI_Rumours::Create() {
   new GUI_Rumours;  // the window manager owns it
 }
 
-void GUI_Rumours::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Rumours::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_Rumours::GUI_Rumours() : GUI_Dialog(true) {
   PTheWindow = this;

@@ -91,11 +91,7 @@ void GUI_SocialActivityChooser::Create() {
   new GUI_SocialActivityChooser();
 }
 
-void GUI_SocialActivityChooser::Close() {
-  GUI_SocialActivityChooser* window = PTheWindow;
-  PTheWindow = nullptr;
-  delete window;
-}
+void GUI_SocialActivityChooser::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
   PTheWindow = this;

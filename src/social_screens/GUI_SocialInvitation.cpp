@@ -17,7 +17,7 @@
 #include "SIM_SocialInvitation.h"
 #include "SIM_SocialiseInstance.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "StringUtils.h"
 
 GUI_SocialInvitation* GUI_SocialInvitation::PTheWindow = nullptr;
@@ -65,19 +65,16 @@ std::string GUI_SocialInvitation::ShortTitle(const std::string& title) {
 }
 
 void GUI_SocialInvitation::Create(SIM_SocialInvitation* invitation) {
-  SIM_StandInLog::Record("GUI_SocialInvitation::Create");
+  TURN_MARK();
   Close();
   GAssert(invitation != nullptr, __FILE__, __LINE__);
   if (invitation) new GUI_SocialInvitation(invitation);  // the window manager owns it
 }
 
-void GUI_SocialInvitation::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_SocialInvitation::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SocialInvitation::Clear() {
-  SIM_StandInLog::Record("GUI_SocialInvitation::Clear");
+  TURN_MARK();
   while (!All.empty()) delete All.front();
 }
 

@@ -20,10 +20,7 @@ void GUI_TeamInvite::Create() {
   new GUI_TeamInvite();  // the window manager owns it
 }
 
-void GUI_TeamInvite::Close() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_TeamInvite::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_TeamInvite::Accept(int) {
   SIM_GetBowlingTeam()->JoinTeam();

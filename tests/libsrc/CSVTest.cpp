@@ -134,6 +134,47 @@ TEST(CSV, CheckedNumbersAreWholeFiniteAndInRangeOrWarnedWithTheirColumn) {
   EXPECT_EQ(testsupport::ReadFile(GetDebug()->GetPath()).find("numbers.csv:99: column 4"), std::string::npos);
 }
 
+// A row's list closed by a "#" field, and a number that falls back to 0 with a warning.
+TEST(CSV, ListsEndAtAHashFieldAndLooseNumbersFallBackToZero) {
+  if (!GetDebug()->IsOpen()) GetDebug()->Initialise();
+  struct ListCase {
+    const char* line;
+    Tokens fields;
+    bool closed;
+  } lists[] = {
+      {"a,,b,#end,c", {"a", "", "b"}, true},
+      {"#,a", {}, true},
+      {"a,b", {"a", "b"}, false},
+  };
+  for (const ListCase& c : lists) {
+    CSV csv;
+    csv.Initialise(c.line, ',');
+    Tokens read;
+    EXPECT_EQ(csv.ReadListUntilHash([&read](const std::string& field) { read.push_back(field); }), c.closed) << c.line;
+    EXPECT_EQ(read, c.fields) << c.line;
+  }
+
+  struct NumberCase {
+    const char* text;
+    bool whole;
+    double value;
+    const char* warning;  // nullptr: none
+  } numbers[] = {
+      {" 2.5 ", false, 2.5, nullptr},
+      {"", false, 0, nullptr},
+      {"-3", true, -3, nullptr},
+      {"12abc", false, 0, "loose.csv:1: cost \"12abc\" of X is not a number; taken as 0"},
+      {"1.5", true, 0, "loose.csv:1: cost \"1.5\" of X is not a whole number; taken as 0"},
+  };
+  for (const NumberCase& c : numbers) {
+    const size_t before = testsupport::ReadFile(GetDebug()->GetPath()).size();
+    EXPECT_EQ(CSV::NumberOrZero(c.text, c.whole, "loose.csv:1", "cost", "of X"), c.value) << c.text;
+    const std::string log = testsupport::ReadFile(GetDebug()->GetPath()).substr(before);
+    if (c.warning) EXPECT_NE(log.find(c.warning), std::string::npos) << log;
+    else EXPECT_EQ(log, "") << c.text;
+  }
+}
+
 TEST(CSV, BrokenRowsGiveEmptyFieldsAndAreCounted) {
   CSV past;
   past.Initialise("#,a", ',', "t.csv:1");

@@ -17,7 +17,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_SmallTalk.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "SIM_NPC.h"
 #include "SIM_RoyaltyStream.h"
 #include "SIM_SIM.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
 #include "SimCoreTestSupport.h"
@@ -83,9 +83,9 @@ TEST(Date, TenYearsOfNights) {
 
   const int age = SIM_GetVede()->GetAge();
   std::vector<int> reviews, endGames, weeks, fullMoons, paydays;
-  SIM_StandInLog::SetRecording(true);
+  SIM_TurnMarks::SetRecording(true);
   for (int step = 1; step <= 660; ++step) {
-    SIM_StandInLog::Clear();
+    SIM_TurnMarks::Clear();
     SIM_Date::PPresentDay->AddDays(1);
     if (GUI_EndGame::PTheWindow) {
       endGames.push_back(step);
@@ -94,13 +94,13 @@ TEST(Date, TenYearsOfNights) {
       reviews.push_back(step);
       GUI_YearlyReview::Close();
     }
-    if (SIM_StandInLog::Count("SIM_RoyaltyStream::NextWeekAll") > 0) weeks.push_back(step);
+    if (SIM_TurnMarks::Count("SIM_RoyaltyStream::NextWeekAll") > 0) weeks.push_back(step);
     if (SIM_Date::PPresentDay->IsFullMoon()) fullMoons.push_back(step);
     if (npc->GetCash() > 0.0f) paydays.push_back(step);
     npc->SpendMoney(npc->GetCash());
     EXPECT_EQ(SIM_GetSim()->IsTenYearsUp(), step >= 600) << step;
   }
-  SIM_StandInLog::SetRecording(false);
+  SIM_TurnMarks::SetRecording(false);
 
   std::vector<int> expectedReviews;
   for (int step = 60; step <= 540; step += 60) expectedReviews.push_back(step);

@@ -1,8 +1,7 @@
 // The day turn headless: a new game's set-up and its loading bar, the buttons of a working day,
 // the evening slots, the night's steps in their order and where the yearly review and the end of
-// the game stop it. The stand-ins of the subsystems not built yet record their calls
-// (SIM_StandInLog), and the real classes that replace them keep recording the same moments, so the
-// order in which the day reaches them stays visible.
+// the game stop it. The moments the turn reaches record their marks (SIM_TurnMarks), so the order in
+// which the day reaches them stays visible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +34,7 @@
 #include "SIM_ScheduledEvents.h"
 #include "SIM_Script.h"
 #include "SIM_Skill.h"
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 #include "SIM_TimeChunk.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
@@ -59,7 +58,7 @@ const std::set<std::string> kInsidePeople = {
 
 Calls TurnCalls() {
   Calls calls;
-  for (const std::string& name : SIM_StandInLog::GetCalls()) {
+  for (const std::string& name : SIM_TurnMarks::GetCalls()) {
     if (!kInsidePeople.count(name)) calls.push_back(name);
   }
   return calls;
@@ -67,8 +66,7 @@ Calls TurnCalls() {
 
 // The recorded calls against the expected order, exactly: every expected name must be recorded,
 // and nothing else. A name that goes missing fails here rather than dropping its check without a
-// word: whoever replaces a stand-in with the real class keeps marking that moment with
-// SIM_StandInLog::Record("<Class>::<function>") at the same place in the real code (it costs
+// word: whoever rewrites a marked function keeps its TURN_MARK() at the same moment (it costs
 // nothing while recording is off), or changes the expected list here on purpose.
 void ExpectInOrder(const Calls& recorded, const Calls& expected) { EXPECT_EQ(recorded, expected); }
 
@@ -80,7 +78,7 @@ bool HintOpened(const std::string& key) {
 }
 
 // A new game on the headless player's fixed first day (day-step 3 of month 0, a Monday), with the
-// stand-ins recording from here on.
+// turn's marks recording from here on.
 class DayTurn : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,12 +86,12 @@ class DayTurn : public ::testing::Test {
     // Whether the player's character earns a special event's invitation today depends on the
     // figure and names the new-game screen drew: not the turn's order, so none comes here.
     SIM_SpecialEvent::TriggerDelay = 1000;
-    SIM_StandInLog::Clear();
-    SIM_StandInLog::SetRecording(true);
+    SIM_TurnMarks::Clear();
+    SIM_TurnMarks::SetRecording(true);
   }
   void TearDown() override {
-    SIM_StandInLog::SetRecording(false);
-    SIM_StandInLog::SetObserver(nullptr);
+    SIM_TurnMarks::SetRecording(false);
+    SIM_TurnMarks::SetObserver(nullptr);
     GUI_YearlyReview::Close();
   }
   static SIM_SIM* Sim() { return SIM_GetSim(); }
@@ -132,11 +130,11 @@ TEST(DayTurnReset, SetsUpEveryServiceInOrderBetweenTheLoadingBarsSteps) {
   sim->SetSlots(2, 2);
   sim->SetTenYearsUp(true);
 
-  SIM_StandInLog::SetRecording(true);
-  SIM_StandInLog::SetObserver(NoteFrames);
+  SIM_TurnMarks::SetRecording(true);
+  SIM_TurnMarks::SetObserver(NoteFrames);
   const float before = GetD3DEngine()->GetFrames();
   sim->Reset();
-  SIM_StandInLog::SetObserver(nullptr);
+  SIM_TurnMarks::SetObserver(nullptr);
 
   // Each call with the number of loading-bar frames drawn before it. The bar itself is drawn
   // (GUI_LoadingScreen::DrawBar) at 0.0 after the named-value clear-out, then at 0.125, 0.25, 0.375,
@@ -271,19 +269,19 @@ TEST_F(DayTurn, AWorkingDayGoesThroughEveryScreenToTheEndOfTheDay) {
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_COMMUTEIN);
   ExpectInOrder(LegCalls(), {"SIM_Commute::ProcessCommute", "GUI_CommuteInScreen::Create"});
 
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   Sim()->ProcessWorkDay();
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_WORKDAY);
   ExpectInOrder(LegCalls(), {"SIM_JobInstance::ProcessWorkDay", "GUI_WorkDayScreen::Create"});
 
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   Sim()->ProcessCommuteBack();
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_COMMUTEBACK);
   ExpectInOrder(LegCalls(), {"SIM_Crime::CheckForMugging", "SIM_Commute::ProcessCommute",
                              "GUI_CommuteBackScreen::Create"});
 
   // Nothing to tell after work: the evening is prepared at once.
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   GUI_GetEventList()->SetAfterWorkEvent(false);
   Sim()->ProcessAfterWork();
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
@@ -293,7 +291,7 @@ TEST_F(DayTurn, AWorkingDayGoesThroughEveryScreenToTheEndOfTheDay) {
   // One slot on a weekday: the evening's activity ends the day.
   EXPECT_EQ(Sim()->GetSlots(), 1);
   EXPECT_TRUE(Sim()->IsEvening());
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   SIM_TimeChunk().ProcessChunk();
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);
   EXPECT_TRUE(Sim()->IsDayFinished());
@@ -305,7 +303,7 @@ TEST_F(DayTurn, NewsAfterWorkWaitForTheAfterWorkPagesContinueButton) {
   Sim()->ProcessCommuteIn();
   Sim()->ProcessWorkDay();
   Sim()->ProcessCommuteBack();
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   GUI_GetEventList()->SetAfterWorkEvent(true);
 
   Sim()->ProcessAfterWork();
@@ -314,7 +312,7 @@ TEST_F(DayTurn, NewsAfterWorkWaitForTheAfterWorkPagesContinueButton) {
   EXPECT_FALSE(GUI_GetEventList()->HasAfterWorkEvent());
   ExpectInOrder(Recorded(), {"SIM_Crime::CheckForBurglary", "GUI_AfterWorkScreen::Create"});
 
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   GUI_AfterWorkScreen::Continue(0);
   EXPECT_FALSE(GUI_AfterWorkScreen::IsOpen());
   ExpectInOrder(Recorded(), kPrepareForEvening);
@@ -331,7 +329,7 @@ TEST_F(DayTurn, WakingUpOutOfWorkPaysTheBenefitAndAppliesTheUnemployedJob) {
   SIM_GetVede()->SetJob(unemployed);
   const float boredom = SIM_GetVede()->GetValue("boredom");
   Sim()->SetMode(SIM_SIM::TURNMODE_DAYENDED);
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
 
   Sim()->ProcessWakeUp();
   EXPECT_FLOAT_EQ(SIM_GetFinances()->GetCash(), cash + 25.0f);  // GV_UNEMPLOYMENT_BENEFIT
@@ -417,14 +415,14 @@ TEST_F(DayTurn, ScheduledEventsAdvanceBeforeTheOnlySlotOrBetweenTwo) {
 TEST_F(DayTurn, PreBedTasksReadTheMagazinesOnceADay) {
   HeadlessPlayer::PlayToEndOfDay();
   for (int i = 0; i < 3; ++i) Sim()->ProcessPreBedTasks();
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_MagazineAsset::ProcessMagazines"), 1);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_MagazineAsset::ProcessMagazines"), 1);
   EXPECT_TRUE(Sim()->ArePreBedTasksDone());
 
   Sim()->NextDay();
   EXPECT_FALSE(Sim()->ArePreBedTasksDone());
   HeadlessPlayer::PlayToEndOfDay();
   for (int i = 0; i < 2; ++i) Sim()->ProcessPreBedTasks();
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_MagazineAsset::ProcessMagazines"), 2);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_MagazineAsset::ProcessMagazines"), 2);
 }
 
 TEST_F(DayTurn, TheAutosaveFollowsThePlayersOption) {
@@ -433,9 +431,9 @@ TEST_F(DayTurn, TheAutosaveFollowsThePlayersOption) {
     options->SetToggle(SIM_PlayerOptions::TOGGLE_AUTOSAVE, autosave);
     const int saves = SIM_GetSaveGame()->GetSaveCount();
     HeadlessPlayer::PlayToEndOfDay();
-    SIM_StandInLog::Clear();
+    SIM_TurnMarks::Clear();
     Sim()->NextDay();
-    EXPECT_EQ(SIM_StandInLog::Count("SIM_SaveGame::SaveGame"), autosave ? 1 : 0);
+    EXPECT_EQ(SIM_TurnMarks::Count("SIM_SaveGame::SaveGame"), autosave ? 1 : 0);
     EXPECT_EQ(SIM_GetSaveGame()->GetSaveCount(), saves + (autosave ? 1 : 0));
   }
   EXPECT_EQ(SIM_GetSaveGame()->GetLastName(), "autosave");
@@ -463,16 +461,16 @@ void NoteMoment(const std::string& name) {
 
 class RecordingProcess : public ProcessBase {
  public:
-  void Process() override { SIM_StandInLog::Record("daily processes"); }
+  void Process() override { SIM_TurnMarks::Record("daily processes"); }
 };
 
 class RecordingEffect : public SIM_Effect {
  public:
   RecordingEffect() : SIM_Effect(0.5f, 1.0f, "test") {}
-  void Process() override { SIM_StandInLog::Record("effects"); }
+  void Process() override { SIM_TurnMarks::Record("effects"); }
 };
 
-void RecordGrind(int) { SIM_StandInLog::Record("daily_grind.txt"); }
+void RecordGrind(int) { SIM_TurnMarks::Record("daily_grind.txt"); }
 
 // The moment of a call; a moment that was never recorded fails the test (see ExpectInOrder), and the
 // checks made there then look at an empty moment rather than vanishing.
@@ -504,8 +502,8 @@ TEST_F(DayTurn, TheNightRunsEveryStepInItsOrder) {
   const int day = SIM_Date::PPresentDay->GetDay();
   const size_t history = SIM_Attribute::GetAttribute("happiness")->GetHistory().size();
   const int turn = Sim()->GetTurnCount();
-  SIM_StandInLog::Clear();
-  SIM_StandInLog::SetObserver(NoteMoment);
+  SIM_TurnMarks::Clear();
+  SIM_TurnMarks::SetObserver(NoteMoment);
 
   Sim()->NextDay();
 
@@ -572,7 +570,7 @@ TEST_F(DayTurn, TheEndOfTheGameStopsTheNightBeforeTheSlotsTheSaveAndTheTurn) {
   SIM_Date::EndGameDate = Tomorrow();
   HeadlessPlayer::PlayToEndOfDay();
   const int turn = Sim()->GetTurnCount();
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
 
   Sim()->NextDay();
   ASSERT_NE(GUI_EndGame::PTheWindow, nullptr);
@@ -583,20 +581,20 @@ TEST_F(DayTurn, TheEndOfTheGameStopsTheNightBeforeTheSlotsTheSaveAndTheTurn) {
   const Calls calls = Recorded();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "GUI_Avatar::ComputeAdjustedWidth");
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_SaveGame::SaveGame"), 0);
-  EXPECT_EQ(SIM_StandInLog::Count("GUI_WokeUpScreen::Create"), 0);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_SaveGame::SaveGame"), 0);
+  EXPECT_EQ(SIM_TurnMarks::Count("GUI_WokeUpScreen::Create"), 0);
 
   // Playing on finishes that night, once: the slots, the turn and the morning; the night that
   // ended the game is never saved.
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
   GUI_EndGame::Continue(0);
   EXPECT_EQ(GUI_YearlyReview::PTheWindow, nullptr);
   EXPECT_EQ(Sim()->GetTurnCount(), turn + 1);
   EXPECT_EQ(Sim()->GetSlotsUsed(), 0);
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_WOKEUP);
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_SaveGame::SaveGame"), 0);
-  EXPECT_EQ(SIM_StandInLog::Count("GUI_WokeUpScreen::Create"), 1);
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_Effect::ProcessAllEffects"), 0);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_SaveGame::SaveGame"), 0);
+  EXPECT_EQ(SIM_TurnMarks::Count("GUI_WokeUpScreen::Create"), 1);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_Effect::ProcessAllEffects"), 0);
 }
 
 TEST_F(DayTurn, TheYearlyReviewHoldsBackOnlyTheMorning) {
@@ -604,20 +602,20 @@ TEST_F(DayTurn, TheYearlyReviewHoldsBackOnlyTheMorning) {
   SIM_Date::EndYearDate = Tomorrow();
   HeadlessPlayer::PlayToEndOfDay();
   const int turn = Sim()->GetTurnCount();
-  SIM_StandInLog::Clear();
+  SIM_TurnMarks::Clear();
 
   Sim()->NextDay();
   ASSERT_NE(GUI_YearlyReview::PTheWindow, nullptr);
   EXPECT_EQ(GUI_EndGame::PTheWindow, nullptr);
   EXPECT_EQ(Sim()->GetTurnCount(), turn + 1);
   EXPECT_EQ(Sim()->GetSlotsUsed(), 0);
-  EXPECT_EQ(SIM_StandInLog::Count("SIM_SaveGame::SaveGame"), 1);
-  EXPECT_EQ(SIM_StandInLog::Count("GUI_WokeUpScreen::Create"), 0);
+  EXPECT_EQ(SIM_TurnMarks::Count("SIM_SaveGame::SaveGame"), 1);
+  EXPECT_EQ(SIM_TurnMarks::Count("GUI_WokeUpScreen::Create"), 0);
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);
 
   GUI_YearlyReview::Continue(0);
   EXPECT_EQ(GUI_YearlyReview::PTheWindow, nullptr);
-  EXPECT_EQ(SIM_StandInLog::Count("GUI_WokeUpScreen::Create"), 1);
+  EXPECT_EQ(SIM_TurnMarks::Count("GUI_WokeUpScreen::Create"), 1);
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_WOKEUP);
 }
 

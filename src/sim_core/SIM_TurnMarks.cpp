@@ -1,21 +1,12 @@
-#include "SIM_StandInLog.h"
+#include "SIM_TurnMarks.h"
 
 #include <algorithm>
-#include <set>
 
-#include "GDebug.h"
-
-bool SIM_StandInLog::Recording = false;
-std::vector<std::string> SIM_StandInLog::Calls;
-SIM_StandInLog::Observer SIM_StandInLog::TheObserver = nullptr;
+bool SIM_TurnMarks::Recording = false;
+std::vector<std::string> SIM_TurnMarks::Calls;
+SIM_TurnMarks::Observer SIM_TurnMarks::TheObserver = nullptr;
 
 namespace {
-
-// Never destroyed: a stand-in reached from another object's destructor at exit still finds it.
-std::set<std::string>& LoggedNames() {
-  static auto* names = new std::set<std::string>;
-  return *names;
-}
 
 bool IsAnonymousNamespace(const std::string& part) {
   return part == "{anonymous}" || part == "(anonymous namespace)";
@@ -48,7 +39,7 @@ std::vector<std::string> SplitQualified(const std::string& name) {
 
 }  // namespace
 
-std::string SIM_StandInLog::NameOf(const char* signature) {
+std::string SIM_TurnMarks::NameOf(const char* signature) {
   std::string s = signature ? signature : "";
   // GCC writes the template bindings after the signature: "T X<T>::Get() [with T = int]".
   const size_t with = s.find(" [with ");
@@ -93,18 +84,12 @@ std::string SIM_StandInLog::NameOf(const char* signature) {
   return parts[parts.size() - 2] + "::" + parts.back();
 }
 
-void SIM_StandInLog::Called(const char* name) {
-  const std::string text = name ? name : "";
-  if (LoggedNames().insert(text).second) GetDebug()->DebugOut(("STAND-IN: " + text).c_str());
-  Record(name);
-}
-
-void SIM_StandInLog::Record(const char* name) {
+void SIM_TurnMarks::Record(const char* name) {
   if (!Recording) return;
   Calls.push_back(name ? name : "");
   if (TheObserver) TheObserver(Calls.back());
 }
 
-int SIM_StandInLog::Count(const std::string& name) {
+int SIM_TurnMarks::Count(const std::string& name) {
   return static_cast<int>(std::count(Calls.begin(), Calls.end(), name));
 }

@@ -1,18 +1,16 @@
-// The stand-in mark: the name it takes from the function it stands in, and its one line per name
-// in the debug log against its record of every call.
+// The day turn's marks: the name TURN_MARK() takes from the function it stands in, and the record of
+// every mark passed while recording.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "GDebug.h"
-#include "SIM_StandInLog.h"
-#include "TestSupport.h"
+#include "SIM_TurnMarks.h"
 
 namespace {
 
 // Signatures as GCC and Clang write them; the name keeps only the class and the function.
-TEST(StandInLog, NameOfKeepsTheClassAndTheFunctionOfASignature) {
+TEST(TurnMarks, NameOfKeepsTheClassAndTheFunctionOfASignature) {
   const struct {
     const char* signature;
     const char* name;
@@ -35,58 +33,47 @@ TEST(StandInLog, NameOfKeepsTheClassAndTheFunctionOfASignature) {
       {"void SIM_HookShopping()", "SIM_HookShopping"},
       {"bool GUI_X::operator()(int)", "GUI_X::operator()"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SIM_StandInLog::NameOf(c.signature), c.name) << c.signature;
+  for (const auto& c : cases) EXPECT_EQ(SIM_TurnMarks::NameOf(c.signature), c.name) << c.signature;
 }
 
-// Stand-ins of every kind of function, marked as the game marks them.
+// Marks in every kind of function, as the game marks them.
 class GUI_Sample {
  public:
-  GUI_Sample() { STAND_IN(); }
-  static void Open() { STAND_IN(); }
+  GUI_Sample() { TURN_MARK(); }
+  static void Open() { TURN_MARK(); }
   virtual bool IsOpen() const {
-    STAND_IN();
+    TURN_MARK();
     return false;
   }
   virtual ~GUI_Sample() = default;
 };
 
 int SIM_HookSample() {
-  STAND_IN();
+  TURN_MARK();
   return 0;
 }
 
-std::string LogPath() { return testsupport::ResourcesRoot() + "/debugdata/debug.txt"; }
-
-size_t CountOf(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
-TEST(StandInLog, EachNameIsLoggedOnceAndEveryCallRecorded) {
-  GetDebug()->Initialise();
-  SIM_StandInLog::Clear();
-  SIM_StandInLog::SetRecording(true);
+TEST(TurnMarks, EveryMarkPassedWhileRecordingIsRecordedWithItsFunctionsName) {
+  SIM_TurnMarks::Clear();
+  GUI_Sample::Open();  // not recording yet
+  SIM_TurnMarks::SetRecording(true);
   for (int i = 0; i < 2; ++i) {
     GUI_Sample sample;
     GUI_Sample::Open();
     sample.IsOpen();
     SIM_HookSample();
   }
-  SIM_StandInLog::SetRecording(false);
-  GUI_Sample::Open();  // logged already, and not recorded now
-  GetDebug()->Shutdown();
+  SIM_TurnMarks::Record("a name of its own");
+  SIM_TurnMarks::SetRecording(false);
+  GUI_Sample::Open();  // nor now
 
   const std::vector<std::string> once = {"GUI_Sample::GUI_Sample", "GUI_Sample::Open", "GUI_Sample::IsOpen",
                                          "SIM_HookSample"};
-  std::vector<std::string> twice = once;
-  twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(SIM_StandInLog::GetCalls(), twice);
-  EXPECT_EQ(SIM_StandInLog::Count("GUI_Sample::Open"), 2);
-
-  const std::string log = testsupport::ReadFile(LogPath());
-  for (const std::string& name : once) EXPECT_EQ(CountOf(log, "\nSTAND-IN: " + name + "\n"), 1u) << name;
-  EXPECT_EQ(CountOf(log, "STAND-IN: "), once.size());
+  std::vector<std::string> expected = once;
+  expected.insert(expected.end(), once.begin(), once.end());
+  expected.push_back("a name of its own");
+  EXPECT_EQ(SIM_TurnMarks::GetCalls(), expected);
+  EXPECT_EQ(SIM_TurnMarks::Count("GUI_Sample::Open"), 2);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// What the generic widgets (the button, the window, the dialog, the tooltip and the pieces they are
+// built from) ask of the game around them. They include of the game only each other and this, so
+// none of them is built on a screen or on the simulation; the game answers in GUI_WidgetHost.cpp.
+#include "LibColor.h"
+
+class GUI_BaseElement;
+
+namespace GUI_WidgetHost {
+
+// While the tutorial runs, only the button it points at may be pressed; it hears of each press. The
+// pressed button is only named, never read: its window may have closed it.
+bool IsClickable(const GUI_BaseElement* button);
+void ClickedNotify(const GUI_BaseElement* button);
+void PlayClickSound();
+
+// The palette's tint of client areas and tabs (0) or of a dialog's frame (1).
+LibColor PanelColour(int index);
+
+// While a game is in progress the home's dirt (0 clean to 1) is laid over every window.
+bool IsGameInProgress();
+float HomeDirt();
+
+// A size of the 1024x768 layout on the screen in use.
+float AdjustForScreenRes(float value);
+
+// The quit question, drawn over a full-screen window's dialogs.
+void DrawConfirmDialog();
+
+}  // namespace GUI_WidgetHost
