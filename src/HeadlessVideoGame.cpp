@@ -16,7 +16,7 @@ int HeadlessVideoGame::BestScore = 0;
 
 namespace {
 
-constexpr uint32_t kFrameMs = 33;
+constexpr uint32_t kVideoFrameMs = 33;
 // Past the intro's reading and the game's 30 s, something is wrong.
 constexpr int kMaxFrames = 2000;
 // Reading the instructions, in frames.
@@ -29,7 +29,7 @@ constexpr float kAimError = 0.6f;
 
 // One frame: the clock moves on and the game with it. Nobody sees it: nothing is drawn.
 void Frame(GUI_VideoGame* game) {
-  HeadlessClock::Step(kFrameMs);
+  HeadlessClock::Step(kVideoFrameMs);
   game->Step();
 }
 
@@ -38,7 +38,7 @@ void Frame(GUI_VideoGame* game) {
 bool PickTarget(const GUI_VideoGame* game, V2* aim) {
   const RECT& play = game->GetPlayArea();
   for (const GUI_GamePlane* plane : GUI_GamePlane::All) {
-    const float lead = GUI_GameBullet::kFlightMs + (float)kFrameMs;
+    const float lead = GUI_GameBullet::kFlightMs + (float)kVideoFrameMs;
     if (plane->GetElapsedMs() + (double)lead >= (double)plane->GetFlightMs()) continue;
     const V2 there = plane->PositionIn(lead);
     if (there.x < (float)play.left + 40.0f || there.x > (float)play.right - 40.0f) continue;

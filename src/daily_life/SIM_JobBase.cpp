@@ -41,7 +41,7 @@ void Remove(std::vector<SIM_JobBase*>& list, SIM_JobBase* job) {
   list.erase(std::remove(list.begin(), list.end(), job), list.end());
 }
 
-float Tuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
+float JobTuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
 
 std::string Trimmed(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
@@ -389,7 +389,7 @@ float SIM_JobBase::GetTodaysPerformance() {
 float SIM_JobBase::GetTodaysEarnings() {
   SIM_JobInstance* instance = SIM_GetVede()->GetJobInstance();
   const float salary = instance ? instance->GetCurrentSalary() : 0.0f;
-  float earnings = salary * Tuning("GV_FIN_DISPOSABLEPERC") / kWorkingDaysPerYear;
+  float earnings = salary * JobTuning("GV_FIN_DISPOSABLEPERC") / kWorkingDaysPerYear;
   if (m_tipHigh > 0.0f) {
     const float performance = instance ? instance->GetPerformance() : 0.0f;
     const float factor = performance * GRandom::RandReal(0.9f, 1.1f);
@@ -415,11 +415,11 @@ void SIM_JobBase::ProcessNewFriends() {
       vede->CountFriendships() >= 6) {
     return;
   }
-  if (Tuning("MIN_EXTRAVERT_WORK_FRIEND") > vede->GetValue("extravert") ||
-      Tuning("MIN_HAPPINESS_WORK_FRIEND") > vede->GetValue("happiness")) {
+  if (JobTuning("MIN_EXTRAVERT_WORK_FRIEND") > vede->GetValue("extravert") ||
+      JobTuning("MIN_HAPPINESS_WORK_FRIEND") > vede->GetValue("happiness")) {
     return;
   }
-  if (GRandom::IsChance(m_colleagueFriendFrequency * Tuning("GV_JOBFRIEND_FREQUENCY"))) CreateColleague();
+  if (GRandom::IsChance(m_colleagueFriendFrequency * JobTuning("GV_JOBFRIEND_FREQUENCY"))) CreateColleague();
 }
 
 void SIM_JobBase::CreateColleague() {

@@ -18,7 +18,7 @@ struct StyleColours {
 };
 
 // Evening, day, overcast, rain, night. The bottom colour also tints the skyline.
-const StyleColours kStyles[GUI_AdvancedBackdrop::NUM_STYLES] = {
+const StyleColours kBackdropStyles[GUI_AdvancedBackdrop::NUM_STYLES] = {
     {{235, 201, 18, 255}, {226, 90, 30, 255}, {255, 255, 255, 64}},
     {{35, 150, 212, 255}, {165, 221, 248, 255}, {255, 255, 255, 64}},
     {{220, 220, 220, 255}, {44, 42, 43, 255}, {255, 255, 255, 64}},
@@ -32,7 +32,7 @@ const float kStarCentres[GUI_BackdropStars::NUM_STARS][2] = {
     {422, 166}, {543, 94},  {750, 22},  {829, 146}, {586, 42}, {791, 75},
 };
 
-const LibColor kWhite(255, 255, 255, 255);
+const LibColor kBackdropWhite(255, 255, 255, 255);
 
 }  // namespace
 
@@ -121,18 +121,18 @@ GUI_AdvancedBackdrop* GUI_GetAdvancedBackdrop() {
   return &sky;
 }
 
-LibColor GUI_AdvancedBackdrop::TopColor(int style) { return kStyles[Clamp(style)].top; }
-LibColor GUI_AdvancedBackdrop::BottomColor(int style) { return kStyles[Clamp(style)].bottom; }
-LibColor GUI_AdvancedBackdrop::CloudColor(int style) { return kStyles[Clamp(style)].clouds; }
+LibColor GUI_AdvancedBackdrop::TopColor(int style) { return kBackdropStyles[Clamp(style)].top; }
+LibColor GUI_AdvancedBackdrop::BottomColor(int style) { return kBackdropStyles[Clamp(style)].bottom; }
+LibColor GUI_AdvancedBackdrop::CloudColor(int style) { return kBackdropStyles[Clamp(style)].clouds; }
 
 int GUI_AdvancedBackdrop::Clamp(int style) { return std::clamp(style, 0, NUM_STYLES - 1); }
 
 GUI_AdvancedBackdrop::GUI_AdvancedBackdrop() {
   Reset();
   for (int s = 0; s < NUM_STYLES; ++s) {
-    m_top[s] = kStyles[s].top;
-    m_bottom[s] = kStyles[s].bottom;
-    m_cloudColours[s] = kStyles[s].clouds;
+    m_top[s] = kBackdropStyles[s].top;
+    m_bottom[s] = kBackdropStyles[s].bottom;
+    m_cloudColours[s] = kBackdropStyles[s].clouds;
   }
   ForceStyle(STYLE_DAY);
 }
@@ -207,8 +207,8 @@ void GUI_AdvancedBackdrop::Interpolate() {
   // A flash of lightning whitens the whole gradient and the skyline and fades with the sheet.
   const float flash = GUI_GetLightning()->GetIntensity();
   if (flash > 0.0f) {
-    m_displayTop = LibColor::Interpolate(m_blendedTop, kWhite, flash);
-    m_displayBottom = LibColor::Interpolate(m_blendedBottom, kWhite, flash);
+    m_displayTop = LibColor::Interpolate(m_blendedTop, kBackdropWhite, flash);
+    m_displayBottom = LibColor::Interpolate(m_blendedBottom, kBackdropWhite, flash);
   }
   ApplyColours();
   if (t > 1.0) m_currentStyle = m_targetStyle;

@@ -17,9 +17,9 @@
 #include "winmain.h"
 
 namespace {
-constexpr const char* kConfigFile = "data\\config.ziz";
+constexpr const char* kOptionsConfigFile = "data\\config.ziz";
 
-bool IsFullScreen() { return GetPrivateProfileInt("config", "IsWindowed", 0, kConfigFile) == 0; }
+bool IsFullScreen() { return GetPrivateProfileInt("config", "IsWindowed", 0, kOptionsConfigFile) == 0; }
 
 GUI_CheckButton* MakeCheckBox(const char* label, const char* tooltip, GUI_ButtonBase::Callback callback,
                               int argument) {

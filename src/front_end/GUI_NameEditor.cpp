@@ -14,8 +14,8 @@
 #include "SIM_Names.h"
 
 namespace {
-constexpr unsigned kKeyDelete = 51;
-constexpr double kBlinkMs = 200.0;
+constexpr unsigned kEditorKeyDelete = 51;
+constexpr double kEditorBlinkMs = 200.0;
 
 // The randomise buttons carry an int, not a pointer: each editor is known by its place here.
 std::vector<GUI_NameEditor*>& Editors() {
@@ -23,7 +23,7 @@ std::vector<GUI_NameEditor*>& Editors() {
   return editors;
 }
 
-bool Accepted(char c) {
+bool EditorAccepts(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-' || c == ' ';
 }
 }  // namespace
@@ -69,12 +69,12 @@ bool GUI_NameEditor::CheckClick() {
 
 void GUI_NameEditor::HandleKey(unsigned key) {
   if (!m_editing) return;
-  if (key == kKeyDelete) {
+  if (key == kEditorKeyDelete) {
     if (m_length > 0) m_name[--m_length] = '\0';
     return;
   }
   char c = DikToChar(key);
-  if (!Accepted(c) || m_length >= kMaxTyped) return;
+  if (!EditorAccepts(c) || m_length >= kMaxTyped) return;
   if (m_length == 0 || GetInput()->IsShiftDown()) c = char(std::toupper(static_cast<unsigned char>(c)));
   m_name[m_length++] = c;
   m_name[m_length] = '\0';
@@ -120,7 +120,7 @@ void GUI_NameEditor::Draw() {
 void GUI_NameEditor::DrawCarat(float textWidth) {
   const float x = GetCenterX() + textWidth / 2.0f;
   m_blink.Update();
-  if (m_blink.GetElapsed() > kBlinkMs) {
+  if (m_blink.GetElapsed() > kEditorBlinkMs) {
     m_blink.StartTimer();
     m_caretShown = !m_caretShown;
   }

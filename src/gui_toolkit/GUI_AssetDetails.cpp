@@ -16,7 +16,7 @@
 GUI_AssetDetails* GUI_AssetDetails::PTheWindow = nullptr;
 
 namespace {
-constexpr float kPictureSize = 85.0f;
+constexpr float kAssetPictureSize = 85.0f;
 }  // namespace
 
 void GUI_AssetDetails::Create(SIM_Asset* asset) {
@@ -77,7 +77,7 @@ GUI_AssetDetails::GUI_AssetDetails(SIM_Asset* asset) : GUI_Dialog(true), m_asset
     AddButton(m_useButton);
     m_usableToday = asset->UsableToday();
   }
-  m_picture.SetSize(kPictureSize, kPictureSize);
+  m_picture.SetSize(kAssetPictureSize, kAssetPictureSize);
   SetModal(true);
 }
 

@@ -74,7 +74,7 @@ constexpr unsigned KEY_D = 2;
 constexpr unsigned KEY_C = 8;
 constexpr unsigned KEY_P = 35;
 constexpr unsigned KEY_RETURN = 36;
-constexpr unsigned KEY_ESCAPE = 53;
+constexpr unsigned GUI_KEY_ESCAPE = 53;
 constexpr unsigned KEY_COMMAND = 55;
 constexpr unsigned KEY_SHIFT = 56;
 
@@ -178,7 +178,7 @@ bool GUI_GUI::ChooserKey(unsigned key, bool returnOpensPhone) {
     GUI_GetMobilePhone()->Clicked();
     return true;
   }
-  if (key == KEY_ESCAPE && GUI_MobilePhoneInbox::IsOpen()) {
+  if (key == GUI_KEY_ESCAPE && GUI_MobilePhoneInbox::IsOpen()) {
     GUI_MobilePhoneInbox::Hide(0);
     return true;
   }
@@ -293,7 +293,7 @@ void GUI_GUI::HandleKey(unsigned key) {
     return;
   }
   GUI_WindowManager* manager = GUI_GetWindowManager();
-  if (key == KEY_ESCAPE) {
+  if (key == GUI_KEY_ESCAPE) {
     if (manager->DialogActive()) {
       manager->CloseTopDialog();
     } else if (GUI_MobilePhoneInbox::IsOpen()) {

@@ -9,8 +9,8 @@
 GUI_HelpWindow* GUI_HelpWindow::PTheWindow = nullptr;
 
 namespace {
-constexpr float kWidth = 400.0f;
-constexpr float kHeight = 300.0f;
+constexpr float kHelpWidth = 400.0f;
+constexpr float kHelpHeight = 300.0f;
 }  // namespace
 
 GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point) {
@@ -27,10 +27,10 @@ GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point) : m_text(GTranslation:
   float x = point.x < W / 2.0f ? point.x + 20.0f : point.x - 320.0f;
   float y = point.y < H / 2.0f ? point.y + 20.0f : point.y - 120.0f;
   if (x < 0.0f) x = 0.0f;
-  if (x > W - kWidth) x = W - kWidth;
+  if (x > W - kHelpWidth) x = W - kHelpWidth;
   if (y < 0.0f) y = 0.0f;
-  if (y > H - kHeight) y = H - kHeight;
-  SetPosition(x, y, x + kWidth, y + kHeight);
+  if (y > H - kHelpHeight) y = H - kHelpHeight;
+  SetPosition(x, y, x + kHelpWidth, y + kHelpHeight);
   GUI_CloseButton* close = new GUI_CloseButton;
   close->SetPosition((float)rect.right - 35.0f, (float)rect.top + 5.0f, (float)rect.right - 5.0f,
                      (float)rect.top + 35.0f);

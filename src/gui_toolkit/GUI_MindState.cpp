@@ -20,8 +20,8 @@
 namespace {
 GUI_MindState* g_mindState = nullptr;
 
-constexpr const char* kFont = "anime14.dds";
-constexpr float kFontSize = 14.0f;
+constexpr const char* kMindFont = "anime14.dds";
+constexpr float kMindFontSize = 14.0f;
 constexpr float kRowWidth = 135.0f;
 constexpr float kPanelWidth = 200.0f;
 // The whole panel stands on the screen, its right frame flush with the screen's right edge, and
@@ -45,7 +45,7 @@ GUI_MindState* GUI_GetMindState() {
 }
 
 GUI_MindState::GUI_MindState() {
-  m_textChunks.SetFont(kFont, kFontSize);
+  m_textChunks.SetFont(kMindFont, kMindFontSize);
   SetCloseOnRestart(false);
   AddToGUI();
   SetEatMouseMoves(false);
@@ -207,7 +207,7 @@ void GUI_MindState::Draw() {
       row->Unhighlight();
     }
   }
-  text->SetCurrentFont(kFont, kFontSize);
+  text->SetCurrentFont(kMindFont, kMindFontSize);
   DrawChildren();
   DrawButtons();
   text->SetCurrentChunkList(nullptr);
@@ -217,7 +217,7 @@ void GUI_MindState::Draw() {
   for (GUI_Indicator* row : m_rows) row->DrawNotification();
   if (skills) skills->DrawNotification();
 
-  text->SetCurrentFont(kFont, kFontSize);
+  text->SetCurrentFont(kMindFont, kMindFontSize);
   for (GUI_Indicator* row : m_rows) row->DrawNotificationText();
   if (skills) skills->DrawNotificationText();
 

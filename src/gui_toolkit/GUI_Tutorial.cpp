@@ -18,7 +18,7 @@
 namespace {
 GUI_Tutorial* PTheTutorial = nullptr;
 constexpr unsigned kKeyReturn = 36;
-constexpr unsigned kKeyEscape = 53;
+constexpr unsigned kTutorialKeyEscape = 53;
 }  // namespace
 
 GUI_Tutorial* GUI_GetTutorial() {
@@ -105,7 +105,7 @@ void GUI_Tutorial::Quit() {
 void GUI_Tutorial::HandleKey(unsigned key) {
   if (key == kKeyReturn) {
     if (GUI_TutorialWindow::PTheWindow && GUI_TutorialWindow::PTheWindow->HasNextButton()) NextStep();
-  } else if (key == kKeyEscape) {
+  } else if (key == kTutorialKeyEscape) {
     Quit();
   }
 }

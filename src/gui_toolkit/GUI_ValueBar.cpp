@@ -7,7 +7,7 @@ constexpr int kBarSegmentWidth = 5;
 constexpr int kSegmentStep = 6;
 constexpr int kBarHeight = 8;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float BarClamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // A segment whose colour runs from `from` to `to` down its height, one pixel row at a time (the
 // renderer's quads are flat-shaded, its gradients run across).
@@ -79,7 +79,7 @@ void GUI_ValueBar::BarColours(float alpha, bool highlighted, uint32_t* first, ui
 }
 
 void GUI_ValueBar::SetValue(float value, float alpha, bool highlighted) {
-  m_value = Clamp01(value);
+  m_value = BarClamp01(value);
   BarColours(alpha, highlighted, &m_firstColour, &m_secondColour);
 }
 
@@ -92,7 +92,7 @@ void GUI_ValueBar::Draw() {
 }
 
 void GUI_ValueBar::DrawBar(float x, float y, float value, float width, float alpha, bool highlighted) {
-  value = Clamp01(value);
+  value = BarClamp01(value);
   uint32_t first = 0, second = 0;
   BarColours(alpha, highlighted, &first, &second);
   const int filled = (int)(value * width / (float)kSegmentStep);

@@ -49,7 +49,7 @@ const char* const kClickedAction = "clicked npc icon";
 
 uint32_t ConnectorGrey() { return SpriteColor(192, 192, 192, 255); }
 
-SIM_NPC* AsNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
+SIM_NPC* AsIconNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void GUI_NPCIcon::PositionAll() {
   float y = anchor.y + (kFriendSpacing * (float)n) / -2.0f + 25.0f;
   int index = 0;
   for (SIM_Relationship* link : friends) {
-    SIM_NPC* npc = AsNPC(link->GetOther(vede));
+    SIM_NPC* npc = AsIconNPC(link->GetOther(vede));
     GUI_NPCIcon* icon = npc ? npc->GetIcon() : nullptr;
     GAssert(icon != nullptr, __FILE__, __LINE__);
     if (icon) {
@@ -132,7 +132,7 @@ void GUI_NPCIcon::PositionSubIcons(SIM_NPC* npc) {
   for (SIM_Relationship* link : npc->GetRelationships()) {
     SIM_Person* other = link->GetOther(npc);
     if (!other || other == vede || other->DirectFriendOfVede()) continue;
-    if (SIM_NPC* person = AsNPC(other)) acquaintances.push_back(person);
+    if (SIM_NPC* person = AsIconNPC(other)) acquaintances.push_back(person);
   }
   float y = -31.0f * (float)acquaintances.size() + D3DEngine::H / 2.0f;
   for (SIM_NPC* person : acquaintances) {

@@ -32,8 +32,8 @@ GUI_PostMortem* GUI_PostMortem::PTheWindow = nullptr;
 namespace {
 
 constexpr uint32_t kExtraTextColour = 0xFF0000C0u;  // dark blue, in the text engine's packing
-constexpr float kTextX = 139.0f;
-constexpr float kTextWidth = 526.0f;
+constexpr float kPostMortemTextX = 139.0f;
+constexpr float kPostMortemTextWidth = 526.0f;
 
 bool StillExists(const SIM_SocialiseInstance* instance) {
   return instance && std::find(SIM_SocialiseInstance::All.begin(), SIM_SocialiseInstance::All.end(), instance) !=
@@ -198,8 +198,8 @@ void GUI_PostMortem::Draw() {
   }
   text->SetCurrentFont("anime14.dds", 14.0f);
   float y = 79.0f;
-  if (type) y = text->AddWrappedString(type->GetEventQualityDesc(m_instance->GetEventQuality()), kTextX, y, kTextWidth, kBlack);
-  for (const std::string& extra : m_extraTexts) y = text->AddWrappedString(extra, kTextX, y, kTextWidth, kExtraTextColour);
+  if (type) y = text->AddWrappedString(type->GetEventQualityDesc(m_instance->GetEventQuality()), kPostMortemTextX, y, kPostMortemTextWidth, kBlack);
+  for (const std::string& extra : m_extraTexts) y = text->AddWrappedString(extra, kPostMortemTextX, y, kPostMortemTextWidth, kExtraTextColour);
   text->ProcessTextQueue(-1);
   GUI_HintHelp::DrawAll();
 }

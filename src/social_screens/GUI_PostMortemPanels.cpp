@@ -26,7 +26,7 @@ constexpr uint32_t kWhiteText = 0xFFFFFFFFu;
 constexpr float kPortraitSize = 90.0f;
 constexpr float kRowHeight = 30.0f;
 
-SIM_NPC* AsNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
+SIM_NPC* AsPanelNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ SIM_NPC* AsNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
 
 GUI_PostMortemIcon::GUI_PostMortemIcon(SIM_SocialiseEffect* effect) : GUI_ButtonBase(nullptr, 0), m_effect(effect) {
   GAssert(effect != nullptr, __FILE__, __LINE__);
-  SIM_NPC* npc = effect ? AsNPC(effect->GetPerson()) : nullptr;
+  SIM_NPC* npc = effect ? AsPanelNPC(effect->GetPerson()) : nullptr;
   if (npc) {
     m_portrait = new GUI_NPCPortrait(npc);
     SetRawTooltip(npc->GetFullName(), 30);
@@ -208,7 +208,7 @@ void GUI_PostMortemOpinion::SetEffect(SIM_SocialiseEffect* effect) {
   m_effect = effect;
   delete m_portrait;
   m_portrait = nullptr;
-  SIM_NPC* npc = AsNPC(effect->GetPerson());
+  SIM_NPC* npc = AsPanelNPC(effect->GetPerson());
   if (npc) {
     m_portrait = new GUI_NPCPortrait(npc);
     m_portrait->SetSize(kPortraitSize, kPortraitSize);
