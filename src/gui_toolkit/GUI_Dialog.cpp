@@ -90,5 +90,5 @@ GUI_Dialog::TitlePlace GUI_Dialog::PlaceTitle() const {
   const float length = (float)text->GetStringLength(m_title);
   if (centre - length / 2.0f >= from && centre + length / 2.0f <= to) return {(float)rect.left, (float)width, kSize};
   const float room = std::max(to - from, 1.0f);
-  return {from, room, length > room ? kSize * room / length : kSize};
+  return {from, room, text->SizeToFit(m_title, room)};
 }
