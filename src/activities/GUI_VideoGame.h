@@ -13,6 +13,7 @@
 #include "CTexturedSprite.h"
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_HintHelp.h"
 #include "V2.h"
 
 class GUI_VideoGame : public GUI_Dialog {
@@ -67,6 +68,7 @@ class GUI_VideoGame : public GUI_Dialog {
   static GUI_VideoGame* PTheWindow;
 
  private:
+  GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock
   void DrawIntro();
   void DrawPlaying();
   void DrawFinished();

@@ -215,6 +215,7 @@ void GUI_GUI::DrawScene() {
 void GUI_GUI::Draw() {
   GUI_GetAmbientSounds()->Process();
   GUI_GetSounds()->Process();
+  GUI_HintHelp::ShowPending();
 
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->HasFullscreen()) DrawScene();

@@ -40,12 +40,12 @@ point 500 60
 sleep 0.5
 shot social
 
-# Socialise: the film chooser opens (750 x 340, centred: 137,214 - 887,554) with its hint beside.
+# Socialise: the film chooser opens (750 x 340, centred: 137,214 - 887,554) with its hint above it.
 click 170 $((384 + 215 - 10 - 32))
 point 500 60
 wait_log_line "the film chooser" 0 '^Film chooser: open' || finish
 sleep 1
-shut_hint 830 182 || finish
+shut_hint 830 62 || finish
 sleep 0.5
 shot chooser
 

@@ -46,7 +46,7 @@ enrol_in() {
   point 500 60
   wait_log_line "the school picker" "$before" '^Evening schools: the picker opens' || return 1
   sleep 1
-  shut_hint_window 560 160 || return 1
+  shut_hint_window 560 250 || return 1
   shot picker
   before=$(grep -c '^Evening classes: page ' "$log")
   click 625 472
@@ -54,7 +54,7 @@ enrol_in() {
   wait_log_line "the adult school's classes" "$before" '^Evening classes: page ' || return 1
   grep '^Evening classes: page ' "$log" | tail -n1 | grep -q "$1 proposed" || fail "the list did not propose $1"
   sleep 1
-  shut_hint_window 560 160 || return 1
+  shut_hint_window 560 250 || return 1
   point 500 320
   shot classes
   before=$(grep -c "^Enrolled in the evening class $1" "$log")

@@ -16,6 +16,7 @@
 #include "GUI_GameBullet.h"
 #include "GUI_GameExplosion.h"
 #include "GUI_GamePlane.h"
+#include "GUI_HintHelp.h"
 #include "GUI_VideoGame.h"
 #include "GUI_WindowManager.h"
 #include "HeadlessPlayer.h"
@@ -236,6 +237,7 @@ TEST_F(VideoGame, TheScoreSetsTheSkillTheEffectsTheLinesAndTheRenown) {
 
 TEST_F(VideoGame, NothingLeavesTheGameBeforeTheEndAndEscapeClosesItAfter) {
   GUI_VideoGame* game = Started();
+  EXPECT_TRUE(GUI_HintHelp::IsHeld()) << "a hint would take the clicks while the clock runs";
   GUI_GetGUI()->HandleKey(kEscape);
   ClickAt((float)game->GetCloseButton()->GetCenterX(), (float)game->GetCloseButton()->GetCenterY());
   EXPECT_EQ(GUI_VideoGame::PTheWindow, game);
@@ -251,6 +253,7 @@ TEST_F(VideoGame, NothingLeavesTheGameBeforeTheEndAndEscapeClosesItAfter) {
   EXPECT_EQ(game->GetScore(), score);
   GUI_GetGUI()->HandleKey(kEscape);
   EXPECT_EQ(GUI_VideoGame::PTheWindow, nullptr);
+  EXPECT_FALSE(GUI_HintHelp::IsHeld());
 }
 
 TEST_F(VideoGame, ANewGameStartsWithAnEmptySky) {

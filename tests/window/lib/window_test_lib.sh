@@ -511,6 +511,7 @@ day_to_evening() {
   for _ in $(seq 6); do
     on_screen evening_panel && return 0
     wait_until "the page's button" on_screen day_page_button || return 1
+    close_hint 52 || return 1
     close_hint || return 1
     before=$(grep -c -- '^Day page: ' "$log")
     click 980 735
@@ -599,7 +600,8 @@ review_page() {
 # end_game_buttons: the end-of-game screen's two text buttons near the panel's foot.
 end_game_buttons() { is_gold 100 621 && is_gold 460 621; }
 # hint_shown [Y [X]]: a hint window with the ring of its red close button (left of the white cross)
-# at (X, Y): X 632 and Y 142 for the first work day's hint, Y 52 for one raised above a dialog,
+# at (X, Y): X 632 and Y 142 for the hints over the scene, Y 52 for one raised above a dialog or
+# the first work day's page,
 # (790, 181) for the one beside the solo chooser. close_hint [Y [X]] closes it if one is up, waiting
 # until it has gone, the pointer parked at 200, 500.
 hint_shown() { hint_at "${2:-632}" "${1:-142}"; }
