@@ -219,10 +219,9 @@ void GUI_GUI::Draw() {
 
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->HasFullscreen()) DrawScene();
-  if (!manager->DrawFullscreen()) {
-    manager->Draw();
-    GUI_Postit::DrawAll();
-  }
+  // A note is stuck on the scene: over the panels, under any dialog opened over it (a chooser's
+  // title must stay readable).
+  if (!manager->DrawFullscreen()) manager->Draw(GUI_Postit::DrawAll);
 
   GUI_TutHighlighter::Draw();
   GUI_TutorialWindow::DrawAll();

@@ -120,11 +120,12 @@ void GUI_WindowManager::CloseTopFullScreen(int) {
   if (!manager->m_fullscreens.empty()) delete manager->m_fullscreens.back();
 }
 
-void GUI_WindowManager::Draw() {
+void GUI_WindowManager::Draw(void (*underDialogs)()) {
   if (HasFullscreen()) return;
   std::vector<GUI_WindowBase*> windows = Snapshot(m_windows, false);
   for (int pass = 0; pass < 2; ++pass) {
     const bool dialogs = pass == 1;
+    if (dialogs && underDialogs) underDialogs();
     for (GUI_WindowBase* window : windows) {
       if (!Contains(m_windows, window)) continue;
       if (window->IsVisible() && window->IsDialog() == dialogs) window->Draw();

@@ -37,7 +37,9 @@ class GUI_WindowManager {
   // A button callback: deletes the current full-screen window, when there is one.
   static void CloseTopFullScreen(int);
 
-  void Draw();            // nothing while a full-screen window is open
+  // Nothing while a full-screen window is open. The plain windows first, then the dialogs over
+  // them; what is drawn between the two (the notes stuck on the scene) lies under every dialog.
+  void Draw(void (*underDialogs)() = nullptr);
   bool DrawFullscreen();  // false (nothing drawn) without a full-screen window
   bool CheckClick();      // true when the click was taken
   void ProcessInput();
