@@ -1,7 +1,5 @@
 #include "GUI_AssetEffect.h"
 
-#include <cstdio>
-
 #include "GUI_AssetEffects.h"
 #include "GUI_ChangeNotifier.h"
 #include "LibTextEngine.h"
@@ -10,14 +8,7 @@ GUI_AssetEffect::GUI_AssetEffect(float amount, bool bad, const std::string& labe
   m_marker.SetTexture(bad ? "indicator_change_red.dds" : "indicator_change_green.dds");
   const float side = GUI_AssetEffects::EFFECTICONHEIGHT + 4.0f;
   m_marker.SetSize(side, side);
-  char text[256];
-  const int points = GUI_ChangeNotifier::WholePoints(100.0f * amount);
-  if (amount > 0.0f) {
-    std::snprintf(text, sizeof text, "+%d", points);
-  } else {
-    std::snprintf(text, sizeof text, "%d", points);
-  }
-  m_amountText = text;
+  m_amountText = GUI_ChangeNotifier::PointsText(100.0f * amount);
 }
 
 void GUI_AssetEffect::Draw() {

@@ -7,6 +7,7 @@
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GTranslation.h"
+#include "GUI_ChangeNotifier.h"
 #include "GUI_Colours.h"
 #include "GUI_NPCPortrait.h"
 #include "GUI_PostMortem.h"
@@ -169,10 +170,7 @@ GUI_PostMortemPersonality::GUI_PostMortemPersonality(SIM_CharacterType* type, fl
   }
   m_indicator.SetTexture(type->IsPositive() ? "indicator_change_green.dds" : "indicator_change_red.dds");
   m_indicator.SetSize(32.0f, 32.0f);
-  const int n = (int)std::fabs(100.0f * m_amount * scale);
-  char buffer[9];
-  std::snprintf(buffer, sizeof buffer, m_amount > 0.0f ? "+%d" : "-%d", n);
-  m_amountText = buffer;
+  m_amountText = GUI_ChangeNotifier::PointsText(100.0f * m_amount * scale);
   m_tooltip = new GUI_Tooltip(GTranslation::GetString("POSTMORTEM_PERSONALITY_TOOLTIP"), 40);
 }
 
@@ -221,6 +219,8 @@ void GUI_PostMortemOpinion::SetEffect(SIM_SocialiseEffect* effect) {
   if (!npc) return;
   for (SIM_CharacterType* type : npc->GetCharacterTypes()) {
     if (!type || !type->HasEffects()) continue;
+    // A trait whose pull this evening rounds away to nothing gets no line: "+0" would say it did.
+    if (GUI_ChangeNotifier::PointsText(100.0f * type->GetEffect() * effect->GetScalar()).empty()) continue;
     GUI_PostMortemPersonality* row = new GUI_PostMortemPersonality(type, effect->GetScalar());
     AddChild(row);
     m_personalities.push_back(row);

@@ -176,15 +176,16 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
       "ApplyEffect(relaxation,0.1,0.9,Sofa);PlaySound(data/sounds/x.ogg);ApplyEffect(comfort,0.2,0.9,Sofa)");
   GUI_AssetEffects effects(sofa);
   std::vector<const GUI_AssetEffect*> rows = Rows(effects);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_FLOAT_EQ(effects.GetHeight(), 5.0f * 27.0f);
+  // Under a point the amount shows to a tenth; nothing at all gets no row.
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FLOAT_EQ(effects.GetHeight(), 4.0f * 27.0f);
   struct Expect {
     const char* label;
     const char* amount;
     bool bad;
   };
-  const Expect expected[] = {{"stress", "-5", false},     {"happiness", "+0", false}, {"happiness", "0", false},
-                             {"stress", "-10", false},    {"comfort", "+20", false}};
+  const Expect expected[] = {{"stress", "-5", false}, {"happiness", "+0.4", false}, {"stress", "-10", false},
+                             {"comfort", "+20", false}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->GetLabel(), expected[i].label) << i;
     EXPECT_EQ(rows[i]->GetAmountText(), expected[i].amount) << i;
@@ -200,7 +201,7 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
 
   // The dialog grows by the list and places it above its buttons.
   GUI_AssetDetails::Create(sofa);
-  EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetHeight(), 260.0f + 5.0f * 27.0f);
+  EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetHeight(), 260.0f + 4.0f * 27.0f);
   EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetEffects()->GetRect()->bottom,
             GUI_AssetDetails::PTheWindow->GetRect()->bottom - 75);
 }
