@@ -19,5 +19,10 @@ void GUI_AssetEffect::Draw() {
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("anime14.dds", 14.0f);
   text->AddQueueString(m_label, (float)rect.left, cy - 10.0f, 0xFF000000u, 0.0f, LibTextEngine::ALIGN_LEFT);
-  text->AddQueueString(m_amountText, cx - 32.0f, cy - 11.0f, 0xFFFFFFFFu, 64.0f, LibTextEngine::ALIGN_CENTER);
+  // A tenth ("-0.5") is made smaller to stay on the marker's disc (seven eighths of the picture,
+  // less its rim): white on the panel would not read.
+  const float size = text->SizeToFit(m_amountText, 0.8f * m_marker.width);
+  text->SetPointsize(size);
+  text->AddQueueString(m_amountText, cx - 32.0f, cy - 11.0f + (14.0f - size) / 2.0f, 0xFFFFFFFFu, 64.0f,
+                       LibTextEngine::ALIGN_CENTER);
 }

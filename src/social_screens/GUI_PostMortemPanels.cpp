@@ -182,8 +182,11 @@ void GUI_PostMortemPersonality::Draw() {
   text->SetCurrentFont("anime14.dds", 14.0f);
   text->AddQueueString(m_text, m_indicator.Right() + 10.0f, (float)rect.top, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
   m_indicator.Draw();
-  text->AddQueueString(m_amountText, m_indicator.Left(), m_indicator.GetCenterY() - 12.0f, kWhiteText,
-                       m_indicator.Right() - m_indicator.Left(), LibTextEngine::ALIGN_CENTER);
+  // A tenth ("+0.3") is made smaller to stay on the indicator's disc.
+  const float size = text->SizeToFit(m_amountText, 0.8f * (m_indicator.Right() - m_indicator.Left()));
+  text->SetPointsize(size);
+  text->AddQueueString(m_amountText, m_indicator.Left(), m_indicator.GetCenterY() - 12.0f + (14.0f - size) / 2.0f,
+                       kWhiteText, m_indicator.Right() - m_indicator.Left(), LibTextEngine::ALIGN_CENTER);
   text->ProcessTextQueue(-1);
   m_tooltip->SetPosition((float)rect.left, (float)rect.top, (float)rect.right, (float)rect.bottom);
   m_tooltip->Draw();

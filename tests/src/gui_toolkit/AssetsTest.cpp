@@ -191,6 +191,19 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
     EXPECT_EQ(rows[i]->GetAmountText(), expected[i].amount) << i;
     EXPECT_EQ(rows[i]->IsBad(), expected[i].bad) << i;
   }
+  // Every amount, a tenth's too, is written inside its marker's disc (most of the picture, less its
+  // rim), white on its colour.
+  D3DEngine::GetRecorder().Clear();
+  effects.Draw();
+  GetTextEngine()->ProcessTextQueue(-1);
+  for (const GUI_AssetEffect* row : rows) {
+    const DrawRecord* amount = D3DEngine::GetRecorder().FindText(row->GetAmountText());
+    ASSERT_NE(amount, nullptr) << row->GetAmountText();
+    const float centre = (float)row->GetRect()->right - 16.0f;
+    const float half = 0.4f * (GUI_AssetEffects::EFFECTICONHEIGHT + 4.0f) + 1.0f;  // a pixel of centring
+    EXPECT_GE(amount->left, centre - half) << row->GetAmountText();
+    EXPECT_LE(amount->right, centre + half) << row->GetAmountText();
+  }
 
   // A rise of stress is bad news.
   SIM_Asset* job = MakeAsset("Pager");
