@@ -81,8 +81,6 @@ class GUI_SurfWeb : public GUI_WindowBase {
   void HandleKey(unsigned key) override;
 
   const std::array<GUI_WebBinary, kStrips>& GetStrips() const { return m_strips; }
-  // Where no strip may lie: the browser's bar and every website button.
-  const std::vector<RECT>& GetKeepClear() const { return m_keepClear; }
 
   static GUI_SurfWeb* PTheWindow;
 
@@ -90,5 +88,5 @@ class GUI_SurfWeb : public GUI_WindowBase {
   CTexturedSprite m_strip;
   SmartTexture m_backdrop;
   std::array<GUI_WebBinary, kStrips> m_strips;
-  std::vector<RECT> m_keepClear;
+  std::vector<RECT> m_keepClear;  // where no strip may lie: the browser's bar, every website
 };

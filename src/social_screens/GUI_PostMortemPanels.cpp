@@ -1,8 +1,6 @@
 #include "GUI_PostMortemPanels.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "D3DEngine.h"
 #include "GDebug.h"
