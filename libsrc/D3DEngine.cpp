@@ -38,11 +38,9 @@ D3DEngine* GetD3DEngine() {
 }
 
 DrawRecorder& D3DEngine::GetRecorder() {
-  static DrawRecorder* recorder = [] {
-    auto* r = new DrawRecorder();
-    r->SetEnabled(IsHeadless());
-    return r;
-  }();
+  // Off until a test switches it on: a headless game draws thousands of quads a frame that nobody
+  // reads, and keeping them cost more than playing the game.
+  static DrawRecorder* recorder = new DrawRecorder();
   return *recorder;
 }
 

@@ -4,9 +4,10 @@
 // at the top-left of the window's content and y growing downwards. Textures are found by file name
 // in the bitmap directories and loaded on first use.
 //
-// Under VORLA2_HEADLESS=1 no OpenGL call is made at all: every drawing request is kept in the
-// DrawRecorder (GetRecorder) instead, and textures are still looked up and decoded (so sizes and
-// pixels are known to layout and font code) but never uploaded.
+// Under VORLA2_HEADLESS=1 no OpenGL call is made at all: a test that switches the DrawRecorder on
+// (GetRecorder) sees every drawing request there instead. Textures are still looked up by name
+// and sized from their files' headers (layout needs the sizes), never uploaded, and a picture's
+// pixels are decoded only when something reads them.
 //
 // Every drawing request becomes a command of the frame (FrameCommands) before it reaches GL. By
 // default each is drawn at once. With SetSkipUnchangedFrames(true) (the game's window does this)
@@ -148,7 +149,7 @@ class D3DEngine {
   bool SetTexture(const std::string& name) { return SetTexture(name.c_str()); }
   // name null: the texture bound last. Each out pointer may be null. False when nothing matches.
   // Looks only among loaded textures: GetTexture(name) loads one first. Pixels of pictures are
-  // bytes alpha, red, green, blue (see GSurface).
+  // bytes alpha, red, green, blue (see GSurface); headless, asking for them decodes the picture.
   bool GetTextureData(const char* name, int* width, int* height, unsigned char** pixels);
   bool CreateTextureOnDemand(const char* name);
   bool FindTexture(const char* name, const char* directory, bool inResources);
@@ -193,6 +194,7 @@ class D3DEngine {
   void Record(DrawKind kind, const char* call, float l, float t, float r, float b, uint32_t colour,
               int count = 0, uint32_t colour2 = 0);
   void AddDirectoryTree(const std::string& listed, const std::string& onDisk, int depth);
+  bool DecodePicture(GSurface* record);  // the file at record->path into its pixels and size
   uint32_t UploadPicture(const uint8_t* argb, int width, int height);
   void SetupViewport();
   void DrawTexturedRect(float l, float t, float r, float b, float u0, float v0, float u1, float v1,

@@ -12,6 +12,7 @@
 #include "GDebug.h"
 #include "MacFile.h"
 #include "Paths.h"
+#include "PictureSize.h"
 #include "StringUtils.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +168,7 @@ bool D3DEngine::GetTextureData(const char* name, int* width, int* height, unsign
     }
   }
   if (!match) return false;
+  if (pixels && match->pixelsPending) DecodePicture(const_cast<GSurface*>(match));
   if (width) *width = match->width;
   if (height) *height = match->height;
   if (pixels) *pixels = match->pixels.empty() ? nullptr : const_cast<unsigned char*>(match->pixels.data());
@@ -299,11 +301,26 @@ void D3DEngine::CreateTexture(GSurface* record, const char* path) {
     }
     return;
   }
+  record->path = path;
+  // Headless nothing is uploaded and nothing shows: the header's size is all layout needs, and
+  // the pixels wait until something reads them.
+  if (TexturesHeadless() && ReadPictureFileSize(path, &record->width, &record->height)) {
+    record->pixelsPending = true;
+    record->textureNumber = UploadPicture(nullptr, record->width, record->height);
+    return;
+  }
+  if (!DecodePicture(record)) return;
+  record->textureNumber = UploadPicture(record->pixels.data(), record->width, record->height);
+}
+
+bool D3DEngine::DecodePicture(GSurface* record) {
+  record->pixelsPending = false;
+  const char* path = record->path.c_str();
   SDL_Surface* loaded = IMG_Load(path);
   if (!loaded) {
     GWarnOnce(std::string("image:") + path, GFormat("Couldn't load texture %s: %s", path, IMG_GetError()).c_str(),
               __FILE__, __LINE__);
-    return;
+    return false;
   }
   // Bytes alpha, red, green, blue in memory on any host.
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB32, 0);
@@ -311,19 +328,23 @@ void D3DEngine::CreateTexture(GSurface* record, const char* path) {
   if (!argb) {
     GWarnOnce(std::string("image:") + path, GFormat("Couldn't convert texture %s: %s", path, SDL_GetError()).c_str(),
               __FILE__, __LINE__);
-    return;
+    return false;
   }
   const int w = argb->w, h = argb->h;
-  record->pixels.resize(size_t(w) * size_t(h) * 4);
+  const size_t row = size_t(w) * 4;
+  // Row by row into a vector that was never filled with zeros first.
+  record->pixels.clear();
+  record->pixels.reserve(row * size_t(h));
   SDL_LockSurface(argb);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(record->pixels.data() + size_t(y) * size_t(w) * 4,
-                static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch), size_t(w) * 4);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch);
+    record->pixels.insert(record->pixels.end(), from, from + row);
+  }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   record->width = w;
   record->height = h;
-  record->textureNumber = UploadPicture(record->pixels.data(), w, h);
+  return true;
 }
 
 bool D3DEngine::loadDDS(FILE* stream, const unsigned char* memory, size_t memorySize, std::vector<uint8_t>* pixels,

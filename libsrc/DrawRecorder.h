@@ -1,9 +1,11 @@
 #pragma once
-// What the renderer was asked to draw, kept as a list. Under VORLA2_HEADLESS=1 the renderer calls
-// no OpenGL at all and records every drawing request here instead, so GUI tests can assert on what
-// a screen draws: which rectangles, in which colours, with which textures and texts.
+// What the renderer was asked to draw, kept as a list once a test switches recording on, so GUI
+// tests can assert on what a screen draws: which rectangles, in which colours, with which textures
+// and texts. Under VORLA2_HEADLESS=1 the renderer calls no OpenGL at all; recording is off unless
+// asked for, since a headless game draws thousands of quads a frame that nobody reads.
 //
 //   DrawRecorder& rec = D3DEngine::GetRecorder();
+//   rec.SetEnabled(true);
 //   rec.Clear();
 //   window->Draw();
 //   EXPECT_EQ(rec.Count(DrawKind::Fill), 1);
@@ -57,7 +59,7 @@ struct DrawRecord {
 
 class DrawRecorder {
  public:
-  // On under VORLA2_HEADLESS=1; a GL run may switch it on as well (its drawing still happens).
+  // Off until switched on, headless or not; a GL run keeps drawing while it records.
   bool IsEnabled() const { return m_enabled; }
   void SetEnabled(bool on) { m_enabled = on; }
 

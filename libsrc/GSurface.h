@@ -1,6 +1,8 @@
 #pragma once
 // One loaded texture, kept for the program's life in the renderer's texture list. The decoded
-// pixels stay beside the OpenGL texture: the font code measures glyphs from them.
+// pixels stay beside the OpenGL texture: the font code measures glyphs from them. Headless, a
+// picture's size comes from its header and its pixels are decoded the first time they are asked
+// for (D3DEngine::GetTextureData), then kept.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ struct GSurface {
   std::string name;            // the file name exactly as found: the lookup key (case-sensitive)
   std::string path;            // where it was read from
   bool fromDDS = false;
+  bool pixelsPending = false;  // headless: sized from the header, pixels not decoded yet
 
   // Pictures only: the texels outside [opaqueLeft, opaqueRight) x [opaqueTop, opaqueBottom) are
   // fully transparent; the box is one texel wider than the visible ones on every side, so linear

@@ -103,22 +103,23 @@ void LibFont::CalculateCharWidths() {
   D3DEngine* engine = GetD3DEngine();
   engine->GetTexture(m_textureName);
   const GSurface* surface = engine->FindLoadedTexture(m_textureName);
-  if (!surface || surface->fromDDS || surface->width <= 0 || surface->height <= 0 ||
-      surface->pixels.size() < size_t(surface->width) * size_t(surface->height) * 4) {
+  int width = 0, height = 0;
+  unsigned char* pixels = nullptr;
+  if (!surface || surface->fromDDS || !engine->GetTextureData(m_textureName, &width, &height, &pixels) ||
+      !pixels || width <= 0 || height <= 0 || surface->pixels.size() < size_t(width) * size_t(height) * 4) {
     GWarnOnce(std::string("fontmeasure:") + m_textureName,
               GFormat("Cannot measure the glyphs of %s", m_textureName).c_str(), "libsrc/LibFont", __LINE__);
     return;
   }
   // Pictures are kept as alpha, red, green, blue: the alpha is the first byte of each pixel.
-  const int pitch = surface->width * 4;
-  const uint8_t* pixels = surface->pixels.data();
+  const int pitch = width * 4;
   for (int r = 0; r < m_rows; ++r) {
     for (int c = 0; c < m_columns; ++c) {
       const int left = c * m_cellSize;
       const int top = r * m_cellSize;
       int best = -1;
-      for (int y = top; y < std::min(top + m_cellSize, surface->height); ++y) {
-        for (int x = left; x < std::min(left + m_cellSize, surface->width); ++x) {
+      for (int y = top; y < std::min(top + m_cellSize, height); ++y) {
+        for (int x = left; x < std::min(left + m_cellSize, width); ++x) {
           if (pixels[y * pitch + x * 4] != 0) best = std::max(best, x);
         }
       }

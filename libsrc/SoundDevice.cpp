@@ -40,16 +40,18 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* out) {
 uint32_t ReadLe32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
 uint16_t Le16(const unsigned char* p) { return (uint16_t)(p[0] | (p[1] << 8)); }
 
-// An Ogg Vorbis stream's length: the sample rate of its identification header and the granule
-// position (samples per channel) of its last page.
-bool MeasureOgg(const std::vector<unsigned char>& d, uint32_t* ms) {
-  if (d.size() < 28) return false;
-  size_t payload = 27 + (size_t)d[26];
-  if (d.size() < payload + 16) return false;
-  const unsigned char* id = d.data() + payload;
+// An Ogg Vorbis stream's length: the sample rate of its identification header, on the first page,
+// and the granule position (samples per channel) of its last page. `head` holds the file's start
+// and `tail` its end (the same bytes for a file read whole).
+bool MeasureOgg(const std::vector<unsigned char>& head, const std::vector<unsigned char>& tail, uint32_t* ms) {
+  if (head.size() < 28 || tail.size() < 27) return false;
+  size_t payload = 27 + (size_t)head[26];
+  if (head.size() < payload + 16) return false;
+  const unsigned char* id = head.data() + payload;
   if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0) return false;
   uint32_t rate = ReadLe32(id + 12);
   if (rate == 0) return false;
+  const std::vector<unsigned char>& d = tail;
   for (size_t i = d.size() - 27 + 1; i-- > 0;) {
     if (std::memcmp(&d[i], "OggS", 4) != 0 || d[i + 4] != 0) continue;
     uint64_t granule = ReadLe32(&d[i + 6]) | ((uint64_t)ReadLe32(&d[i + 10]) << 32);
@@ -81,16 +83,45 @@ bool MeasureWave(const std::vector<unsigned char>& d, uint32_t* ms) {
   return false;
 }
 
+// The start of an Ogg file holds its identification header, and its last page starts within
+// kOggTail bytes of the end (a page is at most 27 + 255 + 255 * 255 bytes long): a music track of
+// a megabyte is measured from these alone.
+constexpr size_t kOggHead = 4096;
+constexpr size_t kOggTail = 27 + 255 + 255 * 255;
+
+// `count` bytes from `offset` (fewer at the end of the file).
+std::vector<unsigned char> ReadPart(FILE* f, long offset, size_t count) {
+  std::vector<unsigned char> out(count);
+  if (std::fseek(f, offset, SEEK_SET) != 0) return {};
+  out.resize(std::fread(out.data(), 1, count, f));
+  return out;
+}
+
 // What a silent device knows of a file: that it opens and what its length is.
 bool MeasureFile(const std::string& path, uint32_t* ms, std::string* error) {
-  std::vector<unsigned char> data;
-  if (!ReadWholeFile(path, &data)) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  long size = -1;
+  if (f && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  if (size < 0) {
+    if (f) std::fclose(f);
     *error = path + ": cannot open the file";
     return false;
   }
+  std::vector<unsigned char> data = ReadPart(f, 0, std::min<size_t>(size_t(size), kOggHead));
   bool ok = false;
-  if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) ok = MeasureOgg(data, ms);
-  if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0) ok = MeasureWave(data, ms);
+  if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) {
+    if (size_t(size) <= kOggHead) {
+      ok = MeasureOgg(data, data, ms);
+    } else {
+      const size_t tail = std::min<size_t>(size_t(size), kOggTail);
+      ok = MeasureOgg(data, ReadPart(f, size - long(tail), tail), ms);
+    }
+  }
+  std::fclose(f);
+  if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0) {
+    data.clear();
+    ok = ReadWholeFile(path, &data) && MeasureWave(data, ms);
+  }
   if (!ok) *error = path + ": not an Ogg Vorbis or WAVE file";
   return ok;
 }

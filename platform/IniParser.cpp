@@ -243,18 +243,24 @@ dictionary* iniparser_load_text(const char* text, const char* origin) {
   return d;
 }
 
-dictionary* iniparser_load(const char* path) {
-  if (!path) return nullptr;
+bool iniparser_read(const char* path, std::string* text) {
+  if (!path || !text) return false;
   FILE* f = std::fopen(path, "r");
-  if (!f) return nullptr;
-  std::string text;
+  if (!f) return false;
+  text->clear();
   char buffer[8192];
   size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text->append(buffer, got);
   std::fclose(f);
   // A zero byte ends a line's text, as it would for any C reader.
-  for (char& c : text)
+  for (char& c : *text)
     if (c == 0) c = '\n';
+  return true;
+}
+
+dictionary* iniparser_load(const char* path) {
+  std::string text;
+  if (!iniparser_read(path, &text)) return nullptr;
   return iniparser_load_text(text.c_str(), path);
 }
 

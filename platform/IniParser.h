@@ -3,6 +3,7 @@
 // compared exactly), slot order = insertion order.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct dictionary {
   int n = 0;        // entries in use
@@ -26,6 +27,9 @@ void dictionary_setdouble(dictionary* d, const char* key, double val);
 void dictionary_dump(dictionary* d, FILE* out);
 
 dictionary* iniparser_load(const char* path);
+// The file's text as iniparser_load parses it (a zero byte read as a line's end); false when the
+// file does not open.
+bool iniparser_read(const char* path, std::string* text);
 // The same from text in memory; `origin` names it in warnings.
 dictionary* iniparser_load_text(const char* text, const char* origin);
 void iniparser_freedict(dictionary* d);

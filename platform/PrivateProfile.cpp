@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "GDebug.h"
 #include "IniParser.h"
@@ -33,32 +35,56 @@ bool IsReadableFile(const std::string& path) {
   return true;
 }
 
-}  // namespace
-
-dictionary* GetDictionaryForFilename(const char* file) {
-  if (!file || !file[0]) return nullptr;
+// Where the file is read from: as given when it opens, otherwise inside the resources folder
+// (empty when there is none).
+std::string ResolvePath(const char* file) {
   std::string path = ToForwardSlashes(file);
   bool absoluteBundlePath = path.find("Resources") != std::string::npos || path.find(".vede") != std::string::npos;
   if (!IsReadableFile(path) && !absoluteBundlePath) {
     const std::string& resources = GetResourcesDir();
-    if (resources.empty()) return nullptr;
+    if (resources.empty()) return std::string();
     path = resources + "/" + path;
   }
-  if (dictionary* d = iniparser_load(path.c_str())) return d;
-  // A missing settings file is created empty where the folder allows it; a read-only data folder
-  // is no error, the defaults simply apply.
-  if (FILE* f = std::fopen(path.c_str(), "a")) std::fclose(f);
-  return iniparser_load(path.c_str());
+  return path;
 }
+
+struct ParsedFile {
+  std::string text;
+  std::unique_ptr<dictionary, void (*)(dictionary*)> entries{nullptr, &iniparser_freedict};
+};
+
+// The file's entries, parsed again only when its text has changed since the last read: the game
+// reads its strings file section by section, hundreds of times a game, and parsing it whole each
+// time cost more than the rest of a headless day. The text is still read every time, so a file
+// changed on disk is seen at once, as before. Null when the file is missing and cannot be made.
+const dictionary* ReadDictionary(const char* file) {
+  if (!file || !file[0]) return nullptr;
+  const std::string path = ResolvePath(file);
+  if (path.empty()) return nullptr;
+  std::string text;
+  if (!iniparser_read(path.c_str(), &text)) {
+    // A missing settings file is created empty where the folder allows it; a read-only data
+    // folder is no error, the defaults simply apply.
+    if (FILE* f = std::fopen(path.c_str(), "a")) std::fclose(f);
+    if (!iniparser_read(path.c_str(), &text)) return nullptr;
+  }
+  static auto* parsed = new std::map<std::string, ParsedFile>();  // never freed: read until exit
+  ParsedFile& p = (*parsed)[path];
+  if (!p.entries || p.text != text) {
+    p.entries.reset(iniparser_load_text(text.c_str(), path.c_str()));
+    p.text = std::move(text);
+  }
+  return p.entries.get();
+}
+
+}  // namespace
 
 std::string GetPrivateProfileString(const char* section, const char* key, const char* def, const char* file) {
   std::string stored;
   if (PreferencesStore::Get().Lookup(Str(file), Str(section), Str(key), stored) && !stored.empty()) return stored;
-  dictionary* d = GetDictionaryForFilename(file);
+  dictionary* d = const_cast<dictionary*>(ReadDictionary(file));
   std::string name = Str(section) + ":" + Str(key);
-  std::string result = Str(iniparser_getstring(d, name.c_str(), def ? def : ""));
-  iniparser_freedict(d);
-  return result;
+  return Str(iniparser_getstring(d, name.c_str(), def ? def : ""));
 }
 
 int GetPrivateProfileString(const char* section, const char* key, const char* def, char* out, int size,
@@ -105,7 +131,7 @@ int GetPrivateProfileSection(const char* section, std::string& out, const char* 
     out += '\0';
     return count;
   }
-  dictionary* d = GetDictionaryForFilename(file);
+  const dictionary* d = ReadDictionary(file);
   if (!d) {
     out += '\0';
     return 0;
@@ -116,7 +142,6 @@ int GetPrivateProfileSection(const char* section, std::string& out, const char* 
     out += std::string(d->key[i] + prefix.size()) + "=" + (d->val[i] ? d->val[i] : "");
     out += '\0';
   }
-  iniparser_freedict(d);
   int count = (int)out.size();
   out += '\0';
   return count;

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-struct dictionary;
-
 int GetPrivateProfileString(const char* section, const char* key, const char* def, char* out, int size,
                             const char* file);
 std::string GetPrivateProfileString(const char* section, const char* key, const char* def, const char* file);
@@ -21,7 +19,6 @@ int GetPrivateProfileSection(const char* section, char* out, int size, const cha
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 bool WritePrivateProfileInt(const char* section, const char* key, int value, const char* file);
 bool WritePrivateProfileFloat(const char* section, const char* key, float value, const char* file);
-dictionary* GetDictionaryForFilename(const char* file);
 
 namespace RegistryLib {
 bool WriteKey(const char* path, const char* name, const char* value);

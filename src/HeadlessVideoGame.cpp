@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "CInput.h"
-#include "D3DEngine.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "HeadlessClock.h"
@@ -28,11 +27,10 @@ constexpr float kFireChance = 0.35f;
 // How far off a shot may be, in plane widths.
 constexpr float kAimError = 0.6f;
 
-// One frame: the clock moves on, the game moves and draws.
+// One frame: the clock moves on and the game with it. Nobody sees it: nothing is drawn.
 void Frame(GUI_VideoGame* game) {
   HeadlessClock::Step(kFrameMs);
-  game->Draw();
-  D3DEngine::GetRecorder().EndFrame();
+  game->Step();
 }
 
 // The plane the player goes for: the first one that will still be in reach of the crosshair when

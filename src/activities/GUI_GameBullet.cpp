@@ -32,23 +32,31 @@ GUI_GameBullet::GUI_GameBullet(V2 target, V2 start) : m_target(target), m_curren
 
 GUI_GameBullet::~GUI_GameBullet() { All.remove(this); }
 
-bool GUI_GameBullet::Draw() {
+bool GUI_GameBullet::Update() {
   m_timer.Update();
   const float t = std::clamp((float)m_timer.GetElapsed() / kFlightMs, 0.0f, 1.0f);
+  m_progress = t;
   m_current = V2(m_start.x + (m_target.x - m_start.x) * t, m_start.y + (m_target.y - m_start.y) * t);
   if (t >= 1.0f) {
     const bool hit = GUI_GamePlane::Hit(m_target);
     new GUI_GameExplosion(m_target, !hit);
     return false;
   }
+  return true;
+}
+
+bool GUI_GameBullet::Draw() {
+  if (!Update()) return false;
   // Smaller as it climbs away: full size for the first 30% of the way, then down to 30%.
-  const float size = kSize * std::clamp(0.3f + (1.0f - t), 0.0f, 1.0f);
+  const float size = kSize * std::clamp(0.3f + (1.0f - m_progress), 0.0f, 1.0f);
   m_sprite.SetSize(size, size);
   m_sprite.PlaceLocal(m_current.x, m_current.y);
   m_sprite.Draw();
   return true;
 }
 
-void GUI_GameBullet::DrawAll() { GUI_GamePieces::DrawAll(All); }
+void GUI_GameBullet::DrawAll() { StepAll(true); }
+
+void GUI_GameBullet::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
 
 void GUI_GameBullet::Clear() { GUI_GamePieces::Clear(All); }

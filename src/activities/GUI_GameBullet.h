@@ -20,11 +20,14 @@ class GUI_GameBullet {
 
   // Moves and draws the shell; on arrival it is not drawn, settles what it hit and returns false.
   bool Draw();
+  // Moves the shell without drawing it; on arrival it settles what it hit and returns false.
+  bool Update();
   V2 GetPosition() const { return m_current; }
   V2 GetTarget() const { return m_target; }
   float GetAngle() const { return m_angle; }
 
   static void DrawAll();
+  static void StepAll(bool draw);  // DrawAll, or with draw false every shell's Update
   static void Clear();  // deletes every shell
   static std::list<GUI_GameBullet*> All;
 
@@ -34,6 +37,7 @@ class GUI_GameBullet {
   V2 m_target;
   V2 m_current;
   V2 m_start;
+  float m_progress = 0.0f;  // of the flight, 0 to 1
   CTexturedSprite m_sprite;
   GTimer m_timer;
 };

@@ -24,16 +24,24 @@ GUI_GameExplosion::GUI_GameExplosion(V2 point, bool miss) : m_point(point), m_mi
 
 GUI_GameExplosion::~GUI_GameExplosion() { All.remove(this); }
 
-bool GUI_GameExplosion::Draw() {
+bool GUI_GameExplosion::Update() {
   m_timer.Update();
   const float t = (float)m_timer.GetElapsed() / kLifeMs;
   if (t >= 1.0f) return false;
-  m_sprite.SetUV(kFrames, std::min((int)((float)kFrames * t), kFrames - 1));
+  m_frame = std::min((int)((float)kFrames * t), kFrames - 1);
+  return true;
+}
+
+bool GUI_GameExplosion::Draw() {
+  if (!Update()) return false;
+  m_sprite.SetUV(kFrames, m_frame);
   m_sprite.PlaceLocal(m_point.x, m_point.y);
   m_sprite.Draw();
   return true;
 }
 
-void GUI_GameExplosion::DrawAll() { GUI_GamePieces::DrawAll(All); }
+void GUI_GameExplosion::DrawAll() { StepAll(true); }
+
+void GUI_GameExplosion::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
 
 void GUI_GameExplosion::Clear() { GUI_GamePieces::Clear(All); }

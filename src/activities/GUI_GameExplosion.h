@@ -19,17 +19,20 @@ class GUI_GameExplosion {
   GUI_GameExplosion(const GUI_GameExplosion&) = delete;
   GUI_GameExplosion& operator=(const GUI_GameExplosion&) = delete;
 
-  bool Draw();  // false once the last frame has shown
+  bool Draw();    // false once the last frame has shown
+  bool Update();  // the same without drawing
   bool IsMiss() const { return m_miss; }
   V2 GetPosition() const { return m_point; }
 
   static void DrawAll();
+  static void StepAll(bool draw);  // DrawAll, or with draw false every burst's Update
   static void Clear();  // deletes every explosion
   static std::list<GUI_GameExplosion*> All;
 
  private:
   V2 m_point;
   bool m_miss;
+  int m_frame = 0;  // of the sheet, shown now
   CTexturedSprite m_sprite;
   GTimer m_timer;
 };

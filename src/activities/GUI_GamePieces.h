@@ -1,16 +1,17 @@
 #pragma once
 // What the video game's planes, shells and bursts share: each class keeps every live object in a
-// class-wide list, draws them all once a frame and deletes those whose Draw says they are done.
+// class-wide list, moves and draws them all once a frame and deletes those that say they are done.
 #include <list>
 
 namespace GUI_GamePieces {
 
-// Each piece's Draw, in list order; a piece that returns false leaves the list and is deleted.
+// Each piece's Draw (which moves it first), or with draw false its Update alone, in list order; a
+// piece that returns false leaves the list and is deleted.
 template <class Piece>
-void DrawAll(std::list<Piece*>& all) {
+void StepAll(std::list<Piece*>& all, bool draw) {
   for (auto it = all.begin(); it != all.end();) {
     Piece* piece = *it;
-    if (piece->Draw()) {
+    if (draw ? piece->Draw() : piece->Update()) {
       ++it;
       continue;
     }

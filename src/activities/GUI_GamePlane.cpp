@@ -95,6 +95,8 @@ bool GUI_GamePlane::Hit(V2 point) {
   return any;
 }
 
-void GUI_GamePlane::DrawAll() { GUI_GamePieces::DrawAll(All); }
+void GUI_GamePlane::DrawAll() { StepAll(true); }
+
+void GUI_GamePlane::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
 
 void GUI_GamePlane::Clear() { GUI_GamePieces::Clear(All); }

@@ -39,6 +39,7 @@ class GUI_GamePlane {
   // Every plane at the point leaves play, each scoring for an open game; true when any was hit.
   static bool Hit(V2 point);
   static void DrawAll();
+  static void StepAll(bool draw);  // DrawAll, or with draw false every plane's Update
   static void Clear();  // deletes every plane
   static std::list<GUI_GamePlane*> All;
 

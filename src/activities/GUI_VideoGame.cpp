@@ -213,17 +213,27 @@ void GUI_VideoGame::EndGame() {
   GetDebug()->DebugOut(GFormat("Video game: finished, score %d, skill %.2f", m_score, (double)m_skill).c_str());
 }
 
-void GUI_VideoGame::Draw() {
+void GUI_VideoGame::Draw() { Frame(true); }
+
+void GUI_VideoGame::Step() { Frame(false); }
+
+// Drawn or not, a frame moves everything in the same order, so a game played without a screen
+// comes out as it would have on one.
+void GUI_VideoGame::Frame(bool draw) {
   Process();
-  GUI_Dialog::Draw();
-  m_sky.Draw();
-  GetD3DEngine()->FrameRect(&m_playArea, kBlack);
-  switch (m_state) {
-    case STATE_INTRO: DrawIntro(); break;
-    case STATE_PLAYING: DrawPlaying(); break;
-    case STATE_FINISHED: DrawFinished(); break;
+  if (draw) {
+    GUI_Dialog::Draw();
+    m_sky.Draw();
+    GetD3DEngine()->FrameRect(&m_playArea, kBlack);
   }
-  GetTextEngine()->ProcessTextQueue(-1);
+  switch (m_state) {
+    case STATE_INTRO:
+      if (draw) DrawIntro();
+      break;
+    case STATE_PLAYING: Playing(draw); break;
+    case STATE_FINISHED: Finished(draw); break;
+  }
+  if (draw) GetTextEngine()->ProcessTextQueue(-1);
 }
 
 void GUI_VideoGame::DrawTextBacking(float top, float bottom) {
@@ -241,14 +251,20 @@ void GUI_VideoGame::DrawIntro() {
   text->AddWrappedString(m_instructionsText, (float)m_playArea.left + 40.0f, top, wrap, kWhite);
 }
 
-void GUI_VideoGame::DrawPlaying() {
-  GUI_GameExplosion::DrawAll();
-  GUI_GameBullet::DrawAll();
-  GUI_GamePlane::DrawAll();
-  m_crosshairSprite.PlaceLocal(m_crosshair.x, m_crosshair.y);
-  m_crosshairSprite.Draw();
-  DrawAmmo();
-  DrawScore();
+void GUI_VideoGame::StepPieces(bool draw) {
+  GUI_GameExplosion::StepAll(draw);
+  GUI_GameBullet::StepAll(draw);
+  GUI_GamePlane::StepAll(draw);
+}
+
+void GUI_VideoGame::Playing(bool draw) {
+  StepPieces(draw);
+  if (draw) {
+    m_crosshairSprite.PlaceLocal(m_crosshair.x, m_crosshair.y);
+    m_crosshairSprite.Draw();
+    DrawAmmo();
+    DrawScore();
+  }
   m_gameTimer.Update();
   if (m_gameTimer.GetElapsed() > kGameMs) EndGame();
 }
@@ -269,10 +285,9 @@ void GUI_VideoGame::DrawScore() {
                        LibTextEngine::ALIGN_CENTER);
 }
 
-void GUI_VideoGame::DrawFinished() {
-  GUI_GameExplosion::DrawAll();
-  GUI_GameBullet::DrawAll();
-  GUI_GamePlane::DrawAll();
+void GUI_VideoGame::Finished(bool draw) {
+  StepPieces(draw);
+  if (!draw) return;
   DrawScore();
   LibTextEngine* text = GetTextEngine();
   const float left = (float)m_playArea.left;

@@ -8,6 +8,7 @@
 //   SIM_HookVideoGame();                        // the window, in its intro
 //   game->CheckClick(x, y);                     // in the sky: starts, then fires
 //   game->Draw();                               // every frame: the game moves on with the clock
+//   game->Step();                               // or moves on the same way, drawing nothing
 #include <string>
 
 #include "CTexturedSprite.h"
@@ -39,6 +40,8 @@ class GUI_VideoGame : public GUI_Dialog {
   bool CheckClick(float x, float y) override;
   void HandleKey(unsigned key) override;  // the game holds the keys only to ignore them
   void Draw() override;
+  // One frame of the game as Draw plays it, with nothing drawn: the player without a screen.
+  void Step();
 
   void EndGame();
   void FireGun();
@@ -69,9 +72,11 @@ class GUI_VideoGame : public GUI_Dialog {
 
  private:
   GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock
+  void Frame(bool draw);
+  void StepPieces(bool draw);  // the bursts, the shells, then the planes
   void DrawIntro();
-  void DrawPlaying();
-  void DrawFinished();
+  void Playing(bool draw);
+  void Finished(bool draw);
   void DrawScore();
   void DrawAmmo();
   void DrawTextBacking(float top, float bottom);

@@ -11,8 +11,9 @@
 // flipped or a run of zeros in a file whose tags still line up is refused so, with the line, before
 // a value of it could reach the game.
 //
-// A file that passes replaces the running game: the simulation's content is reset, each section's
-// reader rebuilds its subsystem in file order, and the game opens in the turn it was saved in.
+// A file that passes replaces the running game: the simulation's content is reset (the reset of a
+// new game, SIM_SIM::ResetGame, less what the file gives), each section's reader rebuilds its
+// subsystem in file order, and the game opens in the turn it was saved in.
 // Within a section the reader is forgiving, as old saves need: a missing element reads as 0 or
 // empty, a missing optional section keeps what the reset gave, and a group naming something the
 // game no longer has (an asset, a job, a layer, a type...) is skipped with one warning.
@@ -22,6 +23,7 @@
 class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_SocialiseType;
 
 class SIM_LoadGame {
  public:
@@ -87,6 +89,8 @@ class SIM_LoadGame {
   void LoadString(std::string* value, const char* key);
   // Skips a group whose opening tag is next, whatever it holds.
   void SkipGroup();
+  // One past the closing tag of the group that opens at `first` (the end when it never closes).
+  static size_t GroupEnd(const std::vector<Line>& lines, size_t first);
   // One warning naming the file, the line and the name, and the group is skipped by the caller.
   void Warn(const std::string& what, const std::string& name, int line) const;
   int CurrentLine() const;
@@ -105,7 +109,8 @@ class SIM_LoadGame {
   int GetEffectsLoaded() const { return m_effectsLoaded; }
   int GetEffectsSkipped() const { return m_effectsSkipped; }
 
-  // --- The section readers, in file order (each the partner of SIM_SaveGame's writer).
+  // --- The section readers, in file order (each the partner of SIM_SaveGame's writer, in the same
+  // file of src/savegame/sections/).
   void LoadHeader();
   void LoadGameData();
   void LoadVede();
@@ -146,9 +151,21 @@ class SIM_LoadGame {
   // reader takes it as is a gap in the table of values: asserted, and read as missing.
   std::string LoadTyped(const char* key, VALUE type);
   bool Refuse(FAILURE failure, const std::string& name, const std::string& why);
-  void Reset();
   void ReadSections();
+  // After the reading: the game opens in the turn it was saved in (the only part of the loader
+  // that opens screens).
   void Rebuild(const std::string& name);
+  // The loading screen's bar, `done` from 0 to 1.
+  static void ShowProgress(float done);
+
+  // The element's type by the table of values (TEXT when it has no rule there), and whether its
+  // value is one; `why` says what is wrong.
+  static bool CheckValue(const std::string& group, Line* line, std::string* why);
+  // "Vorla 2.0.0" gives 2, anything else -1.
+  static int MajorVersion(const std::string& version);
+  static int ClampInt(int value, int low, int high);
+  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert.
+  static SIM_SocialiseType* FindSocialType(const std::string& name);
 
   std::vector<Line> m_lines;
   size_t m_pos = 0;

@@ -17,6 +17,7 @@
 
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_NamedValueList;
 class SIM_NPC;
 
 class SIM_AchievementBase;
@@ -78,7 +79,8 @@ class SIM_SaveGame {
   void SaveKeyValue(const char* key, bool value) { SaveKeyValue(key, value ? 1 : 0); }
 
   // --- The section writers, in file order. Each section has its reader of the same name in
-  // SIM_LoadGame; a subsystem still standing in writes what it holds (an empty list, zeros).
+  // SIM_LoadGame, in the same file of src/savegame/sections/; a subsystem still standing in writes
+  // what it holds (an empty list, zeros).
   void SaveHeader();
   void SaveGameData();
   void SaveVede();
@@ -115,6 +117,24 @@ class SIM_SaveGame {
   void SaveAppointments();
 
  private:
+  // A bare opening tag on construction and its closing tag at the end of the scope.
+  class SaveGroup {
+   public:
+    SaveGroup(SIM_SaveGame* save, const char* tag) : m_save(save), m_tag(tag) { m_save->SaveString(std::string("<") + tag + ">"); }
+    ~SaveGroup() { m_save->SaveString(std::string("</") + m_tag + ">"); }
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+
+   private:
+    SIM_SaveGame* m_save;
+    const char* m_tag;
+  };
+
+  // The values from `from` on, each followed by a comma.
+  static std::string JoinFloats(const std::vector<float>& values, size_t from);
+  // The list as a group of "skill" items (the player's skills, a person's own values).
+  static void SaveNamedValues(SIM_SaveGame* save, const char* listTag, SIM_NamedValueList& list);
+
   bool WriteFile(const std::string& path, const std::string& text);
   void Fail(const std::string& why);
 

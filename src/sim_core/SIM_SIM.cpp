@@ -1,6 +1,8 @@
 #include "SIM_SIM.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -159,88 +161,143 @@ void SIM_SIM::Close() {
   m_opened = false;
 }
 
-void SIM_SIM::Reset() {
+void SIM_SIM::Reset() { ResetGame(START_NEW_GAME); }
+
+namespace {
+std::vector<void (*)()> g_addedResetSteps;
+}  // namespace
+
+void SIM_SIM::AddResetStep(void (*step)()) { g_addedResetSteps.push_back(step); }
+
+void SIM_SIM::RemoveResetStep(void (*step)()) {
+  g_addedResetSteps.erase(std::remove(g_addedResetSteps.begin(), g_addedResetSteps.end(), step), g_addedResetSteps.end());
+}
+
+// The one list of what a start resets, in the new game's order. A step a load does not take is
+// marked with the section of the file that gives the same (its reader takes the step itself where
+// the reading needs it), or it makes what a load reads instead: the player, the town, a fresh
+// draw. A load draws its own loading bar.
+void SIM_SIM::ResetGame(START start) {
+  const bool newGame = start == START_NEW_GAME;
+  auto progress = [newGame](float done) {
+    if (newGame) LoadingScreen(done);
+  };
+  // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
+  // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
+  if (!newGame) SIM_GetCrime()->Initialise();
+  // The day's tasks before bed and the night are the game left's, and no file holds them: a save
+  // made in the night goes on from its morning.
   m_preBedTasksDone = false;
-  m_autosaveFailureTold = false;
-  m_tenYearsUp = false;
+  m_night = false;
+  if (newGame) {
+    // A failing autosave is told once until a save works again, whichever game is loaded meanwhile.
+    m_autosaveFailureTold = false;
+    m_tenYearsUp = false;  // a load: <date>
+  }
 
   SIM_SocialiseType::Open();
   SIM_SoloActivityType::Open();
   SIM_AchievementBase::Open();
-  // The last game's projects and drinking would otherwise carry into this one.
-  SIM_ResetAllProjects();
-  HOOK_GetAlcohol()->Initialise();
-  SIM_JobBase::Open();
-  SIM_GetJobUnlocks()->Reset();
-  SIM_JobOffer::DeleteAll();  // they name jobs of the tables just replaced
+  if (newGame) {
+    // The last game's projects and drinking would otherwise carry into this one. A load: each
+    // project from <achievements>, the drinking from <alcohol>, the jobs read afresh before <vede>,
+    // the unlocks and offers with <jobs_offered> and <jobs_unlocked>.
+    SIM_ResetAllProjects();
+    HOOK_GetAlcohol()->Initialise();
+    SIM_JobBase::Open();
+    SIM_GetJobUnlocks()->Reset();
+    SIM_JobOffer::DeleteAll();  // they name jobs of the tables just replaced
+  }
 
   SIM_NamedValueList::Globals.Clear();
   SIM_Attribute::Clear();
-  SIM_Skill::Clear();
-  LoadingScreen(0.0f);
+  if (newGame) SIM_Skill::Clear();  // a load: <vede>
+  progress(0.0f);
 
-  SIM_GetStatistics()->Reset();
+  if (newGame) SIM_GetStatistics()->Reset();  // a load: <statistics>
   SIM_SocialInvitation::Clear();
-  SIM_Subsidies::Clear();  // offers name people of the game that was left
-  SIM_Date::Reset();
+  SIM_Subsidies::Clear();          // offers name people of the game that was left
+  if (newGame) SIM_Date::Reset();  // a load: <date>
+  // The appointments of the last game go; their owners book them again.
   SIM_GetScheduledEvents()->Clear();
-  SIM_GetRomance()->Reset();
-  SIM_GetBowlingTeam()->Reset();
+  if (newGame) {
+    // A load: <romance> and <bowling>.
+    SIM_GetRomance()->Reset();
+    SIM_GetBowlingTeam()->Reset();
+  }
   SIM_GetPortraits()->Open();
   SIM_GetCalendar()->Initialise();
-  LoadingScreen(0.125f);
+  progress(0.125f);
 
-  SIM_RoyaltyStream::Open();
-  SIM_GetFinances()->Reset();
+  if (newGame) {
+    // A load: <achievements> and <finances>.
+    SIM_RoyaltyStream::Open();
+    SIM_GetFinances()->Reset();
+  }
   GUI_Crossword::ClearSeenIDs();
-  SIM_GetVede()->Initialise();
+  if (newGame) SIM_GetVede()->Initialise();  // a new player with a drawn job; a load: <vede>
   SIM_GetDirt()->Initialise();
   SIM_GetHealth()->Initialise();
   SIM_SocialiseInstance::Open();
   SIM_SoloActivityInstance::Open();
-  LoadingScreen(0.25f);
+  progress(0.25f);
 
   SIM_GetVorla()->Initialise();
-  SIM_NPC::Open();
-  LoadingScreen(0.375f);
+  if (newGame) SIM_NPC::Open();  // a new town; a load: <npcs>
+  progress(0.375f);
 
-  HOOK_EveningClassType::Open();
+  if (newGame) HOOK_EveningClassType::Open();  // a load: <classes>
   SIM_GetHealth()->Initialise();
   GUI_GetDirt()->Process();
-  SIM_GetCrime()->Initialise();
-  // The last game's crimes, charity run and dentist's appointment stay with it.
-  SIM_GetCrime()->ResetLastCrime();
-  SIM_GetCharity()->Reset();
-  SIM_GetDentist()->Reset();
-  LoadingScreen(0.5f);
+  if (newGame) {
+    // The last game's crimes, charity run and dentist's appointment stay with it. A load: <crime>
+    // and <appointments>.
+    SIM_GetCrime()->Initialise();
+    SIM_GetCrime()->ResetLastCrime();
+    SIM_GetCharity()->Reset();
+    SIM_GetDentist()->Reset();
+  }
+  progress(0.5f);
 
   SIM_Rumour::Open();
-  SIM_Restaurant::Open();
-  LoadingScreen(0.6f);
+  if (newGame) SIM_Restaurant::Open();  // a load: in its rebuilding
+  progress(0.6f);
 
   SIM_Movie::Open();
-  SIM_SpecialEvent::Open();
-  SIM_FoodMemory::Open();
-  LoadingScreen(0.75f);
+  if (newGame) {
+    // A load: <events> (an event's delay between two is not saved: a load keeps the running
+    // game's) and <foodmemories>.
+    SIM_SpecialEvent::Open();
+    SIM_FoodMemory::Open();
+  }
+  progress(0.75f);
 
   SIM_PetFood::Open();
   SIM_Asset::Open();
   SIM_Magazine::Open();
-  SIM_JobEvent::Open();
-  SIM_GetVede()->RecalcAttributes();
-  SIM_GetVorla()->ProcessTurn();
-  LoadingScreen(0.85f);
+  if (newGame) {
+    // A load takes these in its rebuilding, after the reading (the vorla's turn has nothing to do).
+    SIM_JobEvent::Open();
+    SIM_GetVede()->RecalcAttributes();
+    SIM_GetVorla()->ProcessTurn();
+  }
+  progress(0.85f);
 
-  SIM_GetSmallTalk()->Clear();
-  GUI_NPCIcon::PositionAll();
-  GUI_NPCIcon::PositionAll();
+  if (newGame) {
+    // A load: in its rebuilding.
+    SIM_GetSmallTalk()->Clear();
+    GUI_NPCIcon::PositionAll();
+    GUI_NPCIcon::PositionAll();
+  }
   SIM_GetDescription()->Initialise();
-  SIM_GetDescription()->Compose();
+  if (newGame) SIM_GetDescription()->Compose();  // a load: in its rebuilding
+  for (void (*step)() : g_addedResetSteps) step();
+  if (!newGame) return;
 
+  // A load: <misc>, <SIM_SIM> and <turn>.
   m_slotsUsed = 0;
   m_slots = 1;
   m_turnCount = 0;
-  m_night = false;
 
   // A cheat may have dirtied the home: the mess shows from the first frame.
   if (SIM_Cheats::Load()) GUI_GetDirt()->Process();

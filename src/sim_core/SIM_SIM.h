@@ -1,9 +1,9 @@
 #pragma once
 // The simulation's top object and the state machine of one in-game day. It opens the simulation's
-// data at start-up, rebuilds every service for a new game and closes them at shut-down. The day
-// moves only when the player presses a button: each day-cycle screen calls one turn operation,
-// which updates the world, records the new turn mode and opens the next screen. NextDay is the
-// night: the one place where every subsystem's daily update runs, in a fixed order.
+// data at start-up, resets every service for a new game or a load and closes them at shut-down.
+// The day moves only when the player presses a button: each day-cycle screen calls one turn
+// operation, which updates the world, records the new turn mode and opens the next screen. NextDay
+// is the night: the one place where every subsystem's daily update runs, in a fixed order.
 #include <cstdint>
 
 class SIM_SIM {
@@ -21,11 +21,21 @@ class SIM_SIM {
   SIM_SIM(const SIM_SIM&) = delete;
   SIM_SIM& operator=(const SIM_SIM&) = delete;
 
+  // How a game starts: made from the tables, or read from a save.
+  enum START { START_NEW_GAME = 0, START_LOAD = 1 };
+
   // Start-up (once; a second call does nothing), new game, shut-down.
   void Open();
-  void Reset();
+  void Reset();  // ResetGame(START_NEW_GAME)
   void Close();
   bool IsOpen() const { return m_opened; }
+  // What the last game held goes, for a new game and a load alike: the one list of what a start
+  // resets. A new game then has its player, town and day made; a load has them read from the file
+  // after it. The steps added with AddResetStep come last, on either start.
+  void ResetGame(START start);
+  // A step every start takes (a test's own value); removed again by its function.
+  static void AddResetStep(void (*step)());
+  static void RemoveResetStep(void (*step)());
 
   TURNMODE GetTurnMode() const { return m_mode; }
   void SetMode(TURNMODE mode) { m_mode = mode; }

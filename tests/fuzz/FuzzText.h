@@ -13,6 +13,8 @@ inline void SetupText() {
   Check(engine->Initialise(nullptr, nullptr, 1024, 768, 32, false, true), "the headless renderer did not start");
   engine->AddBitmapDirectories("data/bitmaps", true);
   GetTextEngine()->LoadFonts();
+  // The texts noted for the recorder are part of what the targets reach.
+  D3DEngine::GetRecorder().SetEnabled(true);
 }
 
 inline void EndText() {

@@ -23,10 +23,29 @@ RECT Rect(int l, int t, int r, int b) {
 }
 }  // namespace
 
+TEST(Recorder, KeepsNothingUntilATestSwitchesItOn) {
+  D3DEngine* e = GetD3DEngine();
+  DrawRecorder& rec = D3DEngine::GetRecorder();
+  EXPECT_FALSE(rec.IsEnabled());
+  RECT r = Rect(10, 20, 110, 70);
+  e->BeginRender();
+  e->FillRect(&r, 0xC8000000u);
+  e->EndRender();
+  e->Flip();
+  EXPECT_TRUE(rec.Entries().empty());
+  EXPECT_TRUE(rec.LastFrame().empty());
+
+  rec.SetEnabled(true);
+  e->BeginRender();
+  e->FillRect(&r, 0xC8000000u);
+  e->EndRender();
+  EXPECT_EQ(rec.Count(DrawKind::Fill), 1) << rec.Dump();
+}
+
 TEST(Recorder, RecordsFillsFramesLinesAndClearsInTheSpritePacking) {
   D3DEngine* e = GetD3DEngine();
   DrawRecorder& rec = D3DEngine::GetRecorder();
-  ASSERT_TRUE(rec.IsEnabled());
+  rec.SetEnabled(true);
   rec.Clear();
 
   e->BeginRender();
@@ -71,6 +90,7 @@ TEST(Recorder, QuadsAndBatchesCarryTheBoundTextureAndTextIsNoted) {
   WriteFile(TestRoot() + "/pics/button.png", ReadFile(FixturePath("bitmaps/button.png")));
   e->AddBitmapDirectories(TestRoot() + "/pics", false);
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
 
   e->BeginRender();
@@ -119,6 +139,7 @@ TEST(Recorder, ScreenFillsAndTiles) {
   e->AddBitmapDirectories(TestRoot() + "/pics", false);
   ASSERT_TRUE(e->Initialise(nullptr, nullptr, 1024, 768, 32, false, true));
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
 
   SmartTexture card("button.dds");

@@ -42,6 +42,7 @@ TEST(GDIText, WrapsOnlyAtSpaces) {
 
 TEST(GDIText, ChunksAlignInTheirBoxAndStaticChunksStay) {
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
   GDIText::SetChunkFont("Arial", 14);
   GDIText::AddChunk(100, 10, "right", "Arial", 16, 200, GTEXT_RIGHT, 255, 0, 0);

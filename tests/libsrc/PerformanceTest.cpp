@@ -72,6 +72,7 @@ TEST(Performance, ColoursCycleAndTheGraphIsClamped) {
   perf.GetObjects()[1]->history[31] = -5.0f;
 
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
   perf.Render(nullptr);
   auto lines = rec.Filter(DrawKind::Line);
@@ -94,6 +95,7 @@ TEST(Performance, StatsPanelShowsTextureSwapsAndFlowsLinesIntoColumns) {
   stats.ChangeStat(GPerfStats::STAT_TEXTURESWAPS, 1.0f);
   for (int i = 0; i < 40; ++i) stats.Lines().push_back("line " + std::to_string(i));
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
   stats.Draw();
   EXPECT_TRUE(rec.HasText("TEXTURESWAPS: 3.50"));

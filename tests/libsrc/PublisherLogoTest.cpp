@@ -20,6 +20,7 @@ TEST(PublisherLogo, FadesInAndOutOverHalfASecondEach) {
 
 TEST(PublisherLogo, WithoutLogoTxtNothingIsShown) {
   GetD3DEngine()->Initialise(nullptr, nullptr, 1024, 768, 32, false, true);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   float before = GetD3DEngine()->GetFrames();
   GetPublisherLogo()->Run();
@@ -33,6 +34,7 @@ uint32_t Stepping() { return g_ms += 250; }  // each look at the clock is a quar
 TEST(PublisherLogo, LogoTxtGivesTheSizeAndPictureCentredOnTheScreen) {
   WriteFile(ResourcesRoot() + "/data/logo.txt", "[setup]\nwidth=300\nheight=120\nimage=publisher.dds\n");
   GetD3DEngine()->Initialise(nullptr, nullptr, 1024, 768, 32, false, true);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GTimer::SetClock(Stepping);
   GetPublisherLogo()->Run();

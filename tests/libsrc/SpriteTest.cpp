@@ -20,6 +20,7 @@ class SpriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GetD3DEngine()->Initialise(nullptr, nullptr, 1024, 768, 32, false, true);
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   static int Quads() { return D3DEngine::GetRecorder().Count(DrawKind::Quad); }

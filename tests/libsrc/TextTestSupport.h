@@ -1,6 +1,6 @@
 #pragma once
 // The text engine headless, for the text tests of this folder: the debug log open, the recording
-// renderer at 1024 x 768 with the game's bitmaps and fonts, and the recorder emptied.
+// renderer at 1024 x 768 with the game's bitmaps and fonts, and the recorder on and emptied.
 #include <gtest/gtest.h>
 
 #include "D3DEngine.h"
@@ -22,6 +22,7 @@ class HeadlessText : public ::testing::Test {
     text = GetTextEngine();
     text->LoadFonts();
     if (m_startFont) text->SetCurrentFont(m_startFont, 16.0f);
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
 

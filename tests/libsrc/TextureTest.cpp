@@ -1,7 +1,9 @@
 // Texture lookup by name, the bitmap directories and the missing-texture report, headless: names
-// are resolved and pictures decoded, nothing is uploaded.
+// are resolved and pictures sized from their headers, nothing is uploaded, and pixels are decoded
+// only when read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "D3DEngine.h"
@@ -71,6 +73,60 @@ TEST(Textures, ButtonDdsLoadsButtonPngWithItsSizeAndArgbPixels) {
   // A second lookup finds the record: nothing is loaded twice.
   EXPECT_EQ(e->GetTexture("button.png"), number);
   EXPECT_EQ(e->GetTextures().size(), 1u);
+}
+
+TEST(Textures, HeadlessPicturesKnowTheirSizeAndDecodeTheirPixelsOnlyWhenRead) {
+  const std::string dir = TestRoot() + "/kinds";
+  for (const char* name : {"button.png", "card.jpg", "card_progressive.jpg", "card.bmp"})
+    WriteFile(dir + "/" + name, ReadFile(FixturePath(std::string("bitmaps/") + name)));
+  D3DEngine* e = GetD3DEngine();
+  e->AddBitmapDirectories(dir, false);
+  const struct {
+    const char* name;
+    int width, height;
+  } cases[] = {{"button.png", 64, 32}, {"card.jpg", 48, 20}, {"card_progressive.jpg", 40, 24}, {"card.bmp", 10, 6}};
+  for (const auto& c : cases) {
+    ASSERT_NE(e->GetTexture(c.name), 0u) << c.name;
+    const GSurface* s = e->FindLoadedTexture(c.name);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_EQ(s->width, c.width) << c.name;
+    EXPECT_EQ(s->height, c.height) << c.name;
+    EXPECT_TRUE(s->pixels.empty()) << c.name << ": decoded though nothing read its pixels";
+    int w = 0, h = 0;
+    unsigned char* px = nullptr;
+    ASSERT_TRUE(e->GetTextureData(c.name, &w, &h, &px)) << c.name;
+    EXPECT_NE(px, nullptr) << c.name;
+    EXPECT_EQ(w, c.width) << c.name;
+    EXPECT_EQ(h, c.height) << c.name;
+    EXPECT_EQ(s->pixels.size(), size_t(c.width) * size_t(c.height) * 4) << c.name;
+    // Read again, the same pixels: decoded once.
+    unsigned char* again = nullptr;
+    e->GetTextureData(c.name, nullptr, nullptr, &again);
+    EXPECT_EQ(again, px) << c.name;
+  }
+}
+
+// Layout headless takes every size from a header: each picture the game ships must give the size
+// its decoded pixels have.
+TEST(Textures, EveryShippedPictureHeaderGivesTheSizeOfItsPixels) {
+  D3DEngine* e = GetD3DEngine();
+  e->AddBitmapDirectories("data/bitmaps", true);
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(RepoPath("data/bitmaps"))) {
+    const std::string name = entry.path().filename().string();
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".png" && ext != ".jpg" && ext != ".bmp")) continue;
+    int headerW = 0, headerH = 0, w = 0, h = 0;
+    unsigned char* px = nullptr;
+    ASSERT_NE(e->GetTexture(name.c_str()), 0u) << name;
+    ASSERT_TRUE(e->GetTextureData(name.c_str(), &headerW, &headerH, nullptr)) << name;
+    ASSERT_TRUE(e->GetTextureData(name.c_str(), &w, &h, &px)) << name;
+    EXPECT_NE(px, nullptr) << name;
+    EXPECT_EQ(headerW, w) << name;
+    EXPECT_EQ(headerH, h) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }
 
 TEST(Textures, NamesMatchInExactCase) {

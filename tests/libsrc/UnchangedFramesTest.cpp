@@ -86,6 +86,7 @@ class UnchangedFrames : public ::testing::Test {
     for (const char* name : {"a.png", "b.png", "c.png"}) WriteFile(dir + "/" + name, card);
     m_engine->AddBitmapDirectories(dir, false);
     m_engine->SetSkipUnchangedFrames(true);
+    D3DEngine::GetRecorder().SetEnabled(true);
     // Loading the scene's textures is itself a reason to draw; start from a scene on screen.
     Draw(Scene());
     Draw(Scene());

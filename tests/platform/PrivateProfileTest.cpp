@@ -123,3 +123,27 @@ TEST_F(PrivateProfile, MissingFileIsCreatedEmptyWhereTheFolderAllows) {
   }
   chmod(locked.c_str(), 0755);
 }
+
+// Parsed files are kept, but a file changed on disk is read anew at once, whatever its size and
+// however soon after the last read; a file that goes away gives the defaults again.
+TEST_F(PrivateProfile, AChangedFileIsReadAnewAtOnce) {
+  const struct {
+    const char* text;
+    int volume;
+  } cases[] = {
+      {"[config]\nVolume = 7\n", 7},
+      {"[config]\nVolume = 8\n", 8},  // the same size, within the same tick
+      {"[config]\nVolume = 8\n", 8},
+      {"[other]\nVolume = 8\n", 1},
+      {"[config]\r\nVolume=12\r\n", 12},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteFile(path, c.text);
+    EXPECT_EQ(GetPrivateProfileInt("config", "Volume", 1, kFile), c.volume) << c.text;
+    std::string text;
+    GetPrivateProfileSection("config", text, kFile);
+    EXPECT_EQ(text.find("Volume=") != std::string::npos, c.volume != 1) << c.text;
+  }
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  EXPECT_EQ(GetPrivateProfileInt("config", "Volume", 1, kFile), 1);
+}

@@ -60,6 +60,7 @@ class PetWindows : public ::testing::Test {
     float x, y, w, h;
   };
   static std::vector<Drawn> DrawPets() {
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
     GUI_GetPetAvatar()->Draw();
     std::vector<Drawn> out;
@@ -135,6 +136,7 @@ TEST_F(PetWindows, TheDetailsShowMealsHungerBurglarsAndMoodOnlyWhereTheyBelong) 
   EXPECT_EQ(GUI_PetDetails::PTheWindow->GetMoodLine(),
             moodLabel + " " + GTranslation::GetValueName(0.9f, "DOG_MOOD"));
 
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_PetDetails::PTheWindow->Draw();
   EXPECT_TRUE(D3DEngine::GetRecorder().HasText(hungry));
@@ -268,6 +270,7 @@ TEST_F(PetWindows, APetRowWithoutItsPictureDrawsNoneAndNamesTheRow) {
   SIM_Asset::Open(path.c_str());
   SIM_PetBase* dog = Owned("dog", 0.5f);
   Open(dog);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_PetDetails::PTheWindow->Draw();
   GUI_PetDetails::PTheWindow->Draw();

@@ -1,14 +1,18 @@
 // The video game headless, on a clock moved by hand: the intro, the rounds and planes that come
 // with time, firing and what shells bring down, the end after 30 s with its effects and lines, the
 // window that cannot be left before the end, the pointer over the sky, a new game that starts
-// empty, and the evening slot the game uses. Runs in a real new game.
+// empty, the evening slot the game uses, and the player without a screen, who plays it undrawn.
+// Runs in a real new game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ActivityHooks.h"
 #include "CInput.h"
+#include "D3DEngine.h"
+#include "GDebug.h"
 #include "GTimer.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Cursor.h"
@@ -291,6 +295,42 @@ TEST_F(VideoGame, AGameUsesOneSlotWhenItsWindowClosesHoweverItStarted) {
   EXPECT_EQ(sim->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);
 }
 
+// Frames moved on without drawing play the same game as drawn ones: the same planes, shells,
+// bursts, rounds and score, frame by frame, from the same random numbers.
+TEST_F(VideoGame, AGameSteppedWithoutDrawingPlaysAsTheDrawnOne) {
+  std::vector<std::string> played[2];
+  for (int drawn = 0; drawn < 2; ++drawn) {
+    std::srand(17);
+    g_gameNow = 5000;
+    GUI_VideoGame* game = Started();
+    for (int frame = 0; game->GetState() != GUI_VideoGame::STATE_FINISHED && frame < 1200; ++frame) {
+      // Now and then a volley at the first plane.
+      if (frame % 9 == 0 && !GUI_GamePlane::All.empty()) {
+        const V2 at = GUI_GamePlane::All.front()->PositionIn(GUI_GameBullet::kFlightMs);
+        GetInput()->mouseX = at.x;
+        GetInput()->mouseY = at.y;
+        game->Process();
+        game->FireGun();
+      }
+      g_gameNow += 33;
+      if (drawn) game->Draw();
+      else game->Step();
+      std::string state = GFormat("state %d score %d ammo %d bursts %d |", (int)game->GetState(), game->GetScore(),
+                                  game->GetAmmo(), (int)GUI_GameExplosion::All.size());
+      for (const GUI_GamePlane* plane : GUI_GamePlane::All)
+        state += GFormat(" plane %g,%g", (double)plane->GetPosition().x, (double)plane->GetPosition().y);
+      for (const GUI_GameBullet* shell : GUI_GameBullet::All)
+        state += GFormat(" shell %g,%g", (double)shell->GetPosition().x, (double)shell->GetPosition().y);
+      played[drawn].push_back(state);
+    }
+    EXPECT_EQ(game->GetState(), GUI_VideoGame::STATE_FINISHED);
+    EXPECT_GT(game->GetScore(), 0);
+    GUI_VideoGame::Close();
+  }
+  ASSERT_EQ(played[0].size(), played[1].size());
+  for (size_t i = 0; i < played[0].size(); ++i) ASSERT_EQ(played[0][i], played[1][i]) << "frame " << i;
+}
+
 TEST_F(VideoGame, TheHeadlessPlayerPlaysToTheEndScoresAndCloses) {
   SIM_SoloActivityType* type = SIM_SoloActivityType::GetByName("videogame");
   ASSERT_NE(type, nullptr);
@@ -298,7 +338,11 @@ TEST_F(VideoGame, TheHeadlessPlayerPlaysToTheEndScoresAndCloses) {
   HeadlessVideoGame::StartGame();
   HeadlessClock::Hold();
   SIM_SoloActivityInstance::Create(type);
+  // Nobody watches it: the game is played, not drawn.
+  D3DEngine::GetRecorder().SetEnabled(true);
+  D3DEngine::GetRecorder().Clear();
   ASSERT_TRUE(HeadlessVideoGame::Play());
+  EXPECT_TRUE(D3DEngine::GetRecorder().Entries().empty()) << D3DEngine::GetRecorder().Dump();
   EXPECT_EQ(GUI_VideoGame::PTheWindow, nullptr);
   EXPECT_EQ(SIM_GetSim()->GetSlotsUsed(), 1);
   EXPECT_EQ(HeadlessVideoGame::GamesPlayed(), 1);

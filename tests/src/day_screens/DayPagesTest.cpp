@@ -292,6 +292,7 @@ struct FrameText {
 
 FrameText DrawFrame(GUI_DiaryPage* page, float throttle) {
   DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
   rec.Clear();
   page->DrawPage(throttle);
   FrameText drawn;

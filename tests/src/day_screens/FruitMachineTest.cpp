@@ -133,6 +133,7 @@ TEST_F(FruitMachine, EdgeBlocksAreCutFromThePictureAndDarkened) {
   ASSERT_NE(machine, nullptr);
   GUI_GamblingWheel* reel = machine->GetWheel(0);
   reel->SetPosition(100.0f, 100.0f, 174.0f, 260.0f);  // 160 high: centre 180
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   reel->Draw();
   std::vector<DrawRecord> blocks;

@@ -155,6 +155,7 @@ TEST_F(RestaurantScreens, WithNothingOnOfferTheChooserSaysSoAndBooksNothing) {
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->GetCurrent(), nullptr);
   DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
   recorder.Clear();
   chooser->Draw();
   EXPECT_TRUE(recorder.HasText(std::string(GTranslation::GetString("RESTAURANT_NONE")).substr(0, 12)));
@@ -342,6 +343,7 @@ TEST_F(RestaurantScreens, TheRestaurantsTrackPlaysFromTheMenuUntilTheReportClose
   // Recorded in the first frame, built into the buffer in the second, then drawn from the cache:
   // the names reach the text engine in those two frames only.
   DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
   std::vector<bool> laidOut;
   for (int frame = 0; frame < 5; ++frame) {
     recorder.Clear();

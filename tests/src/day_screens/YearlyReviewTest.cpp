@@ -88,6 +88,7 @@ TEST_F(YearlyReview, TheCakeCarriesACandleForEveryYearPastTwentyUpToTen) {
   const struct {
     int age, candles;
   } cases[] = {{20, 0}, {21, 1}, {31, 10}};
+  D3DEngine::GetRecorder().SetEnabled(true);
   for (const auto& c : cases) {
     SIM_GetVede()->SetAge(c.age);
     GUI_YearlyReview::Create();

@@ -34,6 +34,7 @@ class AvatarTest : public ::testing::Test {
     engine->AddBitmapDirectories("data/bitmaps", true);
     avatar = GUI_GetAvatar();
     avatar->Init();
+    D3DEngine::GetRecorder().SetEnabled(true);
   }
 
   std::string Preset(const std::string& name) { return "data/avatarpresets/" + name + ".txt"; }

@@ -28,6 +28,7 @@ class BackdropTest : public ::testing::Test {
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
     GTimer::SetClock(&BackdropNow);
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   void TearDown() override {

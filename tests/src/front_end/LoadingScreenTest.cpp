@@ -30,6 +30,7 @@ TEST(LoadingScreen, EachCallPresentsAFrameWithTheBarFilledToTheProgress) {
       {0.95f, {1026, 32, 506, 32}},
       {1.0f, {1026, 32, 536, 32}},
   };
+  D3DEngine::GetRecorder().SetEnabled(true);
   for (const Case& c : cases) {
     float frames = engine->GetFrames();
     D3DEngine::GetRecorder().Clear();

@@ -218,6 +218,7 @@ TEST_F(Menus, TheIntroWritesItsTextSignedWithTheForenameAndStartsTheGame) {
   GetGame()->SetGameMode(Game::GAMEMODE_INTRO);
   GUI_MenuIntro* intro = GUI_GetMenuIntro();
   ASSERT_EQ(GetGame()->GetCurrentMode(), intro);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   intro->Draw();
   EXPECT_NE(D3DEngine::GetRecorder().FindText("Anne"), nullptr);

@@ -47,6 +47,7 @@ struct Shown {
 // One frame of the mess and the flies, as the backdrop draws them, counted by texture.
 Shown DrawMess() {
   if (!GetD3DEngine()->InScene()) GetD3DEngine()->BeginRender();  // as in a frame, where the sky opened it
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_GetDirt()->Draw();
   GUI_Insect::DrawAll();
@@ -190,6 +191,7 @@ TEST(Mess, FishComeBackInByTheSideTheyLeftFacingTheOtherWay) {
   GUI_FishSprite& fish = GUI_GetFish()->GetFish(0);
   int turns = 0;
   bool right = false;
+  D3DEngine::GetRecorder().SetEnabled(true);
   for (int frame = 0; frame < 40000 && turns < 3; ++frame) {
     MessNow += 36;  // the largest step a frame takes
     GUI_GetGUI()->UpdateRenderThrottle();

@@ -95,6 +95,7 @@ TEST_F(ParticlesTest, BurstsAreCappedAndEmissionComesInWholeParticles) {
               "ParticlesPerSecond = 10\n");
   Reread();
 
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_ParticleEmmiter* many = GUI_ParticleManager::CreateEmmiter("many", V2(100, 100), 0.0f);
   GUI_ParticleManager::Draw();
@@ -153,6 +154,7 @@ TEST_F(ParticlesTest, DeeperEmittersDrawFirstAndFinishedOnesAreReusedByName) {
 }
 
 TEST_F(ParticlesTest, AnUnknownNameIsReportedAndDrawsNothing) {
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_ParticleEmmiter* e = GUI_ParticleManager::CreateEmmiter("no such sparks", V2(100, 100), 0.0f);
   EXPECT_FALSE(e->IsActive());
@@ -176,6 +178,7 @@ TEST_F(ParticlesTest, ABrokenFileGetsOneWarningNamingItAndTheRestStillDraw) {
   EXPECT_EQ(LinesWith(log, "nameless.txt"), 1) << log;
   EXPECT_EQ(LinesWith(log, "lostpicture.txt"), 1) << log;
 
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_ParticleManager::CreateEmmiter("lostpicture", V2(100, 100), 0.0f);
   GUI_ParticleManager::CreateEmmiter("redsparks", V2(200, 100), 0.0f);

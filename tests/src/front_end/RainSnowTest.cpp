@@ -35,6 +35,7 @@ class RainSnow : public ::testing::Test {
   // One frame of rain, 16 ms after the last; the recorder holds that frame alone.
   static void RainFrame() {
     g_rainClock += 16;
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
     GUI_GetRain()->Draw();
   }
@@ -137,6 +138,7 @@ TEST_F(RainSnow, SnowDrawsAFlakeForEveryThousandthAndNothingWithoutSnow) {
     float snow;
     int flakes;
   } cases[] = {{0.0f, 0}, {0.3f, 300}, {1.0f, 1000}};
+  D3DEngine::GetRecorder().SetEnabled(true);
   for (const auto& c : cases) {
     SIM_GetWeather()->ForceIntensity(SIM_Weather::WEATHER_SNOW, c.snow);
     const float x = GUI_GetSnow()->GetFlake(0).m_position.x, y = GUI_GetSnow()->GetFlake(0).m_position.y;

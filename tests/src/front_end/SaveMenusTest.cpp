@@ -158,6 +158,7 @@ TEST_F(SaveMenus, ASaveThatCannotBeWrittenKeepsTheMenuOpenWithANotice) {
   EXPECT_TRUE(Has(menu->GetNotice(), "'full disk'")) << menu->GetNotice();
   EXPECT_FALSE(fs::exists(PathOf("full disk")));
   // The notice shows in the panel, in red.
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   menu->Draw();
   const DrawRecord* notice = D3DEngine::GetRecorder().FindText("full disk'");

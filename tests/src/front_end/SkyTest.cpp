@@ -158,6 +158,7 @@ TEST(SkyStars, EachStarFadesTowardsTheHorizon) {
   BActive = GetGame()->InitApp();
   GUI_BackdropStars stars;
   DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
   recorder.Clear();
   GetD3DEngine()->BeginRender();
   stars.Draw(0.5f);

@@ -24,6 +24,7 @@ int FliesDrawn() {
 int FliesAfterReading(float cleanliness) {
   SIM_GetVede()->GetNamedValue("_cleanliness", true)->SetValue(cleanliness);
   for (int i = 0; i <= GUI_Smell::READ_EVERY; ++i) GUI_GetSmell()->Draw();
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_GetSmell()->Draw();
   return FliesDrawn();
@@ -54,6 +55,7 @@ TEST(Smell, TheValueIsReadOnceEveryThirtyOneDraws) {
   EXPECT_EQ(FliesAfterReading(0.0f), 4);
   // A change shows only when the counter comes round again.
   SIM_GetVede()->GetNamedValue("_cleanliness", true)->SetValue(1.0f);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_GetSmell()->Draw();
   EXPECT_EQ(FliesDrawn(), 4);

@@ -94,6 +94,7 @@ class GuiTest : public ::testing::Test {
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
     GTimer::SetClock(&Now);
     Log().clear();
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   void TearDown() override {

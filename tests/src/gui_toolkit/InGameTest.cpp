@@ -52,6 +52,7 @@ class InGame : public ::testing::Test {
     HeadlessPlayer::StartNewGame(11);
     GUI_WokeUpScreen::Close();
     panel = GUI_GetControlPanel();
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   void TearDown() override { GTimer::SetClock(nullptr); }

@@ -12,6 +12,7 @@
 namespace {
 
 std::vector<std::string> DrawnPets() {
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_GetPetAvatar()->Draw();
   std::vector<std::string> out;

@@ -86,6 +86,7 @@ TEST_F(JobScreens, TheCareerWindowShowsTheLadderOnlyForAJobThatHasOne) {
   // The grade count of the top grade.
   Take(1112)->SetGrade(5);
   GUI_JobInstanceDetails::Create(0);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   GUI_JobInstanceDetails::PTheWindow->Draw();
   EXPECT_TRUE(D3DEngine::GetRecorder().HasText("(6/6)"));
@@ -180,6 +181,7 @@ TEST_F(JobScreens, AnIndustryWithoutJobsSaysSoAndOffersNoButtons) {
   for (SIM_JobBase* job : SIM_JobBase::AllJobs) job->SetAvailableToday(false);
   GUI_JobBrowser* browser = Browse("acting");
   ASSERT_NE(browser, nullptr);
+  D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
   browser->Draw();
   EXPECT_EQ(browser->GetJob(), nullptr);

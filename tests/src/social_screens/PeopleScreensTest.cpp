@@ -42,6 +42,7 @@ class PeopleScreens : public Town {
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
     GTimer::SetClock(&guitest::Now);
     GetInput()->Process();  // mouse moves free
+    Rec().SetEnabled(true);
     Rec().Clear();
   }
   void TearDown() override {

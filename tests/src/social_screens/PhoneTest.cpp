@@ -37,6 +37,7 @@ class Phone : public peopletest::Town {
     GTimer::SetClock(&guitest::Now);
     GetInput()->Process();
     GUI_GetMobilePhone()->Initialise();
+    D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   void TearDown() override {

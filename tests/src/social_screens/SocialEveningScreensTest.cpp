@@ -77,6 +77,7 @@ class SocialScreens : public ::testing::Test {
     GUI_SocialActivityChooser::Close();
     GUI_PostMortem::Close();
     SIM_GetSim()->PrepareForEvening();
+    Recorder().SetEnabled(true);
     Recorder().Clear();
   }
   void TearDown() override {

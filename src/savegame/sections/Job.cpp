@@ -1,0 +1,200 @@
+// <job_instance>, <jobs_applied>, <jobs_offered>, <jobs_unlocked> and <jobdistances>: the player's
+// job and its record, the applications waiting, the offers, the jobs unlocked and each job's
+// distance from home.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SIM_JobBase.h"
+#include "SIM_JobInstance.h"
+#include "SIM_JobOffer.h"
+#include "SIM_JobUnlocks.h"
+#include "SIM_LoadGame.h"
+#include "SIM_SaveGame.h"
+#include "SIM_Vede.h"
+
+void SIM_SaveGame::SaveJob() {
+  SIM_Vede* vede = SIM_GetVede();
+  const SIM_JobInstance* instance = vede->GetJobInstance();
+  // Without a job the player is out of work: neutral values, and the out-of-work job.
+  const SIM_JobBase* job = instance ? instance->GetJob() : nullptr;
+  {
+    SaveGroup group(this, "job_instance");
+    SaveKeyValue("grade", instance ? instance->GetCurrentGrade() : 0);
+    SaveKeyValue("daysinjob", instance ? instance->GetDaysInJob() : 0);
+    SaveKeyValue("dayssincepromotion", instance ? instance->GetDaysSincePromotion() : 0);
+    SaveKeyValue("dayssincefriend", instance ? instance->GetDaysSinceLastFriend() : 0);
+    SaveKeyValue("friendsmade", instance ? instance->GetFriendsMade() : 0);
+    for (int day = 0; day < SIM_JobInstance::kHistoryDays; ++day) {
+      SaveGroup record(this, "jobperf");
+      const bool valid = instance && instance->IsHistoryValid(day);
+      const float performance = instance ? instance->GetHistoryPerformance(day) : 0.0f;
+      SaveKeyValue("data", FormatInt(valid ? 1 : 0) + "," + FormatFloat(performance));
+    }
+    SaveKeyValue("jobguid", job ? job->GetGUID() : SIM_JobBase::kOutOfWorkGUID);
+  }
+  {
+    SaveGroup group(this, "jobs_applied");
+    for (const SIM_JobBase* applied : SIM_JobBase::AllJobs) {
+      if (applied->GetDaysUntilReapply() == 0) continue;
+      SaveGroup item(this, "job");
+      SaveKeyValue("name", applied->GetGUID());
+      SaveKeyValue("appliedtimer", applied->GetDaysUntilReapply());
+    }
+  }
+  {
+    // Every offer, the answered ones too: their call is back in the phone after a load.
+    SaveGroup group(this, "jobs_offered");
+    for (const SIM_JobOffer* offer : SIM_JobOffer::All) {
+      if (!offer->GetJob()) continue;
+      SaveGroup item(this, "job_offer");
+      SaveKeyValue("jobid", offer->GetJob()->GetGUID());
+      SaveKeyValue("offered", offer->Offered());
+      SaveKeyValue("active", offer->IsPending());
+      SaveKeyValue("reject", offer->RejectEffectsApplied());
+      SaveKeyValue("daystowait", offer->GetDaysToWait());
+      SaveKeyValue("reason", (int)offer->GetReason());
+    }
+  }
+  {
+    SaveGroup group(this, "jobs_unlocked");
+    for (const SIM_JobBase* unlocked : SIM_GetJobUnlocks()->GetUnlockedJobs()) {
+      SaveGroup item(this, "job");
+      SaveKeyValue("id", unlocked->GetGUID());
+    }
+  }
+  {
+    SaveGroup group(this, "jobdistances");
+    for (const SIM_JobBase* each : SIM_JobBase::AllJobs) {
+      SaveGroup item(this, "job");
+      SaveKeyValue("id", each->GetGUID());
+      SaveKeyValue("dist", each->GetCommuteDistance());
+    }
+  }
+}
+
+void SIM_LoadGame::LoadJob() {
+  SIM_Vede* vede = SIM_GetVede();
+  Seek("job_instance");
+  int grade = 0, daysInJob = 0, daysSincePromotion = 0, daysSinceFriend = 0, friendsMade = 0;
+  LoadInt(&grade, "grade");
+  LoadInt(&daysInJob, "daysinjob");
+  LoadInt(&daysSincePromotion, "dayssincepromotion");
+  LoadInt(&daysSinceFriend, "dayssincefriend");
+  LoadInt(&friendsMade, "friendsmade");
+  struct Record {
+    bool valid = false;
+    float performance = 0.0f;
+  } history[SIM_JobInstance::kHistoryDays];
+  for (int day = 0; CheckNextTag("jobperf"); ++day) {
+    Seek("jobperf");
+    const std::vector<std::string> data = SplitList(LoadVar("data"));
+    Seek("/jobperf");
+    if (day >= SIM_JobInstance::kHistoryDays) continue;
+    history[day].valid = !data.empty() && ToInt(data[0]) != 0;
+    history[day].performance = data.size() > 1 ? ToFloat(data[1]) : 0.0f;
+  }
+  const int line = CurrentLine();
+  int guid = 0;
+  LoadInt(&guid, "jobguid");
+  Seek("/job_instance");
+  SIM_JobBase* job = SIM_JobBase::GetJobByGUID(guid, false);
+  if (!job) {
+    // A job the tables no longer hold: the player is out of work.
+    Warn("job", std::to_string(guid), line);
+    job = SIM_JobBase::OutOfWork();
+  }
+  vede->SetJob(job);
+  if (SIM_JobInstance* instance = vede->GetJobInstance()) {
+    instance->SetGrade(ClampInt(grade, 0, SIM_JobInstance::kTopGrade));
+    instance->SetDaysInJob(daysInJob);
+    instance->SetDaysSincePromotion(daysSincePromotion);
+    instance->SetDaysSinceLastFriend(daysSinceFriend);
+    instance->SetFriendsMade(friendsMade);
+    for (int day = 0; day < SIM_JobInstance::kHistoryDays; ++day) instance->SetHistory(day, history[day].valid, history[day].performance);
+    instance->CalcAvePerformance();
+  }
+
+  Seek("jobs_applied");
+  while (CheckNextTag("job")) {
+    const int jobLine = CurrentLine();
+    Seek("job");
+    int applied = 0, timer = 0;
+    LoadInt(&applied, "name");
+    LoadInt(&timer, "appliedtimer");
+    Seek("/job");
+    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(applied, false)) {
+      found->SetDaysUntilReapply(std::max(0, timer));
+    } else {
+      Warn("job", std::to_string(applied), jobLine);
+    }
+  }
+  Seek("/jobs_applied");
+
+  // The applications of the game left name jobs of the tables just replaced.
+  SIM_JobOffer::DeleteAll();
+  Seek("jobs_offered");
+  while (CheckNextTag("job_offer")) {
+    const int offerLine = CurrentLine();
+    Seek("job_offer");
+    int id = 0, daysToWait = 0, reason = SIM_JobOffer::REASON_OTHER;
+    bool offered = false, pending = false, rejected = false;
+    LoadInt(&id, "jobid");
+    LoadBool(&offered, "offered");
+    LoadBool(&pending, "active");
+    LoadBool(&rejected, "reject");
+    LoadInt(&daysToWait, "daystowait");
+    LoadInt(&reason, "reason");
+    Seek("/job_offer");
+    SIM_JobBase* offeredJob = SIM_JobBase::GetJobByGUID(id, false);
+    if (!offeredJob) {
+      Warn("job", std::to_string(id), offerLine);
+      continue;
+    }
+    SIM_JobOffer* offer = new SIM_JobOffer();
+    offer->m_job = offeredJob;
+    offer->m_offered = offered;
+    offer->m_pending = pending;
+    offer->m_rejectEffectsApplied = rejected;
+    offer->m_daysToWait = std::max(0, daysToWait);
+    offer->m_reason = (SIM_JobOffer::REJECTREASON)ClampInt(reason, 0, SIM_JobOffer::REASON_OTHER);
+  }
+  Seek("/jobs_offered");
+
+  // The list points into the tables that were replaced, and a second load must not add to it.
+  SIM_JobUnlocks* unlocks = SIM_GetJobUnlocks();
+  unlocks->Reset();
+  Seek("jobs_unlocked");
+  while (CheckNextTag("job")) {
+    const int jobLine = CurrentLine();
+    Seek("job");
+    int id = 0;
+    LoadInt(&id, "id");
+    Seek("/job");
+    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
+      unlocks->AddUnlocked(found);
+    } else {
+      Warn("job", std::to_string(id), jobLine);
+    }
+  }
+  Seek("/jobs_unlocked");
+
+  if (Seek("jobdistances")) {
+    while (CheckNextTag("job")) {
+      const int jobLine = CurrentLine();
+      Seek("job");
+      int id = 0;
+      float distance = 0.0f;
+      LoadInt(&id, "id");
+      LoadFloat(&distance, "dist");
+      Seek("/job");
+      if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
+        found->SetCommuteDistance(distance);
+      } else {
+        Warn("job", std::to_string(id), jobLine);
+      }
+    }
+    Seek("/jobdistances");
+  }
+}

@@ -1,0 +1,206 @@
+// <vede>: the player's names and age, attributes with their effects, skills, boredom and the
+// avatar's layers.
+
+#include <string>
+#include <vector>
+
+#include "GDebug.h"
+#include "GUI_Avatar.h"
+#include "GUI_AvatarLayer.h"
+#include "SIM_Attribute.h"
+#include "SIM_Boredom.h"
+#include "SIM_LoadGame.h"
+#include "SIM_NamedValue.h"
+#include "SIM_SaveGame.h"
+#include "SIM_Skill.h"
+#include "SIM_Vede.h"
+
+namespace {
+
+GUI_AvatarLayer* FindAvatarLayer(const std::string& guiName) {
+  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
+    if (layer->GetGUIName() == guiName) return layer;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SIM_SaveGame::SaveVede() {
+  SIM_Vede* vede = SIM_GetVede();
+  SaveGroup group(this, "vede");
+  SaveKeyValue("SLID", vede->GetSLID());
+  SaveKeyValue("forename", vede->GetForeName());
+  SaveKeyValue("surname", vede->GetSurName());
+  SaveKeyValue("fullname", vede->GetFullName());
+  SaveKeyValue("gender", vede->GetGender() != SIM_MALE ? "f" : "m");
+  SaveKeyValue("age", (int)vede->GetAge());
+  {
+    SaveGroup attributes(this, "attributes");
+    for (SIM_Attribute* attribute : SIM_Attribute::All) SaveAttribute(attribute);
+  }
+  SaveNamedValues(this, "skills", vede->GetSkills());
+  SaveBoredom(vede->GetBoredom());
+  {
+    SaveGroup avatar(this, "avatar");
+    for (int slot = 0; slot < AVATAR_LAYER_COUNT; ++slot) {
+      SaveGroup layerGroup(this, "layer");
+      // A slot without a layer is written empty; the loader leaves such a slot empty.
+      const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
+      const LibColor tint = layer ? layer->GetColorTint() : LibColor(0, 0, 0, 255);
+      SaveKeyValue("guiname", layer ? layer->GetGUIName() : std::string());
+      SaveKeyValue("color", FormatInt(tint.r) + "," + FormatInt(tint.g) + "," + FormatInt(tint.b));
+    }
+  }
+}
+
+void SIM_SaveGame::SaveAttribute(SIM_Attribute* attribute) {
+  GAssert(attribute != nullptr, __FILE__, __LINE__);
+  if (!attribute) return;
+  SaveGroup group(this, "attribute");
+  SaveKeyValue("name", attribute->GetName());
+  // The newest values: the graph shows the recent past.
+  const std::vector<float>& history = attribute->GetHistory();
+  const size_t from = history.size() > (size_t)kHistoryValues ? history.size() - kHistoryValues : 0;
+  SaveKeyValue("history", JoinFloats(history, from));
+  for (const SIM_Effect* effect : attribute->GetEffects()) {
+    SaveGroup item(this, "sim_effect");
+    SaveKeyValue("debugname", effect->GetDebugName());
+    SaveKeyValue("degrade", effect->GetDegrade());
+    SaveKeyValue("effect", effect->GetEffect());
+  }
+}
+
+void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {
+  GAssert(boredom != nullptr, __FILE__, __LINE__);
+  SaveGroup group(this, "boredom");
+  if (!boredom) return;
+  for (const SIM_BoredomItem* item : boredom->GetItems()) {
+    SaveGroup entry(this, "boredom_item");
+    SaveKeyValue("name", item->GetName());
+    SaveKeyValue("value", item->GetValue());
+  }
+}
+
+void SIM_LoadGame::LoadVede() {
+  SIM_Vede* vede = SIM_GetVede();
+  Seek("vede");
+  int slid = 0;
+  LoadInt(&slid, "SLID");
+  // The player takes the saved identity, so the links and the partner that name it find it.
+  vede->SetSLID(slid);
+  LoadString(&vede->m_forename, "forename");
+  LoadString(&vede->m_surname, "surname");
+  LoadString(&vede->m_fullName, "fullname");
+  const std::string gender = LoadVar("gender");
+  vede->m_gender = !gender.empty() && gender[0] == 'm' ? SIM_MALE : SIM_FEMALE;
+  int age = 0;
+  LoadInt(&age, "age");
+  vede->SetAge(age);
+
+  Seek("attributes");
+  vede->LoadAttributes();
+  std::vector<SIM_Attribute*> ordered;
+  while (CheckNextTag("attribute")) {
+    if (SIM_Attribute* attribute = LoadAttribute()) ordered.push_back(attribute);
+  }
+  // The attributes stand in the file's order (the home's dirt, made by the reset, among them).
+  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    SIM_Attribute::All.remove(*it);
+    SIM_Attribute::All.push_front(*it);
+  }
+  Seek("/attributes");
+
+  Seek("skills");
+  SIM_Skill::Clear();
+  vede->GetSkills().RemoveAll();
+  while (CheckNextTag("skill")) {
+    Seek("skill");
+    const std::string name = LoadVar("name");
+    LoadVar("guiname");
+    float value = 0.0f;
+    LoadFloat(&value, "value");
+    SIM_Skill* skill = new SIM_Skill(name);
+    skill->SetValue(value);
+    vede->GetSkills().AddValue(skill);
+    Seek("/skill");
+  }
+  Seek("/skills");
+
+  LoadBoredom(vede->GetBoredom());
+
+  Seek("avatar");
+  GUI_Avatar* avatar = GUI_GetAvatar();
+  avatar->Init();
+  int slot = 0;
+  while (CheckNextTag("layer")) {
+    const int line = CurrentLine();
+    if (slot >= AVATAR_LAYER_COUNT) {
+      GWarning((m_origin + ":" + std::to_string(line) + ": more than ten avatar layers; the rest are ignored").c_str(),
+               __FILE__, __LINE__);
+      while (CheckNextTag("layer")) SkipGroup();
+      break;
+    }
+    Seek("layer");
+    const std::string guiName = LoadVar("guiname");
+    const std::vector<std::string> rgb = SplitList(LoadVar("color"));
+    Seek("/layer");
+    if (!guiName.empty()) {
+      GUI_AvatarLayer* layer = FindAvatarLayer(guiName);
+      if (!layer) {
+        Warn("avatar layer", guiName, line);
+      } else {
+        auto channel = [&rgb](size_t i) { return ClampInt(i < rgb.size() ? ToInt(rgb[i]) : 0, 0, 255); };
+        layer->SetColors(channel(0), channel(1), channel(2), 255);
+        avatar->SetLayer(AVATARLAYER(slot), layer);
+      }
+    }
+    ++slot;
+  }
+  Seek("/avatar");
+  Seek("/vede");
+}
+
+SIM_Attribute* SIM_LoadGame::LoadAttribute() {
+  const int line = CurrentLine();
+  const size_t start = m_pos;
+  Seek("attribute");
+  const std::string name = LoadVar("name");
+  SIM_Attribute* attribute = SIM_Attribute::GetAttribute(name);
+  if (!attribute) {
+    Warn("attribute", name, line);
+    m_pos = GroupEnd(m_lines, start);
+    for (size_t i = start + 1; i < m_pos; ++i) m_effectsSkipped += m_lines[i].kind == Line::OPEN && m_lines[i].tag == "sim_effect";
+    return nullptr;
+  }
+  std::vector<float>& history = attribute->GetHistory();
+  history.clear();
+  for (const std::string& item : SplitList(LoadVar("history"))) history.push_back(ToFloat(item));
+  while (CheckNextTag("sim_effect")) {
+    Seek("sim_effect");
+    const std::string debugName = LoadVar("debugname");
+    float degrade = 0.0f;
+    float effect = 0.0f;
+    LoadFloat(&degrade, "degrade");
+    LoadFloat(&effect, "effect");
+    attribute->AttachEffect(effect, degrade, debugName);
+    ++m_effectsLoaded;
+    Seek("/sim_effect");
+  }
+  Seek("/attribute");
+  return attribute;
+}
+
+void SIM_LoadGame::LoadBoredom(SIM_Boredom* boredom) {
+  Seek("boredom");
+  if (boredom) boredom->Clear();
+  while (CheckNextTag("boredom_item")) {
+    Seek("boredom_item");
+    const std::string name = LoadVar("name");
+    float value = 0.0f;
+    LoadFloat(&value, "value");
+    if (boredom) boredom->AddEffect(name, value);
+    Seek("/boredom_item");
+  }
+  Seek("/boredom");
+}

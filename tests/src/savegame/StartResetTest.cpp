@@ -1,0 +1,78 @@
+// A new game and a load start from the one reset (SIM_SIM::ResetGame): a step added to it runs on
+// either start, and what the game left behind that no file holds is forgotten by both.
+#include "GUI_YearlyReview.h"
+#include "SIM_Date.h"
+#include "SIM_NPC.h"
+#include "SIM_SIM.h"
+#include "SIM_Subsidies.h"
+#include "SaveGameTestSupport.h"
+
+namespace {
+
+int g_resetOwnValue = 0;
+void ResetOwnValue() { g_resetOwnValue = 0; }
+
+TEST(StartReset, AStepAddedToTheResetRunsOnANewGameAndOnALoad) {
+  savetest::PlayNights(1);
+  ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("start")) << SIM_GetSaveGame()->GetLastError();
+  SIM_SIM::AddResetStep(ResetOwnValue);
+
+  g_resetOwnValue = 7;
+  savetest::PlayNights(0, 2);  // a new game
+  EXPECT_EQ(g_resetOwnValue, 0);
+
+  g_resetOwnValue = 7;
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("start")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(g_resetOwnValue, 0);
+
+  SIM_SIM::RemoveResetStep(ResetOwnValue);
+  g_resetOwnValue = 7;
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("start"));
+  EXPECT_EQ(g_resetOwnValue, 7);
+  savetest::ExpectCleanLog();
+}
+
+// What a game holds only while it runs, left as the player can leave it before starting another.
+struct LeftOver {
+  const char* what;
+  void (*leave)();
+  bool (*forgotten)();
+};
+
+const LeftOver kLeftOvers[] = {
+    {"the evening's tasks before bed, done at the end-of-day prompt",
+     [] { SIM_GetSim()->ProcessPreBedTasks(); },
+     [] { return !SIM_GetSim()->ArePreBedTasksDone(); }},
+    {"the offer to pay a friend's share of an evening not gone to",
+     [] { SIM_Subsidies::Add(SIM_NPC::All.front()); },
+     [] { return SIM_Subsidies::SubsidyOffers.empty(); }},
+    {"the night, held open by the year's review",
+     [] {
+       SIM_Date tomorrow = *SIM_Date::PPresentDay;
+       tomorrow.IncrementDays(1);
+       SIM_Date::EndYearDate = SIM_Date(tomorrow.GetDay(), tomorrow.GetMonth(), tomorrow.GetYear());
+       HeadlessPlayer::PlayDay();
+     },
+     [] { return !SIM_GetSim()->IsNight(); }},
+};
+
+TEST(StartReset, WhatTheLastGameLeftIsForgottenByANewGameAndALoad) {
+  savetest::PlayNights(1);
+  ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("start"));
+  for (const LeftOver& left : kLeftOvers) {
+    for (const bool load : {false, true}) {
+      SCOPED_TRACE(std::string(left.what) + (load ? ", then a load" : ", then a new game"));
+      savetest::PlayNights(1, 3);
+      left.leave();
+      ASSERT_FALSE(left.forgotten());
+      if (load) {
+        ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("start")) << SIM_GetLoadGame()->GetFailureText();
+      } else {
+        savetest::PlayNights(0, 4);
+      }
+      EXPECT_TRUE(left.forgotten());
+    }
+  }
+}
+
+}  // namespace
