@@ -21,6 +21,7 @@
 #include "GUI_Attribute.h"
 #include "GUI_AttributeGraph.h"
 #include "GUI_AttributeWatcher.h"
+#include "GUI_BeerPostMortem.h"
 #include "GUI_BookReading.h"
 #include "GUI_BoredomWatcher.h"
 #include "GUI_CommuteBackScreen.h"
@@ -172,6 +173,8 @@ const Known kToBeMended[] = {
      "web screen: the moving strips show through the websites' see-through buttons, across their titles"},
     {"Town", "GUI_HintHelp", "", kUnderNote, "GUI_HintHelp",
      "first-time hints: the career window's hint and the job search's at once"},
+    {"Town", "GUI_JobOffer", "Application Unsuccessful", kUnderButton, "GUI_HelpButton",
+     "job application answer: the title runs under the help button"},
     {"DayPages", "GUI_Description", "", kLeaves, "",
      "not in the issue's list, found by this check: the line describing the player runs left of its 504-pixel "
      "box with the widest job title of data"},
@@ -288,8 +291,19 @@ class Overlaps : public ::testing::Test {
   // Opens a screen, looks at it and closes it again.
   void LookAt(const std::string& screen, const std::function<void()>& open) {
     open();
+    ExpectOpen(screen);
     Look(screen);
     CloseScreens();
+  }
+
+  // Some window of the game's own (not a panel of the in-game screen) is open: the screen to be
+  // looked at opened.
+  static void ExpectOpen(const std::string& screen) {
+    GUI_WindowManager* manager = GUI_GetWindowManager();
+    const auto opened = [](GUI_WindowBase* w) { return w->GetCloseOnRestart(); };
+    EXPECT_TRUE(std::any_of(manager->GetWindows().begin(), manager->GetWindows().end(), opened) ||
+                manager->HasFullscreen())
+        << screen << " did not open";
   }
 
   // The screen as it stands now, looked at.
@@ -301,6 +315,7 @@ class Overlaps : public ::testing::Test {
   // The screen looked at now and then a few times a quarter of a second apart, on a clock of the
   // test's own, for what moves under its texts.
   void LookWhileItMoves(const std::string& screen) {
+    ExpectOpen(screen);
     Look(screen);
     const GTimer::Clock previous = GTimer::GetClock();
     g_clock = previous ? previous() : timeGetTime();
@@ -400,10 +415,12 @@ TEST_F(Overlaps, FrontEnd) {
 
 // The evening's choosers and what they lead to: every activity of the solo chooser, every
 // evening of the social one with friends dropped on it, the schools and every course of each,
-// every film, restaurant and dish, the shop's departments, and each social evening's report.
+// every film, restaurant and dish, the shop's departments, the bar brawl and each social evening's
+// report.
 TEST_F(Overlaps, Evenings) {
   ToEvening();
   GUI_SoloActivityChooser::Create();
+  ExpectOpen("solo chooser");
   if (GUI_SoloActivityChooser* solo = GUI_SoloActivityChooser::PTheWindow) {
     for (size_t i = 0; i < solo->GetList().size(); ++i) {
       Look("solo chooser: " + (solo->GetType() ? solo->GetType()->GetName() : std::string("none")));
@@ -413,6 +430,7 @@ TEST_F(Overlaps, Evenings) {
   CloseScreens();
 
   GUI_SocialActivityChooser::Create();
+  ExpectOpen("social chooser");
   if (GUI_SocialActivityChooser* social = GUI_SocialActivityChooser::PTheWindow) {
     for (SIM_NPC* npc : Friends(4)) GUI_SocialActivityChooser::ForceDropIcon(npc);
     for (size_t i = 0; i < social->GetOffered().size() && GUI_SocialActivityChooser::PTheWindow; ++i) {
@@ -429,6 +447,7 @@ TEST_F(Overlaps, Evenings) {
         &HOOK_EveningClassType::AdultClasses}) {
     CloseScreens();
     GUI_EveningClasses::Create();
+    ExpectOpen("class list");
     GUI_EveningClasses* list = GUI_EveningClasses::PTheWindow;
     if (!list) continue;
     list->SelectSchool(school);
@@ -457,6 +476,7 @@ TEST_F(Overlaps, Evenings) {
     evening->SetType(SIM_SocialiseType::GetTypeByName("cinema"));
     evening->SetHost(SIM_GetVede());
     evening->ProcessChunk();
+    ExpectOpen("film chooser");
     for (int k = 0; k < SIM_Movie::kShowing && GUI_MovieChooser::PTheWindow; ++k) {
       Look("film chooser: " + GUI_MovieChooser::PTheWindow->GetShownMovie()->GetGUIName());
       GUI_MovieChooser::NextMovie(0);
@@ -468,6 +488,7 @@ TEST_F(Overlaps, Evenings) {
   for (const char* name : {"chineserestaurant", "pizzeria"}) {
     auto* outing = dynamic_cast<SIM_RestaurantInstance*>(SIM_SocialiseInstance::Create(
         std::list<SIM_Person*>(), SIM_SocialiseType::GetTypeByName(name), SIM_GetVede()));
+    ExpectOpen("restaurant chooser");
     if (!outing) continue;
     for (size_t i = 0; i < SIM_Restaurant::All.size() && GUI_RestaurantChooser::PTheWindow; ++i) {
       Look(std::string("restaurant chooser: ") + GUI_RestaurantChooser::PTheWindow->GetCurrent()->GetGUIName());
@@ -475,9 +496,11 @@ TEST_F(Overlaps, Evenings) {
     }
     for (SIM_Restaurant* restaurant : SIM_Restaurant::All) {
       GUI_WaiterDialog::Create(outing, restaurant);
+      ExpectOpen("waiter");
       Look("waiter: " + restaurant->GetGUIName());
       delete GUI_WaiterDialog::PTheWindow;
       outing->AcceptTable(restaurant);
+      ExpectOpen("menu");
       Look("menu: " + restaurant->GetGUIName());
       GUI_RestaurantInstance::Close();
     }
@@ -485,6 +508,7 @@ TEST_F(Overlaps, Evenings) {
   }
 
   GUI_ShoppingScreen::Create();
+  ExpectOpen("shop");
   if (GUI_ShoppingScreen* shop = GUI_ShoppingScreen::PTheWindow) {
     for (SHOPPINGTAB tab : {SHOPPINGTAB_GENERAL, SHOPPINGTAB_PETS, SHOPPINGTAB_BOOKS, SHOPPINGTAB_MUSIC}) {
       shop->SetCurrentTab(tab);
@@ -497,6 +521,13 @@ TEST_F(Overlaps, Evenings) {
     }
   }
   CloseScreens();
+
+  // The bar brawl's report, which only a night at the pub can end in.
+  LookAt("bar brawl", [] {
+    auto* pub = new SIM_BeerInstance;  // owned by the evenings' list
+    pub->SetType(SIM_SocialiseType::GetTypeByName("pub"));
+    GUI_BeerPostMortem::Create(pub);
+  });
 
   // Every kind of evening out with four friends, to its report (or its own screen first).
   for (SIM_SocialiseType* type : SIM_SocialiseType::All) {
@@ -539,6 +570,7 @@ TEST_F(Overlaps, Activities) {
   for (SIM_Asset* asset : std::vector<SIM_Asset*>(SIM_Asset::All.begin(), SIM_Asset::All.end())) {
     asset->SetOwned(true);
     asset->Clicked();
+    ExpectOpen("details: " + asset->GetName());
     Look("details: " + asset->GetName());
     if (GUI_PetDetails::PTheWindow) {
       GUI_PetNameDialog::Create(GUI_PetDetails::PTheWindow);
@@ -580,6 +612,7 @@ TEST_F(Overlaps, Town) {
   GUI_PhoneMessage::CreateRoyaltyReport();
   SIM_GetDentist()->TriggerMessage();
   GUI_MobilePhoneInbox::Create();
+  ExpectOpen("phone inbox");
   Look("phone inbox");
   const std::vector<GUI_PhoneMessage*> messages(GUI_PhoneMessage::All.begin(), GUI_PhoneMessage::All.end());
   for (GUI_PhoneMessage* message : messages) LookAt("phone message", [&] { message->Open(); });
@@ -594,6 +627,7 @@ TEST_F(Overlaps, Town) {
   SIM_GetRomance()->SetRomanticPartner(pal);
   LookAt("romance", [&] { GUI_RomanceSummary::Create(); });
   for (SIM_NPC* npc : friends) GUI_NPCMessage::ShowNextRumour(npc);
+  ExpectOpen("rumour");
   Look("rumour");
   CloseScreens();
   LookAt("rumour list", [&] { GUI_Rumours::Create(); });
@@ -603,8 +637,10 @@ TEST_F(Overlaps, Town) {
   }
 
   GUI_JobInstanceDetails::Create(0);
+  ExpectOpen("career");
   Look("career");
   GUI_JobInstanceDetails::JobSearch(0);
+  ExpectOpen("job search");
   Look("job search");
   for (SIM_Industry* industry : SIM_Industry::All) {
     GUI_JobSearch::SetIndustry(industry);
@@ -617,12 +653,13 @@ TEST_F(Overlaps, Town) {
     GUI_JobBrowser::GoBack(0);
   }
   CloseScreens();
+  // An employer's answers and a friend's tip, opened from their messages as the phone opens them.
   for (bool offered : {true, false}) {
     LookAt(offered ? "job offered" : "job refused", [&] {
-      GUI_JobOffer::Create(new SIM_JobOffer(job, offered, SIM_JobOffer::REASON_TIREDNESS), nullptr);
+      GUI_PhoneMessage::CreateJobOffer(new SIM_JobOffer(job, offered, SIM_JobOffer::REASON_TIREDNESS))->Open();
     });
   }
-  LookAt("friend's tip", [&] { GUI_JobUnlock::Create(pal, nullptr, job); });
+  LookAt("friend's tip", [&] { GUI_PhoneMessage::CreateJobUnlock(pal, job)->Open(); });
   LookAt("promotion", [&] { GUI_Promotion::Create(); });
   for (SIM_SpecialEvent* event : SIM_SpecialEvent::All) {
     LookAt("special event: " + event->GetName(), [&] { GUI_SpecialEvent::Create(event); });
@@ -645,6 +682,7 @@ TEST_F(Overlaps, DayPages) {
   LookAt("commute back", [&] { GUI_CommuteBackScreen::Create(); });
   LookAt("after work", [&] { GUI_AfterWorkScreen::Create(); });
   GUI_CommuteMethodChooser::Create();
+  ExpectOpen("commute chooser");
   for (size_t i = 0; i < SIM_CommuteMethod::All.size() && GUI_CommuteMethodChooser::PTheWindow; ++i) {
     Look("commute chooser");
     GUI_CommuteMethodChooser::NextType(0);
@@ -729,6 +767,7 @@ TEST_F(Overlaps, Panels) {
   for (const auto& [name, open] : under) {
     open();
     CloseHints();
+    ExpectOpen(name);
     Look(std::string("notes over the ") + name);
     GUI_GetGUI()->CloseLeftHandWindows();
     GUI_EveningClasses::Close();
