@@ -7,6 +7,7 @@
 #include "GUI_CheckButton.h"
 #include "GUI_IconButton.h"
 #include "GUI_MovieChooser.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Movie.h"
 #include "SIM_SocialiseType.h"
 
@@ -32,6 +33,7 @@ float HeadlessCinema::Fancy(SIM_SocialiseType* type, float friends) {
 bool HeadlessCinema::WatchOpenFilm() {
   GUI_MovieChooser* chooser = GUI_MovieChooser::PTheWindow;
   if (!chooser) return false;
+  HeadlessPlayer::BetweenPresses();
   // The arrows as a player uses them: on until a film not yet seen, or the last page.
   chooser->UpdateButtonStatus();
   while (!chooser->GetWatchButton()->IsEnabled() && chooser->GetNextButton()->IsEnabled()) {

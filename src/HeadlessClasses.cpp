@@ -10,6 +10,7 @@
 #include "GUI_SchoolPicker.h"
 #include "GUI_SoloActivityChooser.h"
 #include "HOOK_EveningClassType.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Finances.h"
 
 HeadlessClasses::Counts HeadlessClasses::Tally;
@@ -26,6 +27,7 @@ constexpr float kSavingsToEnrol = 400.0f;
 void HeadlessClasses::FinishOpenReport() {
   GUI_EveningClassPostMortem* report = GUI_EveningClassPostMortem::PTheWindow;
   if (!report) return;
+  HeadlessPlayer::BetweenPresses();
   if (!report->IsProgressForm()) ++Tally.completed;
   GUI_EveningClassPostMortem::Finished(0);
 }
@@ -60,6 +62,7 @@ bool HeadlessClasses::TakeLesson() {
 bool HeadlessClasses::Enrol() {
   GUI_SchoolPicker::Create();
   if (!GUI_SchoolPicker::IsOpen()) return false;
+  HeadlessPlayer::BetweenPresses();
   HOOK_EveningClassType::ClassList* schools[] = {
       &HOOK_EveningClassType::DramaClasses, &HOOK_EveningClassType::MedicalClasses,
       &HOOK_EveningClassType::LawClasses, &HOOK_EveningClassType::TechnicalClasses,
@@ -82,6 +85,7 @@ bool HeadlessClasses::Enrol() {
     return false;
   }
   list->ShowDetails(open[(size_t)GRandom::RandReal(0.0f, (float)open.size() - 0.001f)]);
+  HeadlessPlayer::BetweenPresses();
   GUI_ButtonText* enrol = list->GetDetails()->GetEnrollButton();
   if (!enrol->IsVisible()) {
     GUI_EveningClasses::Close();

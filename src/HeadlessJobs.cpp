@@ -9,6 +9,7 @@
 #include "GUI_JobOffer.h"
 #include "GUI_JobSearch.h"
 #include "GUI_PhoneMessage.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Health.h"
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
@@ -40,10 +41,12 @@ bool HeadlessJobs::SearchForJob() {
   // evening and opens the industry's browser.
   SIM_Industry* industry = SIM_Industry::All[std::rand() % SIM_Industry::All.size()];
   GUI_JobInstanceDetails::Create(0);
+  HeadlessPlayer::BetweenPresses();
   GUI_JobInstanceDetails::JobSearch(0);
   GUI_JobSearch::SetIndustry(industry);
   GUI_JobBrowser* browser = GUI_JobBrowser::PTheWindow;
   if (!browser) return true;
+  HeadlessPlayer::BetweenPresses();
   // The adverts, paged through: the best paid one he meets the requirements of, if it pays more
   // than his job, is applied for; closing the browser ends the evening's GUI step either way.
   SIM_JobBase* best = nullptr;
@@ -72,6 +75,7 @@ void HeadlessJobs::OpenAnswers() {
       message->Open();
       GUI_JobOffer* window = GUI_JobOffer::PTheWindow;
       if (!window) continue;
+      HeadlessPlayer::BetweenPresses();
       SIM_JobOffer* offer = window->GetOffer();
       if (!offer->Offered()) {
         ++TheCounts.rejections;
@@ -92,6 +96,7 @@ void HeadlessJobs::OpenAnswers() {
       SIM_JobBase* job = message->GetExtraJob();
       message->Open();
       if (!GUI_JobUnlock::PTheWindow) continue;
+      HeadlessPlayer::BetweenPresses();
       if (job && job->GetMinSalary() > HeadlessCurrentSalary()) {
         HeadlessLogNewJob(job, "friend");
         ++TheCounts.changes;

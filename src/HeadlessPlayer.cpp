@@ -93,9 +93,6 @@ constexpr int kMaxPressesPerDay = 16;
 
 std::function<void()> g_betweenPresses;
 
-void BetweenPresses() {
-  if (g_betweenPresses) g_betweenPresses();
-}
 
 // How often a free evening is spent out with friends.
 constexpr float kGoOutChance = 0.85f;
@@ -119,6 +116,7 @@ bool GoOut() {
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
   if (!chooser) return false;
+  HeadlessPlayer::BetweenPresses();
   if (chooser->GetOffered().empty()) {
     GUI_SocialActivityChooser::Close();
     return false;
@@ -198,7 +196,7 @@ bool GoOut() {
     return false;
   }
   GUI_SocialActivityChooser::Socialise(0);
-  BetweenPresses();
+  HeadlessPlayer::BetweenPresses();
   HeadlessOutings::FinishOpenOuting();  // the report, or first the machine or the fight
   return true;
 }
@@ -319,6 +317,10 @@ const char* const kMainAttributes[] = {"happiness", "stress",  "tiredness", "hea
 
 void HeadlessPlayer::SetBetweenPresses(std::function<void()> frame) { g_betweenPresses = std::move(frame); }
 
+void HeadlessPlayer::BetweenPresses() {
+  if (g_betweenPresses) g_betweenPresses();
+}
+
 bool HeadlessPlayer::IsWorkingDay() {
   SIM_JobBase* job = SIM_GetVede()->GetJob();
   if (!job || job->IsUnemployed() || !SIM_GetHealth()->IsHealthy()) return false;
@@ -363,7 +365,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
   SIM_SIM* sim = SIM_GetSim();
   for (int press = 0; press < kMaxPressesPerDay; ++press) {
-    BetweenPresses();
+    HeadlessPlayer::BetweenPresses();
     HeadlessOutings::FinishOpenOuting();  // an invitation to the tables is played out
     HeadlessClasses::FinishOpenReport();
     HeadlessTownLife::AnswerRomanticOffer();
@@ -437,7 +439,7 @@ HeadlessPlayer::NIGHT HeadlessPlayer::PlayDay() {
   SIM_GetSim()->ProcessPreBedTasks();
   GUI_ControlPanel::NextDay(0);
   HeadlessTownLife::AfterNight();
-  BetweenPresses();
+  HeadlessPlayer::BetweenPresses();
   if (GUI_EndGame::PTheWindow) return NIGHT_GAMEOVER;
   if (GUI_YearlyReview::PTheWindow) return NIGHT_YEARLYREVIEW;
   return NIGHT_MORNING;

@@ -7,6 +7,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_ShoppingScreen.h"
 #include "GUI_SoloActivityChooser.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Asset.h"
 #include "SIM_Finances.h"
 #include "SIM_MagazineAsset.h"
@@ -31,6 +32,7 @@ bool Wanted(const SIM_Asset& asset) {
 void HeadlessShopping::Shop() {
   GUI_ShoppingScreen* shop = GUI_ShoppingScreen::PTheWindow;
   if (!shop) return;
+  HeadlessPlayer::BetweenPresses();
   for (SHOPPINGTAB tab : {SHOPPINGTAB_MUSIC, SHOPPINGTAB_GENERAL, SHOPPINGTAB_BOOKS}) {
     shop->SetCurrentTab(tab);
     const std::vector<SIM_Asset*>& offers = shop->GetOffers();
