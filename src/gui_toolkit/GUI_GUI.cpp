@@ -219,8 +219,8 @@ void GUI_GUI::Draw() {
 
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->HasFullscreen()) DrawScene();
-  // A note is stuck on the scene: over the panels, under any dialog opened over it (a chooser's
-  // title must stay readable).
+  // A note is stuck on the scene: over the panels, under any window opened over it (a chooser's
+  // or the class list's title must stay readable).
   if (!manager->DrawFullscreen()) manager->Draw(GUI_Postit::DrawAll);
 
   GUI_TutHighlighter::Draw();

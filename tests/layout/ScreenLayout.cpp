@@ -364,31 +364,38 @@ Screen Shoot(const std::vector<GUIButtonList*>& held) {
   D3DEngine* engine = GetD3DEngine();
   engine->BeginRender();
   if (mode == GUI_GetGUI()) {
-    // The order of the in-game frame: the full-screen window and the dialogs, or the windows
-    // (plain ones first, then the dialogs) and the notes stuck over them.
+    // The order of the in-game frame: the full-screen window and the dialogs, or the panels,
+    // the notes stuck on the scene, and the windows the player opened over them.
     GUI_WindowManager* manager = GUI_GetWindowManager();
     std::vector<GUI_WindowBase*> order;
     auto add = [&order](GUI_WindowBase* w) {
-      // Notes draw only above everything, below.
+      // Notes are drawn only as notes, below.
       if (!dynamic_cast<GUI_Postit*>(w) && std::find(order.begin(), order.end(), w) == order.end()) order.push_back(w);
+    };
+    auto shootAll = [&order, &screen] {
+      for (GUI_WindowBase* w : order) ShootElement(ElementOf(w), {}, &screen);
+      order.clear();
     };
     if (manager->HasFullscreen()) {
       add(manager->GetTopFullscreen());
       for (GUI_WindowBase* w : manager->GetWindows())
         if (w->IsVisible() && w->IsDialog()) add(w);
       if (GUI_ConfirmDialog::PTheWindow) add(GUI_ConfirmDialog::PTheWindow);
+      shootAll();
     } else {
-      for (int pass = 0; pass < 2; ++pass)
+      for (int layer = 0; layer < 3; ++layer) {
+        if (layer == 1) {
+          shootAll();
+          for (GUI_Postit* note : GUI_Postit::All) {
+            Element e = ElementOf(note);
+            e.draw = [note] { note->DrawOnTop(); };
+            ShootElement(e, {}, &screen);
+          }
+        }
         for (GUI_WindowBase* w : manager->GetWindows())
-          if (w->IsVisible() && w->IsDialog() == (pass == 1)) add(w);
-    }
-    for (GUI_WindowBase* w : order) ShootElement(ElementOf(w), {}, &screen);
-    if (!manager->HasFullscreen()) {
-      for (GUI_Postit* note : GUI_Postit::All) {
-        Element e = ElementOf(note);
-        e.draw = [note] { note->DrawOnTop(); };
-        ShootElement(e, {}, &screen);
+          if (w->IsVisible() && GUI_WindowManager::Layer(w) == layer) add(w);
       }
+      shootAll();
     }
   } else {
     Element e;

@@ -157,44 +157,8 @@ const Known kAllowed[] = {
 };
 
 // Overlaps found and not yet mended, each naming its fault. Each is still found by its test: a
-// mend that clears one takes it off this list.
-const Known kToBeMended[] = {
-    {"FrontEnd", "GUI_LayerPicker", "", kUnderButton, "GUI_IconButton",
-     "avatar builder: a layer name wider than its row runs under the arrows (\"Woman's Round Glasses\" and others)"},
-    {"Evenings", "GUI_SchoolPicker", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the school picker's hint covers its title and close button"},
-    {"Evenings", "GUI_MovieChooser", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the cinema chooser's hint covers its title and close button"},
-    {"Evenings", "GUI_HintHelp", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the first evening report's two hints stacked"},
-    {"Activities", "GUI_Crossword", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: a hint opens over the crossword while its clock runs"},
-    {"Activities", "GUI_SurfWeb", "", kShowsThrough, "binary",
-     "web screen: the moving strips show through the websites' see-through buttons, across their titles"},
-    {"Town", "GUI_HintHelp", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the career window's hint and the job search's at once"},
-    {"Town", "GUI_JobOffer", "Application Unsuccessful", kUnderButton, "GUI_HelpButton",
-     "job application answer: the title runs under the help button"},
-    {"DayPages", "GUI_Description", "", kLeaves, "",
-     "not in the issue's list, found by this check: the line describing the player runs left of its 504-pixel "
-     "box with the widest job title of data"},
-    {"Panels", "GUI_SoloActivityChooser", "", kUnderNote, "GUI_Postit",
-     "\"Evening class tonight!\" note: a note covers the solo chooser's title"},
-    {"Panels", "GUI_SocialActivityChooser", "", kUnderNote, "GUI_Postit",
-     "\"Evening class tonight!\" note: a note covers the social chooser's title and buttons"},
-    {"Panels", "GUI_EveningClasses", "", kUnderNote, "GUI_Postit",
-     "\"Evening class tonight!\" note: a note covers the class list's title"},
-    {"Panels", "GUI_JobInstanceDetails", "", kUnderNote, "GUI_Postit",
-     "\"Evening class tonight!\" note: a note covers the career window's title and button"},
-    {"Panels", "GUI_JobSearch", "", kUnderNote, "GUI_Postit",
-     "\"Evening class tonight!\" note: a note covers the job search's title and buttons"},
-    {"PlayedDays", "GUI_HintHelp", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the first evening report's two hints stacked"},
-    {"PlayedDays", "GUI_MovieChooser", "", kUnderNote, "GUI_HintHelp",
-     "first-time hints: the cinema chooser's hint covers its title and close button"},
-    {"PlayedDays", "GUI_JobOffer", "Application Unsuccessful", kUnderButton, "GUI_HelpButton",
-     "job application answer: the title runs under the help button"},
-};
+// mend that clears one takes it off this list. Every overlap this check has found is mended.
+const std::vector<Known> kToBeMended = {};
 
 bool Matches(const Known& k, const Finding& f) {
   return f.window == k.window && (!k.problem[0] || f.problem == k.problem) &&
