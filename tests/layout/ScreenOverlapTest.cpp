@@ -690,7 +690,7 @@ TEST_F(Overlaps, Panels) {
   });
   LookAt("quit question", [&] {
     GUI_ConfirmDialog::Create(GTranslation::GetString("CONFIRM_ATTEMPT_QUIT_TEXT"),
-                              GTranslation::GetString("CONFIRM_ATTEMPT_QUIT_TITLE"), nullptr);
+                              GTranslation::GetString("CONFIRM_ATTEMPT_QUIT_TITLE"), [](int) {});
   });
   for (const char* key : {"HELP_EVENINGCLASSES", "HELP_INVESTIGATESTORY", "HELP_JOBOFFERED", "HELP_JOBREJECTED",
                           "HELP_JOBSEARCH", "HELP_SCIENCETHEORY", "HELP_SOCIALACTIVITY", "HELP_SOLOACTIVITY",
