@@ -7,6 +7,7 @@
 #include "HeadlessStyle.h"
 #include "GUI_BookDetails.h"
 #include "GUI_BookReading.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Book.h"
 #include "SIM_MagazineAsset.h"
 
@@ -27,8 +28,10 @@ bool HeadlessBooks::ReadTonight() {
   if (!book || !GRandom::IsChance(HeadlessStyle::Current().read)) return false;
   book->Clicked();
   if (!GUI_BookDetails::PTheWindow) return false;
+  HeadlessPlayer::BetweenPresses();
   GUI_BookDetails::Read(0);
   if (!GUI_BookReading::PTheWindow) return false;
+  HeadlessPlayer::BetweenPresses();
   GUI_BookReading::Close();
   ++EveningsRead;
   HeadlessReport::Evening("reading");

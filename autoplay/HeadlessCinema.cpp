@@ -5,6 +5,7 @@
 #include "GUI_CheckButton.h"
 #include "GUI_IconButton.h"
 #include "GUI_MovieChooser.h"
+#include "HeadlessPlayer.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr float kNoPopcornChance = 0.3f;
 bool HeadlessCinema::WatchOpenFilm() {
   GUI_MovieChooser* chooser = GUI_MovieChooser::PTheWindow;
   if (!chooser) return false;
+  HeadlessPlayer::BetweenPresses();
   // The arrows as a player uses them: on until a film not yet seen, or the last page.
   chooser->UpdateButtonStatus();
   while (!chooser->GetWatchButton()->IsEnabled() && chooser->GetNextButton()->IsEnabled()) {

@@ -11,6 +11,7 @@
 #include "GUI_SchoolPicker.h"
 #include "GUI_SoloActivityChooser.h"
 #include "HOOK_EveningClassType.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Finances.h"
 
 HeadlessClasses::Counts HeadlessClasses::Tally;
@@ -23,6 +24,7 @@ constexpr float kOtherSchoolChance = 0.2f;
 void HeadlessClasses::FinishOpenReport() {
   GUI_EveningClassPostMortem* report = GUI_EveningClassPostMortem::PTheWindow;
   if (!report) return;
+  HeadlessPlayer::BetweenPresses();
   if (!report->IsProgressForm()) ++Tally.completed;
   GUI_EveningClassPostMortem::Finished(0);
 }
@@ -61,6 +63,7 @@ bool HeadlessClasses::TakeLesson() {
 bool HeadlessClasses::Enrol() {
   GUI_SchoolPicker::Create();
   if (!GUI_SchoolPicker::IsOpen()) return false;
+  HeadlessPlayer::BetweenPresses();
   struct School {
     const char* name;
     HOOK_EveningClassType::ClassList* classes;
@@ -93,6 +96,7 @@ bool HeadlessClasses::Enrol() {
     return false;
   }
   list->ShowDetails(open[(size_t)GRandom::RandReal(0.0f, (float)open.size() - 0.001f)]);
+  HeadlessPlayer::BetweenPresses();
   GUI_ButtonText* enrol = list->GetDetails()->GetEnrollButton();
   if (!enrol->IsVisible()) {
     GUI_EveningClasses::Close();

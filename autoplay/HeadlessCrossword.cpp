@@ -8,6 +8,7 @@
 #include "GRandom.h"
 #include "HeadlessClock.h"
 #include "GUI_Crossword.h"
+#include "HeadlessPlayer.h"
 
 int HeadlessCrossword::Solved = 0;
 int HeadlessCrossword::TimedOut = 0;
@@ -42,6 +43,7 @@ void HeadlessCrossword::Play() {
   HeadlessClock::Hold();
   // The dialog's stopwatch started on the real clock; it starts again on the stepped one.
   crossword->RestartClock();
+  HeadlessPlayer::BetweenPresses();
   const float chance = crossword->GetDifficulty() == GUI_Crossword::DIFFICULTY_EASY ? kSolveEasyChance : kSolveCrypticChance;
   if (GRandom::IsChance(chance)) {
     Wait(crossword, GRandom::RandReal(kReadMsLow, kReadMsHigh));

@@ -11,6 +11,7 @@
 #include "GUI_JobSearch.h"
 #include "GUI_PhoneMessage.h"
 #include "HeadlessStyle.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Health.h"
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
@@ -79,10 +80,12 @@ bool HeadlessJobs::SearchForJob() {
   // evening and opens the industry's browser.
   SIM_Industry* industry = HeadlessIndustryToSearch();
   GUI_JobInstanceDetails::Create(0);
+  HeadlessPlayer::BetweenPresses();
   GUI_JobInstanceDetails::JobSearch(0);
   GUI_JobSearch::SetIndustry(industry);
   GUI_JobBrowser* browser = GUI_JobBrowser::PTheWindow;
   if (!browser) return true;
+  HeadlessPlayer::BetweenPresses();
   // The adverts, paged through: the best paid one he meets the requirements of, if it is worth
   // the move, is applied for; closing the browser ends the evening's GUI step either way.
   // A job of its calling goes before the others.
@@ -114,6 +117,7 @@ void HeadlessJobs::OpenAnswers() {
       message->Open();
       GUI_JobOffer* window = GUI_JobOffer::PTheWindow;
       if (!window) continue;
+      HeadlessPlayer::BetweenPresses();
       SIM_JobOffer* offer = window->GetOffer();
       if (!offer->Offered()) {
         ++TheCounts.rejections;
@@ -134,6 +138,7 @@ void HeadlessJobs::OpenAnswers() {
       SIM_JobBase* job = message->GetExtraJob();
       message->Open();
       if (!GUI_JobUnlock::PTheWindow) continue;
+      HeadlessPlayer::BetweenPresses();
       if (job && HeadlessWorthIt(job)) {
         HeadlessLogNewJob(job, "friend");
         ++TheCounts.changes;

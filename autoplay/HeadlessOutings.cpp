@@ -13,6 +13,7 @@
 #include "GUI_GamblingWheel.h"
 #include "GUI_IconButton.h"
 #include "GUI_PostMortem.h"
+#include "HeadlessPlayer.h"
 #include "HeadlessRestaurants.h"
 #include "SIM_OutingInstances.h"
 #include "Timing.h"
@@ -65,6 +66,7 @@ bool HeadlessOutings::FinishOpenOuting() {
   any = HeadlessCinema::WatchOpenFilm() || any;
   if (GUI_Gambling* machine = GUI_Gambling::PTheWindow) {
     any = true;
+    HeadlessPlayer::BetweenPresses();
     const int presses = std::rand() % (kMaxStakePresses + 1);
     for (int i = 0; i < presses; ++i) GUI_Gambling::Higher(0);
     while (machine->GetInstance()->MoreSpinsLeft()) {
@@ -78,10 +80,12 @@ bool HeadlessOutings::FinishOpenOuting() {
   }
   if (GUI_PostMortem::PTheWindow) {
     any = true;
+    HeadlessPlayer::BetweenPresses();
     GUI_PostMortem::Continue(0);
   }
   if (GUI_BeerPostMortem::PTheWindow) {
     any = true;
+    HeadlessPlayer::BetweenPresses();
     GUI_BeerPostMortem::Continue(0);
   }
   return any;

@@ -97,9 +97,6 @@ constexpr int kMaxPressesPerDay = 16;
 
 std::function<void()> g_betweenPresses;
 
-void BetweenPresses() {
-  if (g_betweenPresses) g_betweenPresses();
-}
 
 // A partner not taken out for this many days gets a date.
 constexpr int kDaysApartBeforeADate = 4;
@@ -161,6 +158,7 @@ bool GoOut() {
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
   if (!chooser) return false;
+  HeadlessPlayer::BetweenPresses();
   if (chooser->GetOffered().empty()) {
     GUI_SocialActivityChooser::Close();
     return false;
@@ -248,7 +246,7 @@ bool GoOut() {
   }
   const int slotsUsed = SIM_GetSim()->GetSlotsUsed();
   GUI_SocialActivityChooser::Socialise(0);
-  BetweenPresses();
+  HeadlessPlayer::BetweenPresses();
   HeadlessOutings::FinishOpenOuting();  // the report, or first the machine or the fight
   if (SIM_GetSim()->GetSlotsUsed() == slotsUsed && SIM_GetSim()->GetTurnMode() == SIM_SIM::TURNMODE_EVENING) {
     g_turnedAwayOn = turn;  // turned away: the evening is still free
@@ -373,6 +371,10 @@ const char* const kMainAttributes[] = {"happiness", "stress",  "tiredness", "hea
 
 void HeadlessPlayer::SetBetweenPresses(std::function<void()> frame) { g_betweenPresses = std::move(frame); }
 
+void HeadlessPlayer::BetweenPresses() {
+  if (g_betweenPresses) g_betweenPresses();
+}
+
 bool HeadlessPlayer::IsWorkingDay() {
   SIM_JobBase* job = SIM_GetVede()->GetJob();
   if (!job || job->IsUnemployed() || !SIM_GetHealth()->IsHealthy()) return false;
@@ -420,7 +422,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
   SIM_SIM* sim = SIM_GetSim();
   for (int press = 0; press < kMaxPressesPerDay; ++press) {
-    BetweenPresses();
+    HeadlessPlayer::BetweenPresses();
     HeadlessReport::Observe(false);
     HeadlessOutings::FinishOpenOuting();  // an invitation to the tables is played out
     HeadlessClasses::FinishOpenReport();
@@ -513,7 +515,7 @@ HeadlessPlayer::NIGHT HeadlessPlayer::PlayDay() {
   GUI_ControlPanel::NextDay(0);
   HeadlessTownLife::AfterNight();
   HeadlessReport::Observe(true);
-  BetweenPresses();
+  HeadlessPlayer::BetweenPresses();
   if (GUI_EndGame::PTheWindow) return NIGHT_GAMEOVER;
   if (GUI_YearlyReview::PTheWindow) return NIGHT_YEARLYREVIEW;
   return NIGHT_MORNING;

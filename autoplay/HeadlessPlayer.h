@@ -61,4 +61,7 @@ class HeadlessPlayer {
   // Called after every button pressed and every night, as frames come between a player's clicks;
   // empty (the default) draws nothing.
   static void SetBetweenPresses(std::function<void()> frame);
+  // Runs that hook: the day's presses call it, and so does each activity's player where a player
+  // would look at the screen that opened before pressing anything on it.
+  static void BetweenPresses();
 };

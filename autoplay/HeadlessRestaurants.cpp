@@ -8,6 +8,7 @@
 #include "GUI_RestaurantChooser.h"
 #include "GUI_RestaurantInstance.h"
 #include "GUI_WaiterDialog.h"
+#include "HeadlessPlayer.h"
 #include "SIM_Finances.h"
 #include "SIM_Restaurant.h"
 #include "SIM_RestaurantOption.h"
@@ -73,10 +74,12 @@ bool HeadlessRestaurants::FinishWaitingMeal() {
   bool any = false;
   if (GUI_RestaurantChooser* chooser = GUI_RestaurantChooser::PTheWindow) {
     any = true;
+    HeadlessPlayer::BetweenPresses();
     AskForATable(chooser, SIM_Restaurant::All.size());
   }
   GUI_RestaurantInstance* menu = GUI_RestaurantInstance::PTheWindow;
   if (!menu) return any;
+  HeadlessPlayer::BetweenPresses();
   // A drink and a main course, each drawn from those on tonight's menu the cash in hand pays for
   // (the menu lets a player order beyond it), then the order button.
   const std::list<SIM_RestaurantOption*>& dishes = menu->GetTodaysMenu();

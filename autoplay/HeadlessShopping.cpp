@@ -9,6 +9,7 @@
 #include "GUI_NPCMessage.h"
 #include "GUI_ShoppingScreen.h"
 #include "GUI_SoloActivityChooser.h"
+#include "HeadlessPlayer.h"
 #include "HeadlessStyle.h"
 #include "SIM_Asset.h"
 #include "SIM_Book.h"
@@ -86,6 +87,7 @@ bool BuyOffer(GUI_ShoppingScreen* shop, SHOPPINGTAB tab, const std::string& name
 void HeadlessShopping::Shop() {
   GUI_ShoppingScreen* shop = GUI_ShoppingScreen::PTheWindow;
   if (!shop) return;
+  HeadlessPlayer::BetweenPresses();
   // A reader without a book on the go looks at the books first.
   const bool booksFirst = HeadlessStyle::Current().books && !BookOnTheGo();
   const SHOPPINGTAB order[] = {booksFirst ? SHOPPINGTAB_BOOKS : SHOPPINGTAB_MUSIC, SHOPPINGTAB_GENERAL,

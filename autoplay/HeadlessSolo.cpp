@@ -9,6 +9,7 @@
 #include "GUI_SoloActivityChooser.h"
 #include "HeadlessCrossword.h"
 #include "HeadlessClock.h"
+#include "HeadlessPlayer.h"
 #include "HeadlessShopping.h"
 #include "HeadlessVideoGame.h"
 #include "HeadlessWebTV.h"
@@ -94,6 +95,7 @@ bool HeadlessSolo::PlayAtHome() {
 }
 
 void HeadlessSolo::StartShown(GUI_SoloActivityChooser* chooser) {
+  HeadlessPlayer::BetweenPresses();
   ++Evenings[chooser->GetType()->GetName()];
   // A timed screen the evening opens (the video game, the crossword) starts on the stepped clock, so
   // that a seeded run plays it the same however fast the machine is.

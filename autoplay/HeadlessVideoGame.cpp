@@ -10,6 +10,7 @@
 #include "GUI_GameBullet.h"
 #include "GUI_GamePlane.h"
 #include "GUI_VideoGame.h"
+#include "HeadlessPlayer.h"
 
 int HeadlessVideoGame::Played = 0;
 int HeadlessVideoGame::BestScore = 0;
@@ -65,6 +66,7 @@ bool HeadlessVideoGame::Play() {
   const V2 centre((float)(play.left + play.right) / 2.0f, (float)(play.top + play.bottom) / 2.0f);
   const int reading = (int)GRandom::RandReal(kReadMin, kReadMax);
   for (int i = 0; i < reading; ++i) Frame(game);
+  HeadlessPlayer::BetweenPresses();
   input->mouseX = centre.x;
   input->mouseY = centre.y;
   game->CheckClick(centre.x, centre.y);

@@ -7,6 +7,7 @@
 #include "GRandom.h"
 #include "GUI_SurfWeb.h"
 #include "GUI_WatchTV.h"
+#include "HeadlessPlayer.h"
 #include "SIM_TVChannel.h"
 
 HeadlessWebTV::Counts HeadlessWebTV::Tally;
@@ -56,6 +57,7 @@ void Watch(HeadlessWebTV::Counts& tally) {
 }  // namespace
 
 void HeadlessWebTV::Play() {
+  if (GUI_SurfWeb::PTheWindow || GUI_WatchTV::PTheWindow) HeadlessPlayer::BetweenPresses();
   if (GUI_SurfWeb::PTheWindow) {
     Surf();
     ++Tally.surfed;

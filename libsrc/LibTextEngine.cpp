@@ -195,6 +195,13 @@ int LibTextEngine::GetStringLength(const char* text) {
   return int(length);
 }
 
+float LibTextEngine::SizeToFit(const std::string& text, float width) {
+  const float length = float(GetStringLength(text));
+  // Widths grow with the size; the pixel spare covers the whole-pixel rounding of the measure.
+  if (length <= width || length <= 0.0f) return m_pointSize;
+  return m_pointSize * std::max(width - 1.0f, 1.0f) / length;
+}
+
 void LibTextEngine::AddQueueString(const char* text, float x, float y, uint32_t colour, float boxWidth,
                                    ALIGNTYPE align) {
   TextFatal(text != nullptr, "buffer", __LINE__);

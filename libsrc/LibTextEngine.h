@@ -79,6 +79,9 @@ class LibTextEngine {
   int GetStringLength(const char* text);
   int GetStringLength(const std::string& text) { return GetStringLength(text.c_str()); }
   float GetCharacterWidth(char c) const;
+  // The point size, the current one at most, at which the text fits in the width in the current
+  // font: for a one-line label whose box cannot grow.
+  float SizeToFit(const std::string& text, float width);
   float GetWrappedHeight(const char* text, float wrapWidth);
   float GetMaxWrapWidth(const char* text, float wrapWidth);
   // Cuts the first line of at most pixelWidth pixels off text: text keeps the line, rest receives

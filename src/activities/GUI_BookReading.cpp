@@ -11,12 +11,30 @@
 #include "GUI_GUI.h"
 #include "LibTextEngine.h"
 #include "SIM_Book.h"
+#include "SIM_Vede.h"
 
 GUI_BookReading* GUI_BookReading::PTheWindow = nullptr;
 
 namespace {
 constexpr uint32_t kPictureAreaShade = 0x20000000u;
 constexpr int kUnreadAlpha = 96;
+
+// What the player still lacks for the book, each lacking value as "READBOOK_NEED" writes it (its
+// name, the level the book takes and the player's own), joined by commas.
+std::string MissingLearning(const SIM_Book* book) {
+  std::string needs;
+  SIM_Vede* vede = SIM_GetVede();
+  for (const SIM_Asset::AssetPreRequisite& need : book->GetUsePreReqs()) {
+    const float yours = vede->GetValue(need.valueName);
+    if (yours >= need.minimum) continue;
+    std::string line = GTranslation::GetString("READBOOK_NEED");
+    GTranslation::ReplaceToken(line, "<VALUE>", GTranslation::GetString(("nv_" + need.valueName).c_str()));
+    GTranslation::ReplaceToken(line, "<LEAST>", GFormat("%.0f", (double)(100.0f * need.minimum)));
+    GTranslation::ReplaceToken(line, "<YOURS>", GFormat("%.0f", (double)(100.0f * yours)));
+    needs += (needs.empty() ? "" : ", ") + line;
+  }
+  return needs;
+}
 }  // namespace
 
 void GUI_BookReading::Create(SIM_Book* book, int pagesToday, float concentration, bool readable) {
@@ -40,6 +58,7 @@ GUI_BookReading::GUI_BookReading(SIM_Book* book, int pagesToday, float, bool rea
 
   if (!readable) {
     m_message = GTranslation::GetString("READBOOK_DONTUNDERSTAND");
+    GTranslation::ReplaceToken(m_message, "<NEEDS>", MissingLearning(book));
   } else if (book->IsRedundant()) {
     m_message = GTranslation::GetString("READBOOK_REDUNDANT");
   } else {

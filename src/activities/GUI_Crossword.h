@@ -10,6 +10,7 @@
 
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_HintHelp.h"
 #include "SIM_CrosswordClue.h"
 
 class GUI_Crossword : public GUI_Dialog {
@@ -71,6 +72,7 @@ class GUI_Crossword : public GUI_Dialog {
   static std::vector<SIM_CrosswordClue> UnseenClues;
 
  private:
+  GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock
   void StartTicking();
   void StopTicking();
   void DrawWordBoxes();

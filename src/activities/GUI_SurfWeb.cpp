@@ -55,8 +55,12 @@ GUI_SurfWeb::GUI_SurfWeb() {
     auto* button = new GUI_WebsiteButton(website);
     button->SetPosition(left, y + 10.0f, left + kColumnWidth, y + 124.0f);
     AddButton(button);
+    m_keepClear.push_back(*button->GetRect());
     ++placed;
   }
+  m_keepClear.push_back(RECT{0, 0, (int32_t)W, (int32_t)kPageTop});
+  // The strips were placed before there was anything to keep clear of.
+  for (GUI_WebBinary& strip : m_strips) strip.Init(m_keepClear);
   GUI_GetControlPanel()->PostponeEndDay(true);
   m_backdrop.SetTexture("internet.jpg");
   // Keys come here while the screen is open: only Escape on an empty screen does anything.
@@ -75,7 +79,7 @@ GUI_SurfWeb::~GUI_SurfWeb() {
 void GUI_SurfWeb::Draw() {
   // The picture fills the top 768 of its 1024 rows.
   GetD3DEngine()->FillScreen(&m_backdrop, 1.0f, 0.75f);
-  for (int i = kFirstDrawnStrip; i < kStrips; ++i) m_strips[(size_t)i].Draw();
+  for (int i = kFirstDrawnStrip; i < kStrips; ++i) m_strips[(size_t)i].Draw(m_keepClear);
   m_strip.Draw();
   DrawButtons();
   GetTextEngine()->ProcessTextQueue(-1);
@@ -133,28 +137,40 @@ GUI_WebBinary::GUI_WebBinary() {
   Init();
 }
 
-void GUI_WebBinary::Init() {
+void GUI_WebBinary::Init(const std::vector<RECT>& keepClear) {
   GRandomStream& random = GRandom::Scene();
-  m_x = random.RandReal(0.0f, D3DEngine::W);
-  // Anywhere down the screen, not beyond it.
-  m_y = random.RandReal(0.0f, D3DEngine::H);
+  // A margin keeps the digits off a button's rim too.
+  constexpr float kMargin = 4.0f;
+  constexpr int kTries = 16;
+  bool clear = false;
+  for (int attempt = 0; attempt < kTries && !clear; ++attempt) {
+    m_x = random.RandReal(0.0f, D3DEngine::W);
+    // Anywhere down the screen, not beyond it.
+    m_y = random.RandReal(0.0f, D3DEngine::H);
+    clear = std::none_of(keepClear.begin(), keepClear.end(), [&](const RECT& r) {
+      return m_x < (float)r.right + kMargin && m_x + kWidth > (float)r.left - kMargin &&
+             m_y - kHeight / 2.0f < (float)r.bottom + kMargin && m_y + kHeight / 2.0f > (float)r.top - kMargin;
+    });
+  }
   m_lifetime = random.RandReal(1000.0f, 2000.0f);
   m_alpha = random.RandReal(0.2f, 0.8f);
+  if (!clear) m_alpha = 0.0f;
   m_timer.StartTimer();
 }
 
-void GUI_WebBinary::Draw() {
+void GUI_WebBinary::Draw(const std::vector<RECT>& keepClear) {
   m_timer.Update();
   const float elapsed = (float)m_timer.GetElapsed();
   if (elapsed > m_lifetime) {
-    Init();
+    Init(keepClear);
     return;
   }
+  if (!IsShown()) return;
   const float t = std::clamp(elapsed / kUnrollMs, 0.0f, 1.0f);
   if (t <= 0.0f) return;
-  m_sprite.SetSize(64.0f * t, 16.0f);
+  m_sprite.SetSize(kWidth * t, kHeight);
   m_sprite.SetUV(0.0f, 0.0f, t, 1.0f);
-  m_sprite.PlaceLocal(m_x + 32.0f * t, m_y);
+  m_sprite.PlaceLocal(m_x + kWidth / 2.0f * t, m_y);
   m_sprite.SetVertexColor(255, 255, 255, (int)(255.0f * m_alpha));
   m_sprite.Draw();
 }

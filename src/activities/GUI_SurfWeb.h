@@ -5,6 +5,7 @@
 // table gave no website at all: then Escape leaves, so that a broken table never traps the player.
 // The end of the day waits while the screen is open.
 #include <array>
+#include <vector>
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
@@ -16,18 +17,23 @@ class SIM_Website;
 
 // One decoration strip: digits that unroll from the left over half a second, stay a little and
 // start again somewhere else. Drawn from the scenery's own random stream, so that how long the
-// screen stays open never moves the game's draws.
+// screen stays open never moves the game's draws. A strip is placed clear of the rectangles it is
+// given (the browser's bar and the website buttons, which are see-through): digits over a title
+// make it hard to read. Where no clear place turns up, the strip sits that life out unseen.
 class GUI_WebBinary {
  public:
   static constexpr float kUnrollMs = 500.0f;
+  static constexpr float kWidth = 64.0f;
+  static constexpr float kHeight = 16.0f;
 
   GUI_WebBinary();
-  void Init();
-  void Draw();
+  void Init(const std::vector<RECT>& keepClear = {});
+  void Draw(const std::vector<RECT>& keepClear = {});
 
   float GetX() const { return m_x; }
   float GetY() const { return m_y; }
   float GetLifetime() const { return m_lifetime; }
+  bool IsShown() const { return m_alpha > 0.0f; }
 
  private:
   float m_x = 0.0f;
@@ -62,6 +68,8 @@ class GUI_SurfWeb : public GUI_WindowBase {
   static constexpr int kFirstDrawnStrip = 9;
   static constexpr float kRowHeight = 144.0f;
   static constexpr int kRowsPerColumn = 3;
+  // The browser's tabs and address bar above the page, in the backdrop picture.
+  static constexpr float kPageTop = 104.0f;
 
   static void Create();
   static void Close();
@@ -80,4 +88,5 @@ class GUI_SurfWeb : public GUI_WindowBase {
   CTexturedSprite m_strip;
   SmartTexture m_backdrop;
   std::array<GUI_WebBinary, kStrips> m_strips;
+  std::vector<RECT> m_keepClear;  // where no strip may lie: the browser's bar, every website
 };

@@ -14,6 +14,7 @@
 #include "CTexturedSprite.h"
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_HintHelp.h"
 #include "V2.h"
 
 class GUI_VideoGame : public GUI_Dialog {
@@ -70,6 +71,7 @@ class GUI_VideoGame : public GUI_Dialog {
   static GUI_VideoGame* PTheWindow;
 
  private:
+  GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock
   void Frame(bool draw);
   void StepPieces(bool draw);  // the bursts, the shells, then the planes
   void DrawIntro();

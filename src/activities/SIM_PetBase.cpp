@@ -25,6 +25,12 @@
 
 std::list<SIM_PetBase*> SIM_PetBase::All;
 
+int SIM_PetBase::CompanionsOwned() {
+  int owned = 0;
+  for (const SIM_PetBase* pet : All) owned += pet->IsOwned() && pet->CanBeLonely();
+  return owned;
+}
+
 namespace {
 // More hungry days than this and the pet is gone.
 constexpr int kMaxDaysWithoutFood = 4;

@@ -18,6 +18,8 @@ class SIM_PetBase : public SIM_Asset {
   static void Open();  // every pet object goes
   static SIM_PetBase* GetByName(const std::string& assetName);  // owned or not; null when absent
   static void SpendTimeAll();  // an evening at home with the pets
+  // The owned pets that an evening at home is spent with: those that want company.
+  static int CompanionsOwned();
   // The day turn closes every note just before: the pets forget theirs.
   static void ClearReminders();
   // The same, for whoever closes every note at another moment (GUI_Postit::Close).

@@ -10,7 +10,6 @@
 namespace {
 // The blackboard picture fills the top 341 rows of its 512-square texture.
 constexpr float kBlackboardPictureV = 0.6660156f;
-constexpr float kBoardMargin = 20.0f;
 }  // namespace
 
 GUI_SchoolBoard::GUI_SchoolBoard(float w, float h) : GUI_Dialog(true) {

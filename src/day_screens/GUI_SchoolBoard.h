@@ -6,6 +6,9 @@
 #include "GUI_Dialog.h"
 
 class GUI_SchoolBoard : public GUI_Dialog {
+ public:
+  static constexpr float kBoardMargin = 20.0f;  // between the client area and the blackboard
+
  protected:
   GUI_SchoolBoard(float width, float height);
 

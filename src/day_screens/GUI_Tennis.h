@@ -3,6 +3,7 @@
 // No rules, no score, no effect on the player; the page only shows the rackets and the ball moving
 // and closes on its button. No hook key opens it: code that wants it calls SIM_HookTennis.
 #include "CTexturedSprite.h"
+#include "GUI_HintHelp.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 
@@ -65,6 +66,7 @@ class GUI_Tennis : public GUI_WindowBase {
  private:
   GUI_Tennis();
 
+  GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock
   SmartTexture m_court;
   CTexturedSprite m_strip;
   GUI_IconButton* m_close = nullptr;       // in the button list

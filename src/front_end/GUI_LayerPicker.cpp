@@ -47,9 +47,15 @@ void GUI_LayerPicker::Draw() {
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("calibriblackbold24.dds", 24.0f);
   m_layer = GUI_GetAvatar()->GetLayer(m_slot);
-  if (m_layer)
-    text->AddQueueString(m_layer->GetGUIName(), left, cy - 12.0f, 0xFF000000u, right - left,
+  if (m_layer) {
+    // A long name is made smaller rather than run under the arrows; the names are also what saved
+    // games and presets know the layers by, so they keep their words.
+    const float room = float(m_next->GetRect()->left - m_prev->GetRect()->right) - 4.0f;
+    const float size = text->SizeToFit(m_layer->GetGUIName(), room);
+    text->SetPointsize(size);
+    text->AddQueueString(m_layer->GetGUIName(), left, cy - size / 2.0f, 0xFF000000u, right - left,
                          LibTextEngine::ALIGN_CENTER);
+  }
   text->ProcessTextQueue(-1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "CSV.h"
 #include "GUI_AssetEffect.h"
+#include "GUI_ChangeNotifier.h"
 #include "SIM_Asset.h"
 #include "SIM_Attribute.h"
 #include "SIM_GlobalVariable.h"
@@ -54,6 +55,9 @@ void GUI_AssetEffects::Populate(SIM_Asset* asset) {
       label = attribute->GetGUIName();
       bad = attribute->IsHighGood() ? amount < 0.0f : amount >= 0.0f;
     }
+    // A pet's loneliness eased by half a point a day says so; an amount that rounds away entirely
+    // gets no line at all.
+    if (GUI_ChangeNotifier::PointsText(100.0f * amount).empty()) continue;
     AddChild(new GUI_AssetEffect(amount, bad, label));
   }
 }

@@ -29,8 +29,10 @@ bool GUI_AttributeGraphButton::CheckClick(float x, float y) {
 }
 
 void GUI_AttributeGraphButton::Draw() {
-  const float opacity = m_on ? 1.0f : 0.5f;
-  const uint32_t textAlpha = m_on ? 255u : 64u;
+  // An unselected toggle is paler but still reads over the skyline: its tile keeps the picture
+  // out from behind the name, and the name stays a dark grey; the swatch tells on from off.
+  const float opacity = m_on ? 1.0f : 0.85f;
+  const uint32_t textAlpha = m_on ? 255u : 170u;
   const GUI_WindowBackground::Preset preset =
       MouseInside() ? GUI_WindowBackground::PRESET_FRAME : GUI_WindowBackground::PRESET_CLIENT;
   GUI_WindowBackground::DrawTiled(rect, preset, 14.0f, opacity);

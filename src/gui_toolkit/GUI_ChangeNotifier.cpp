@@ -88,6 +88,18 @@ void GUI_ChangeNotifier::DrawText() {
                                   (float)(m_rect.right - m_rect.left), LibTextEngine::ALIGN_CENTER);
 }
 
+std::string GUI_ChangeNotifier::PointsText(float points) {
+  char text[32];
+  const int whole = WholePoints(points);
+  if (whole != 0) {
+    std::snprintf(text, sizeof text, "%+d", whole);
+  } else {
+    std::snprintf(text, sizeof text, "%+.1f", (double)points);
+    if (std::string(text + 1) == "0.0") return "";
+  }
+  return text;
+}
+
 int GUI_ChangeNotifier::WholePoints(float points) {
   const float allowance = 0.001f;
   return (int)(points >= 0.0f ? points + allowance : points - allowance);

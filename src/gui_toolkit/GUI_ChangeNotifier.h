@@ -7,6 +7,7 @@
 // DrawText queues the number; FinishDrawAll then draws all green sprites in one run and all red
 // ones in another, and the caller's text flush puts the numbers on top.
 #include <list>
+#include <string>
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
@@ -40,6 +41,10 @@ class GUI_ChangeNotifier {
   // Whole points of an amount in points, truncated toward zero as the player reads them; the small
   // allowance keeps float error from turning 0.29 (28.999998 points) into "28".
   static int WholePoints(float points);
+  // An effect's amount in points as a list of effects writes it: whole points, signed ("+3",
+  // "-12"); under one point, to a tenth ("+0.5"), as "0" would tell the player that nothing
+  // changes; empty when even the tenth is nothing, and the effect is not worth a line.
+  static std::string PointsText(float points);
 
   static void CloseAll();
   static void FinishDrawAll();

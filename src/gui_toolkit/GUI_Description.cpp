@@ -21,8 +21,11 @@ bool GUI_Description::CheckClick(float x, float y) { return PtInside(x, y); }
 void GUI_Description::Draw() {
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("calibriblackbold28.dds", 28.0f);
-  // Right-aligned: a long sentence runs out past the line's left edge, never off the screen.
-  text->AddQueueString(SIM_GetDescription()->GetDescription(), (float)rect.left, (float)rect.top, 0xFFFFFFFFu,
-                       (float)width, LibTextEngine::ALIGN_RIGHT);
+  // Right-aligned on the line; a sentence longer than the line (the widest job titles) is written
+  // smaller rather than run out past its left edge into the panel beside it.
+  const std::string sentence = SIM_GetDescription()->GetDescription();
+  text->SetPointsize(text->SizeToFit(sentence, (float)width));
+  text->AddQueueString(sentence, (float)rect.left, (float)rect.top, 0xFFFFFFFFu, (float)width,
+                       LibTextEngine::ALIGN_RIGHT);
   text->ProcessTextQueue(-1);
 }

@@ -1,5 +1,7 @@
 #include "GUI_Dialog.h"
 
+#include <algorithm>
+
 #include "GUI_CloseButton.h"
 #include "GUI_HelpButton.h"
 #include "GUI_IconButton.h"
@@ -54,10 +56,39 @@ void GUI_Dialog::Draw() {
   if (m_drawClientArea) GUI_WindowBackground::DrawTiled(m_clientArea, GUI_WindowBackground::PRESET_CLIENT, 38.0f, 1.0f);
   DrawButtons();
   if (!m_title.empty()) {
+    const TitlePlace place = PlaceTitle();
     LibTextEngine* text = GetTextEngine();
-    text->SetCurrentFont("calibriblackbold30.dds", 30.0f);
-    text->AddQueueString(m_title, (float)rect.left, (float)rect.top + 8.0f, VBColor(0, 0, 0), (float)width,
+    text->SetCurrentFont("calibriblackbold30.dds", place.size);
+    // A smaller title keeps the line's middle.
+    const float y = (float)rect.top + 8.0f + (30.0f - place.size) / 2.0f;
+    text->AddQueueString(m_title, place.left, y, VBColor(0, 0, 0), place.width,
                          LibTextEngine::ALIGN_CENTER);
     text->ProcessTextQueue(-1);
   }
+}
+
+// Centred over the whole width, as every dialog's title is, unless it would then run under a
+// button beside it (the help and close buttons, a go-back arrow): then it is centred in the room
+// between them, and made smaller if even that is too narrow.
+GUI_Dialog::TitlePlace GUI_Dialog::PlaceTitle() const {
+  constexpr float kSize = 30.0f;
+  constexpr float kGap = 4.0f;
+  const float top = (float)rect.top + 8.0f, bottom = top + kSize;
+  const float centre = ((float)rect.left + (float)rect.right) / 2.0f;
+  float from = (float)rect.left, to = (float)rect.right;
+  for (const GUI_ButtonBase* button : buttons) {
+    const RECT& b = *button->GetRect();
+    if (!button->IsVisible() || (float)b.top >= bottom || (float)b.bottom <= top) continue;
+    if (((float)b.left + (float)b.right) / 2.0f < centre) {
+      from = std::max(from, (float)b.right + kGap);
+    } else {
+      to = std::min(to, (float)b.left - kGap);
+    }
+  }
+  LibTextEngine* text = GetTextEngine();
+  text->SetCurrentFont("calibriblackbold30.dds", kSize);
+  const float length = (float)text->GetStringLength(m_title);
+  if (centre - length / 2.0f >= from && centre + length / 2.0f <= to) return {(float)rect.left, (float)width, kSize};
+  const float room = std::max(to - from, 1.0f);
+  return {from, room, text->SizeToFit(m_title, room)};
 }

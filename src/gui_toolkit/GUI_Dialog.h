@@ -33,6 +33,12 @@ class GUI_Dialog : public GUI_WindowBase {
   // Cleared by a dialog that draws its own content over the whole frame.
   void SetDrawClientArea(bool draw) { m_drawClientArea = draw; }
 
+  // Where the title goes: the box it is centred in, and its size in points.
+  struct TitlePlace {
+    float left, width, size;
+  };
+  TitlePlace PlaceTitle() const;
+
  protected:
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it
   std::string m_title;

@@ -215,13 +215,13 @@ void GUI_GUI::DrawScene() {
 void GUI_GUI::Draw() {
   GUI_GetAmbientSounds()->Process();
   GUI_GetSounds()->Process();
+  GUI_HintHelp::ShowPending();
 
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->HasFullscreen()) DrawScene();
-  if (!manager->DrawFullscreen()) {
-    manager->Draw();
-    GUI_Postit::DrawAll();
-  }
+  // A note is stuck on the scene: over the panels, under any window opened over it (a chooser's
+  // or the class list's title must stay readable).
+  if (!manager->DrawFullscreen()) manager->Draw(GUI_Postit::DrawAll);
 
   GUI_TutHighlighter::Draw();
   GUI_TutorialWindow::DrawAll();

@@ -1,5 +1,6 @@
 #include "GUI_HintHelp.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CInput.h"
@@ -20,6 +21,8 @@
 
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::All;
 std::list<GUI_HintHelp*> GUI_HintHelp::AllWindows;
+std::list<GUI_HintHelp::HintData*> GUI_HintHelp::Pending;
+int GUI_HintHelp::HoldCount = 0;
 
 namespace {
 // The records live until the in-game mode goes, which is never before exit: free them then,
@@ -43,9 +46,11 @@ void GUI_HintHelp::Launch(const std::string& key) {
   for (HintData* hint : All) {
     if (hint->key != key) continue;
     if (hint->seen) return;
-    // Where it opens, too: a hint holds every click until it is closed, and a run followed from the
-    // log (the window tests' monkey) must find its close button.
-    GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", hint->key.c_str(), (int)hint->x, (int)hint->y).c_str());
+    if (IsActive() || IsHeld()) {
+      // Two hints at once would lie one over the other, the lower one's text showing through.
+      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) Pending.push_back(hint);
+      return;
+    }
     new GUI_HintHelp(hint);  // the window manager owns it
     return;
   }
@@ -89,6 +94,7 @@ void GUI_HintHelp::WriteHint(const char*) {
 void GUI_HintHelp::CloseData() {
   // An open window would point at a deleted record: its record is forgotten first.
   for (GUI_HintHelp* window : AllWindows) window->m_hint = nullptr;
+  Pending.clear();
   for (HintData* hint : All) delete hint;
   All.clear();
 }
@@ -106,7 +112,19 @@ void GUI_HintHelp::CheckSnubIconHint() {
 
 bool GUI_HintHelp::IsActive() { return !AllWindows.empty(); }
 
+void GUI_HintHelp::ShowPending() {
+  if (IsActive() || IsHeld() || Pending.empty()) return;
+  if (GUI_Tutorial::IsRunning()) {
+    Pending.clear();
+    return;
+  }
+  HintData* hint = Pending.front();
+  Pending.pop_front();
+  if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
+}
+
 void GUI_HintHelp::DrawAll() {
+  ShowPending();
   for (GUI_HintHelp* window : AllWindows) window->Draw();
 }
 
@@ -129,6 +147,9 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   float x = m_hint ? m_hint->x : 0.0f;
   float y = m_hint ? m_hint->y : 0.0f;
   SetPosition(x, y, x + kWidth, y + kHeight);
+  // Where it opens, too: a hint holds every click until it is closed, and a run followed from the
+  // log (the window tests' monkey) must find its close button.
+  if (m_hint) GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", m_hint->key.c_str(), (int)x, (int)y).c_str());
   m_closeButton = new GUI_CloseButton;
   AddButton(m_closeButton);
   // Placed now, not at the first frame: the hint holds every click from the moment it opens.

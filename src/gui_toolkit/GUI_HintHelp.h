@@ -7,7 +7,9 @@
 //
 //   GUI_HintHelp::Launch("weekend");
 //
-// A hint window is a modal dialog with a close button; any number may be open at once.
+// A hint window is a modal dialog with a close button. One shows at a time: a hint launched while
+// another is up, or while a timed game runs (which holds hints back), waits and opens once the way
+// is clear, on a later frame.
 #include <list>
 #include <string>
 
@@ -38,6 +40,21 @@ class GUI_HintHelp : public GUI_WindowBase {
   // The day turn: a direct friend who is snubbing the player brings up the "snubbed" hint.
   static void CheckSnubIconHint();
   static bool IsActive();      // some hint window is open
+  // The first waiting hint opened, when no hint is up and nothing holds them back. Every in-game
+  // frame calls it, and DrawAll.
+  static void ShowPending();
+  static const std::list<HintData*>& GetPending() { return Pending; }
+
+  // Held by a game against the clock for as long as it runs: a hint over it would take the
+  // player's clicks and keys while the clock ticks on.
+  class Hold {
+   public:
+    Hold() { ++HoldCount; }
+    ~Hold() { --HoldCount; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+  static bool IsHeld() { return HoldCount > 0; }
   static void DrawAll();       // for screens drawn over the window manager
   static bool CheckClickAll();  // the same screens' clicks; true when a hint window took it
   static std::string HintsFilePath();
@@ -55,6 +72,8 @@ class GUI_HintHelp : public GUI_WindowBase {
 
  private:
   void PlaceCloseButton();  // at the top right, wherever the window stands
+  static std::list<HintData*> Pending;  // launched, waiting for the way to clear; not owned
+  static int HoldCount;
 
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it
   HintData* m_hint = nullptr;                // not owned

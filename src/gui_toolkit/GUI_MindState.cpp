@@ -23,7 +23,7 @@ GUI_MindState* g_mindState = nullptr;
 constexpr const char* kMindFont = "anime14.dds";
 constexpr float kMindFontSize = 14.0f;
 constexpr float kRowWidth = 135.0f;
-constexpr float kPanelWidth = 200.0f;
+constexpr float kPanelWidth = GUI_MindState::PANELWIDTH;
 // The whole panel stands on the screen, its right frame flush with the screen's right edge, and
 // the rows are centred in it between the frames, like the two buttons below them.
 constexpr float kRowInset = 32.0f;

@@ -20,6 +20,7 @@ class SIM_Attribute;
 class GUI_MindState : public GUI_WindowBase {
  public:
   static constexpr float CHUNKHEIGHT = 30.0f;  // the height of a row and the step between rows
+  static constexpr float PANELWIDTH = 200.0f;  // at the screen's right edge
   static constexpr int ROWS = 13;
   static constexpr int ROWS_EXPANDED = 20;
 

@@ -137,14 +137,19 @@ void GUI_WindowManager::CloseTopFullScreen(int) {
   if (!manager->m_fullscreens.empty()) delete manager->m_fullscreens.back();
 }
 
-void GUI_WindowManager::Draw() {
+int GUI_WindowManager::Layer(GUI_WindowBase* window) {
+  if (window->IsDialog()) return 2;
+  return window->GetCloseOnRestart() ? 1 : 0;
+}
+
+void GUI_WindowManager::Draw(void (*overPanels)()) {
   if (HasFullscreen()) return;
   const Walk windows(*this, m_windows, false);
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool dialogs = pass == 1;
+  for (int layer = 0; layer < 3; ++layer) {
+    if (layer == 1 && overPanels) overPanels();
     for (GUI_WindowBase* window : windows) {
       if (!Contains(m_windows, window)) continue;
-      if (window->IsVisible() && window->IsDialog() == dialogs) window->Draw();
+      if (window->IsVisible() && Layer(window) == layer) window->Draw();
     }
   }
 }

@@ -39,7 +39,12 @@ class GUI_WindowManager {
   // A button callback: deletes the current full-screen window, when there is one.
   static void CloseTopFullScreen(int);
 
-  void Draw();            // nothing while a full-screen window is open
+  // Nothing while a full-screen window is open. The in-game screen's panels first, then what
+  // overPanels draws (the notes stuck on the scene), then the plain windows the player opened
+  // (the class list), then the dialogs: a note never covers a window the player opened.
+  void Draw(void (*overPanels)() = nullptr);
+  // Where a window is drawn in that order: 0 a panel, 1 an opened plain window, 2 a dialog.
+  static int Layer(GUI_WindowBase* window);
   bool DrawFullscreen();  // false (nothing drawn) without a full-screen window
   bool CheckClick();      // true when the click was taken
   void ProcessInput();

@@ -379,6 +379,8 @@ void SIM_SIM::EndDay() {
 
 void SIM_SIM::ReallyEndDay() {
   m_mode = TURNMODE_DAYENDED;
+  // The evening is spent: a class missed tonight needs no reminder any more.
+  HOOK_EveningClassType::ClearReminders();
   SIM_NPC::SetNobodyBusy();
   SIM_SocialInvitation::SnubOthers();
   HighlightEndDay();

@@ -17,6 +17,7 @@
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobInstance.h"
+#include "SIM_PetBase.h"
 #include "SIM_Skill.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vorla.h"
@@ -162,7 +163,13 @@ float SIM_Vede::GetValue(const std::string& name) {
     return global->GetValue();
   }
   if (name == "income") return m_jobInstance ? m_jobInstance->GetCurrentSalary() : 0.0f;
+  if (name == "pets") return (float)SIM_PetBase::CompanionsOwned();
   return 0.0f;
+}
+
+const std::vector<std::string>& SIM_Vede::ComputedValues() {
+  static const std::vector<std::string> names = {"income", "pets"};
+  return names;
 }
 
 SIM_NamedValue* SIM_Vede::GetNamedValue(const std::string& name, bool create) {

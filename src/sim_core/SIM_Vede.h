@@ -3,6 +3,7 @@
 // player (GetValue) and changes one (ApplyEffect).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SIM_NamedValue.h"
 #include "SIM_Person.h"
@@ -25,9 +26,13 @@ class SIM_Vede : public SIM_Person {
   void InitAttrib(const char* name, float value);  // clamped base of the named attribute
   void GetGenderFromTexture(const char* texture);
 
-  // The attribute, else the skill, else the game-wide value, else "income" (the daily salary),
-  // else 0.
+  // The attribute, else the skill, else the game-wide value, else one the game works out
+  // (ComputedValues), else 0.
   float GetValue(const std::string& name);
+  // The values GetValue works out rather than keeps: "income" (the daily salary) and "pets" (the
+  // pets owned that want the player's company of an evening: the cat and the dog). Tables may name
+  // them in prerequisites.
+  static const std::vector<std::string>& ComputedValues();
   SIM_NamedValue* GetNamedValue(const std::string& name, bool create);
   void ApplyEffect(const std::string& name, float amount, float degrade, const std::string& source);
   float GetAdjustedEffect(const std::string& name, float amount);

@@ -1,12 +1,11 @@
 #include "GUI_PostMortemPanels.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GTranslation.h"
+#include "GUI_ChangeNotifier.h"
 #include "GUI_Colours.h"
 #include "GUI_NPCPortrait.h"
 #include "GUI_PostMortem.h"
@@ -169,10 +168,7 @@ GUI_PostMortemPersonality::GUI_PostMortemPersonality(SIM_CharacterType* type, fl
   }
   m_indicator.SetTexture(type->IsPositive() ? "indicator_change_green.dds" : "indicator_change_red.dds");
   m_indicator.SetSize(32.0f, 32.0f);
-  const int n = (int)std::fabs(100.0f * m_amount * scale);
-  char buffer[9];
-  std::snprintf(buffer, sizeof buffer, m_amount > 0.0f ? "+%d" : "-%d", n);
-  m_amountText = buffer;
+  m_amountText = GUI_ChangeNotifier::PointsText(100.0f * m_amount * scale);
   m_tooltip = new GUI_Tooltip(GTranslation::GetString("POSTMORTEM_PERSONALITY_TOOLTIP"), 40);
 }
 
@@ -184,8 +180,11 @@ void GUI_PostMortemPersonality::Draw() {
   text->SetCurrentFont("anime14.dds", 14.0f);
   text->AddQueueString(m_text, m_indicator.Right() + 10.0f, (float)rect.top, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
   m_indicator.Draw();
-  text->AddQueueString(m_amountText, m_indicator.Left(), m_indicator.GetCenterY() - 12.0f, kWhiteText,
-                       m_indicator.Right() - m_indicator.Left(), LibTextEngine::ALIGN_CENTER);
+  // A tenth ("+0.3") is made smaller to stay on the indicator's disc.
+  const float size = text->SizeToFit(m_amountText, 0.8f * (m_indicator.Right() - m_indicator.Left()));
+  text->SetPointsize(size);
+  text->AddQueueString(m_amountText, m_indicator.Left(), m_indicator.GetCenterY() - 12.0f + (14.0f - size) / 2.0f,
+                       kWhiteText, m_indicator.Right() - m_indicator.Left(), LibTextEngine::ALIGN_CENTER);
   text->ProcessTextQueue(-1);
   m_tooltip->SetPosition((float)rect.left, (float)rect.top, (float)rect.right, (float)rect.bottom);
   m_tooltip->Draw();
@@ -221,6 +220,8 @@ void GUI_PostMortemOpinion::SetEffect(SIM_SocialiseEffect* effect) {
   if (!npc) return;
   for (SIM_CharacterType* type : npc->GetCharacterTypes()) {
     if (!type || !type->HasEffects()) continue;
+    // A trait whose pull this evening rounds away to nothing gets no line: "+0" would say it did.
+    if (GUI_ChangeNotifier::PointsText(100.0f * type->GetEffect() * effect->GetScalar()).empty()) continue;
     GUI_PostMortemPersonality* row = new GUI_PostMortemPersonality(type, effect->GetScalar());
     AddChild(row);
     m_personalities.push_back(row);

@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "D3DEngine.h"
 #include "GFileList.h"
 #include "GLTestSupport.h"
 #include "GUI_Avatar.h"
+#include "GUI_AvatarLayer.h"
 #include "IniLoader.h"
 #include "SIM_NamedValue.h"
 #include "SIM_Vede.h"
@@ -122,6 +124,78 @@ TEST_F(AvatarGL, WorkClothesAndDesignerSunglasses) {
   const Pixel lens = At(X(avatar, 0, 100), Y(98));
   EXPECT_LT(lens.r + lens.g + lens.b, 150) << lens.r << "," << lens.g << "," << lens.b;
   SIM_NamedValueList::ForceGlobal("designer_sunglasses", 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The skins carry plain underclothes for a figure a mod leaves undressed. Under every top with
+// every bottom of the same gender not a pixel of them shows: where they lie, the picture follows
+// the clothes' tint. (A mismatch at the edges showed as light specks at the hips.)
+TEST_F(AvatarGL, NoTopAndBottomLetTheUnderclothesShow) {
+  GUI_Avatar* avatar = GUI_GetAvatar();
+  avatar->Init();
+  const V2 centre(kW / 2.0f, kH / 2.0f);
+  auto draw = [&] {
+    m_engine->BeginRender();
+    m_engine->ClearScreen(kBackdrop);
+    avatar->DrawAt(centre);
+    m_engine->EndRender();
+    ReadBack();
+    return m_pixels;
+  };
+  for (const char* preset : {"data/avatarpresets/casual_woman.txt", "data/avatarpresets/casual_man.txt"}) {
+    SCOPED_TRACE(preset);
+    ASSERT_TRUE(avatar->ApplyPreset(preset));
+    const SIM_GENDER gender = avatar->GetLayer(AVATAR_SKIN)->GetGender();
+    avatar->SetLayer(AVATAR_COAT, GUI_AvatarLayer::GetValidChild(AVATAR_COAT, gender));
+    avatar->SetLayer(AVATAR_TIE, GUI_AvatarLayer::GetValidChild(AVATAR_TIE, gender));
+    std::vector<GUI_AvatarLayer*> tops, bottoms;
+    for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
+      if (layer->GetGender() != gender) continue;
+      if (layer->GetType() == AVATAR_CLOTHESTOP) tops.push_back(layer);
+      if (layer->GetType() == AVATAR_CLOTHESBOTTOM) bottoms.push_back(layer);
+    }
+    ASSERT_FALSE(tops.empty());
+    ASSERT_FALSE(bottoms.empty());
+
+    // Where the bare figure shows its underclothes (their fill and their outline): the skin alone.
+    for (int slot = 0; slot < AVATAR_LAYER_COUNT; ++slot)
+      if (slot != AVATAR_SKIN && avatar->GetLayer(slot)) avatar->GetLayer(slot)->SetVisible(false);
+    const std::vector<uint8_t> bare = draw();
+    for (int slot = 0; slot < AVATAR_LAYER_COUNT; ++slot)
+      if (avatar->GetLayer(slot)) avatar->GetLayer(slot)->SetVisible(true);
+    std::vector<size_t> under;
+    for (size_t i = 0; i < bare.size(); i += 4) {
+      const Pixel p{bare[i], bare[i + 1], bare[i + 2]};
+      if (Near(p, 0xE9, 0xE9, 0xF2, 6) || Near(p, 0x9A, 0x9A, 0xA8, 6)) under.push_back(i);
+    }
+    ASSERT_GT(under.size(), 100u);
+
+    for (GUI_AvatarLayer* top : tops) {
+      for (GUI_AvatarLayer* bottom : bottoms) {
+        avatar->SetLayer(AVATAR_CLOTHESTOP, top);
+        avatar->SetLayer(AVATAR_CLOTHESBOTTOM, bottom);
+        top->SetVisible(true);
+        bottom->SetVisible(true);
+        const LibColor topTint = top->GetColorTint(), bottomTint = bottom->GetColorTint();
+        top->SetColors(255, 0, 0, 255);
+        bottom->SetColors(255, 0, 0, 255);
+        const std::vector<uint8_t> red = draw();
+        top->SetColors(0, 0, 255, 255);
+        bottom->SetColors(0, 0, 255, 255);
+        const std::vector<uint8_t> blue = draw();
+        top->SetColors(topTint.r, topTint.g, topTint.b, topTint.a);
+        bottom->SetColors(bottomTint.r, bottomTint.g, bottomTint.b, bottomTint.a);
+        int showing = 0;
+        for (size_t i : under) showing += std::abs(red[i] - blue[i]) + std::abs(red[i + 2] - blue[i + 2]) < 40;
+        EXPECT_EQ(showing, 0) << top->GetGUIName() << " over " << bottom->GetGUIName();
+        top->SetVisible(false);
+        bottom->SetVisible(false);
+      }
+    }
+  }
 }
 
 }  // namespace

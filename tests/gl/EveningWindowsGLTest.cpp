@@ -4,11 +4,13 @@
 // /tmp/vorla2-dentist-bill.png and /tmp/vorla2-tennis.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "GLTestSupport.h"
 #include "GTimer.h"
 #include "GUI_Dentist.h"
+#include "GUI_SchoolPicker.h"
 #include "GUI_TeamInvite.h"
 #include "GUI_Tennis.h"
 #include "GUI_WindowBackground.h"
@@ -52,6 +54,31 @@ class EveningWindowsGL : public gltest::GLTest {
   }
   static int Sum(gltest::Pixel p) { return p.r + p.g + p.b; }
 };
+
+// The class strips run from edge to edge of the blackboard, ten of 26 pixels from its top: there
+// the picture is slate to its very edges (a frame painted into it would lie under the strips'
+// highlight). Seen on the school picker's board, the same picture.
+TEST_F(EveningWindowsGL, TheBlackboardIsSlateToItsEdgesWhereTheClassStripsLie) {
+  GUI_SchoolPicker::Create();
+  ASSERT_NE(GUI_SchoolPicker::PTheWindow, nullptr);
+  Shoot("/tmp/vorla2-school-picker.png");
+  const RECT& c = GUI_SchoolPicker::PTheWindow->GetClientArea();
+  const int margin = (int)GUI_SchoolBoard::kBoardMargin;
+  const int left = c.left + margin, right = c.right - margin, top = c.top + margin;
+  const int bottom = std::min(top + 260, c.bottom - margin - 40);  // above the chalk tray
+  int pine = 0;
+  auto slate = [&](int x, int y) {
+    const gltest::Pixel p = At(x, y);
+    if (p.r > p.g + 10) ++pine;
+  };
+  for (int y = top + 2; y < bottom; ++y) {
+    slate(left + 2, y);
+    slate(right - 3, y);
+  }
+  for (int x = left + 2; x < right - 2; ++x) slate(x, top + 2);
+  EXPECT_EQ(pine, 0);
+  GUI_SchoolPicker::Close();
+}
 
 }  // namespace
 

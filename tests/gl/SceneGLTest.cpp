@@ -15,7 +15,10 @@
 #include "GUI_AdvancedBackdrop.h"
 #include "GUI_Backdrop.h"
 #include "GUI_Dirt.h"
+#include "GUI_Avatar.h"
 #include "GUI_Lightning.h"
+#include "GUI_MindState.h"
+#include "GUI_PetAvatar.h"
 #include "GUI_Rain.h"
 #include "GUI_Snow.h"
 #include "SIM_GlobalVariable.h"
@@ -127,6 +130,35 @@ TEST_F(SceneGL, AReallyDirtyHomeWithADogShowsItsMessOverTheDay) {
   EXPECT_GT(Changed(clean, {0, 0, kW, kH}), kW * kH / 100);
   SIM_NamedValueList::ForceGlobal("glob_dirt", 0.0f);
   SIM_NamedValueList::ForceGlobal("dog", 0.0f);
+}
+
+// Every pose of the dog and the cat, at its place by the avatar: nothing of it under the panel of
+// the player's feelings at the screen's right edge, where a head or a tail would be hidden.
+TEST_F(SceneGL, EveryPetPoseLiesLeftOfTheFeelingsPanel) {
+  const V2 centre = GUI_GetAvatar()->GetCenter();
+  const int panel = kW - (int)GUI_MindState::PANELWIDTH;
+  for (int mood = 0; mood < GUI_PetAvatar::kMoodCount; ++mood) {
+    for (const GUI_PetAvatar::PetSprite* pose : {&GUI_GetPetAvatar()->GetDogSprite(mood), &GUI_GetPetAvatar()->GetCatSprite(mood)}) {
+      SCOPED_TRACE(pose->sprite.GetTextureName());
+      CTexturedSprite sprite = pose->sprite;
+      sprite.PlaceLocal(centre.x + pose->offsetX, centre.y + pose->offsetY);
+      sprite.SetVertexColor(255, 255, 255, 255);
+      m_engine->BeginRender();
+      m_engine->ClearScreen(0xFF000000u);
+      sprite.Draw();
+      m_engine->EndRender();
+      ReadBack();
+      int shown = 0, hidden = 0;
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          if (Brightness(At(x, y)) <= 30) continue;
+          ++(x < panel ? shown : hidden);
+        }
+      }
+      EXPECT_GT(shown, 500);
+      EXPECT_EQ(hidden, 0);
+    }
+  }
 }
 
 TEST_F(SceneGL, ADrinkSwaysTheSkylineButNotTheScreensEdges) {

@@ -128,6 +128,12 @@ TEST(JobAdvertLint, LayoutsParseCleanlyWithTheLongestJobsTexts) {
     if (after.size() != before.size()) findings.push_back(t.where + ": " + after.substr(before.size()));
     if (text.GetChunks().size() >= FormattedText::kMaxChunks) findings.push_back(t.where + ": too many pieces");
     for (const FormattedTextChunk* chunk : text.GetChunks()) {
+      // A rule's height is the size of what follows it until the next SIZE tag: text after
+      // <HR=1> with no size of its own is drawn a pixel high, and the player never sees it.
+      const bool marker = chunk->GetText() == "<BR>" || chunk->GetText() == "<HR>";
+      if (!marker && !chunk->GetText().empty() && chunk->GetSize() < 8.0f)
+        findings.push_back(t.where + ": \"" + chunk->GetText() + "\" is drawn at size " +
+                           std::to_string((int)chunk->GetSize()) + ": set a SIZE after the rule");
       if (!fonts.count(chunk->GetFont())) {
         findings.push_back(t.where + ": font \"" + chunk->GetFont() + "\" is not baked");
         continue;

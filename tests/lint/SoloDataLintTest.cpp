@@ -18,6 +18,7 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_Modifier.h"
 #include "SIM_SoloActivityType.h"
+#include "SIM_Vede.h"
 #include "TestSupport.h"
 
 namespace {
@@ -69,6 +70,10 @@ TEST_F(SoloDataLint, TheTableReadsCleanlyAndHoldsWhatTheGameLooksFor) {
 TEST_F(SoloDataLint, EveryNameARowGivesExists) {
   const std::set<std::string> attributes = FirstColumn("data/simulation/attributes.csv");
   const std::set<std::string> skills = FirstColumn("data/simulation/skills.csv");
+  // A possession's name is a value too (1 while it is owned), and the game works some out.
+  std::set<std::string> others(SIM_Vede::ComputedValues().begin(), SIM_Vede::ComputedValues().end());
+  for (const Row& row : TableRows("data/simulation/assets.csv"))
+    if (row.fields.size() > 1) others.insert(TrimRight(row.fields[1]));
   std::set<std::string> texts;
   for (const auto& [key, lines] : IniKeys("data/strings.ini", "strings")) texts.insert(key);
   const std::set<std::string> panels = {"default", "sciencetheory", "songwriting", "screenplay", "story"};
@@ -85,7 +90,8 @@ TEST_F(SoloDataLint, EveryNameARowGivesExists) {
     for (const SIM_Modifier* modifier : type->GetModifiers()) values.insert(modifier->GetName());
     for (const auto* term : type->GetPreRequisites()) values.insert(term->name);
     for (const std::string& value : values) {
-      if (!attributes.count(value) && !skills.count(value)) findings.push_back(where + ": value \"" + value + "\"");
+      if (!attributes.count(value) && !skills.count(value) && !others.count(value))
+        findings.push_back(where + ": value \"" + value + "\"");
       if (!texts.count("nv_" + value)) findings.push_back(where + ": no display name nv_" + value);
     }
     if (type->GetGUIName().empty() || type->GetDescription().empty())

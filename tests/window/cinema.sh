@@ -35,7 +35,7 @@ invite_friends 1 || finish
 point "$rest_top"
 shot social
 
-# Socialise: the film chooser opens in the middle, with its hint beside it (made with it, so drawn
+# Socialise: the film chooser opens in the middle, with its hint above it (made with it, so drawn
 # in the chooser's first frame).
 peek
 before=$(keep)
@@ -43,7 +43,7 @@ click "$social_go"
 point "$rest_top"
 wait_log_line "the film chooser" 0 '^Film chooser: open' || finish
 wait_until "the film chooser drawn" on_screen differs "$before" "$film_box" 5000 || finish
-shut_hint "$hint_beside_ring" || finish
+shut_hint "$hint_above_ring" || finish
 shot chooser
 
 # Stars along the review panel's bottom: lit, not faint outlines. A lit star is white or gold; a

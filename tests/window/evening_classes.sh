@@ -54,7 +54,7 @@ enrol_in() {
   point "$rest_top"
   wait_log_line "the school picker" "$before" '^Evening schools: the picker opens' || return 1
   wait_until "the school picker" on_screen drawn_over "$screen" || return 1
-  shut_hint "$hint_beside_ring" || return 1
+  shut_hint "$hint_picker_ring" || return 1
   shot picker
   peek
   screen=$(keep)
@@ -64,7 +64,7 @@ enrol_in() {
   wait_log_line "the adult school's classes" "$before" '^Evening classes: page ' || return 1
   grep '^Evening classes: page ' "$log" | tail -n1 | grep -q "$1 proposed" || fail "the list did not propose $1"
   wait_until "the class list" on_screen drawn_over "$screen" || return 1
-  shut_hint "$hint_beside_ring" || return 1
+  shut_hint "$hint_picker_ring" || return 1
   point "$class_list_rest"
   shot classes
   before=$(grep -c "^Enrolled in the evening class $1" "$log")

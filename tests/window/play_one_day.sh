@@ -87,10 +87,10 @@ play_pages() {
     [ "$(pages)" -gt "$before" ] || return 0
     page=$(grep '^Day page: ' "$log" | tail -n1 | sed 's/^Day page: \([a-z ]*\) (.*/\1/; s/ /-/g')
     wait_until "the page \"$page\"" on_screen page_drawn "$page_shot" || return 1
-    # The first work day's hint: looked at, then closed.
-    if on_screen hint_shown; then
+    # The first work day's hint, above the diary sheet's title: looked at, then closed.
+    if on_screen hint_shown "$hint_raised_ring"; then
       shot "$page-hint"
-      close_hint || return 1
+      close_hint "$hint_raised_ring" || return 1
     fi
     shot "$page"
     page_shot=$(keep)

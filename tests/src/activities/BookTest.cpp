@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -43,7 +44,7 @@ const char* const kBookRows =
     "\"ApplyEffect(test_physics,0.03,0.99,Physics);ApplyEffect(test_maths,0.01,0.99,Physics)\","
     "\"SELLABLE,REBUYABLE\",200,showdetails,,\n"
     "#,sim_book,book_hard,Hard Sums,books,Sums.,asset_book_hard.dds,,0.2,20,0,,,"
-    "\"ApplyEffect(test_maths,0.03,0.99,Sums)\",SELLABLE,100,showdetails,,\"test_genius,0.5\"\n"
+    "\"ApplyEffect(test_maths,0.03,0.99,Sums)\",SELLABLE,100,showdetails,,\"iq_logic,0.95\"\n"
     "#,sim_book,book_blank,Blank Pages,books,Nothing.,asset_book_blank.dds,,0.2,5,0,,,,SELLABLE,none,showdetails,,\n"
     "#,sim_book,sudoku,Sudoku,books,Numbers.,asset_sudoku.dds,,0,6,0,,,,,100,sudoku,,\n"
     "#,sim_gift,gift_flowers,Flowers,general,Roses.,asset_gift_flowers.dds,,0.1,25,0,,,,,,\n"
@@ -126,7 +127,12 @@ TEST_F(Books, ABookBeyondThePlayerReadsNothingButUsesTheEvening) {
   EXPECT_EQ(book->GetPagesRead(), 0);
   EXPECT_TRUE(SIM_GetSim()->IsDayFinished());
   ASSERT_NE(GUI_BookReading::PTheWindow, nullptr);
-  EXPECT_EQ(GUI_BookReading::PTheWindow->GetMessage(), GTranslation::GetString("READBOOK_DONTUNDERSTAND"));
+  // It says what is lacking: the value, what the book takes and what the player has.
+  const std::string& message = GUI_BookReading::PTheWindow->GetMessage();
+  const std::string yours = GFormat("%.0f%%", (double)(100.0f * SIM_GetVede()->GetValue("iq_logic")));
+  for (const std::string& part : std::vector<std::string>{GTranslation::GetString("nv_iq_logic"), "95%", yours})
+    EXPECT_NE(message.find(part), std::string::npos) << part << " in: " << message;
+  EXPECT_EQ(message.find('<'), std::string::npos) << message;
 }
 
 TEST_F(Books, ABookIsRedundantOnlyWhenEverySkillItTeachesThatIsHeldIsFull) {

@@ -16,6 +16,7 @@
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GUI_Crossword.h"
+#include "GUI_HintHelp.h"
 #include "GUI_GUI.h"
 #include "GUI_Sounds.h"
 #include "HeadlessCrossword.h"
@@ -312,6 +313,9 @@ TEST_F(Crossword, TheHooksOpenTheirDifficulty) {
   SIM_HookCrypticCrossword();  // replaces the open one
   ASSERT_NE(GUI_Crossword::PTheWindow, nullptr);
   EXPECT_EQ(GUI_Crossword::PTheWindow->GetClue().id, 10);
+  EXPECT_TRUE(GUI_HintHelp::IsHeld()) << "a hint would take the keys while the clock ticks";
+  GUI_Crossword::Close();
+  EXPECT_FALSE(GUI_HintHelp::IsHeld());
 }
 
 // Enough evenings that the cryptic one's better-than-even odds show whatever the seeded game drew

@@ -156,6 +156,24 @@ TEST_F(EveningClasses, OnATwoSlotDayTheClassAndItsNoteComeOnlyInTheSecondSlot) {
   EXPECT_EQ(pottery->GetReminder(), nullptr);
 }
 
+// An evening spent on anything else ends the day's chance of the class: its note goes with the
+// last slot, on a one-slot day and on a two-slot day alike.
+TEST_F(EveningClasses, TheNoteGoesOnceTheLastSlotIsSpentElsewhere) {
+  Load(ClassRow("ADULT", "pottery", "#,0.1"));
+  HOOK_EveningClassType* pottery = Class("pottery");
+  for (int slots : {1, 2}) {
+    SCOPED_TRACE(slots);
+    SIM_GetSim()->SetMode(SIM_SIM::TURNMODE_EVENING);
+    SIM_GetSim()->SetSlots(slots, slots - 1);
+    if (!pottery->IsEnrolled()) pottery->Enroll();
+    HOOK_EveningClassType::GenerateReminders();
+    ASSERT_NE(pottery->GetReminder(), nullptr);
+    SIM_GetSim()->EndDay();  // the evening's last activity, not the class
+    EXPECT_EQ(pottery->GetReminder(), nullptr);
+    EXPECT_TRUE(GUI_Postit::All.empty());
+  }
+}
+
 TEST_F(EveningClasses, ALessonAtNoConcentrationStillTeachesAFifth) {
   Load(ClassRow("ADULT", "pottery", "#,0.5"));
   HOOK_EveningClassType* pottery = Class("pottery");

@@ -20,6 +20,7 @@
 #include "GUI_GameBullet.h"
 #include "GUI_GameExplosion.h"
 #include "GUI_GamePlane.h"
+#include "GUI_HintHelp.h"
 #include "GUI_VideoGame.h"
 #include "GUI_WindowManager.h"
 #include "HeadlessPlayer.h"
@@ -240,6 +241,7 @@ TEST_F(VideoGame, TheScoreSetsTheSkillTheEffectsTheLinesAndTheRenown) {
 
 TEST_F(VideoGame, NothingLeavesTheGameBeforeTheEndAndEscapeClosesItAfter) {
   GUI_VideoGame* game = Started();
+  EXPECT_TRUE(GUI_HintHelp::IsHeld()) << "a hint would take the clicks while the clock runs";
   GUI_GetGUI()->HandleKey(kEscape);
   ClickAt((float)game->GetCloseButton()->GetCenterX(), (float)game->GetCloseButton()->GetCenterY());
   EXPECT_EQ(GUI_VideoGame::PTheWindow, game);
@@ -255,6 +257,7 @@ TEST_F(VideoGame, NothingLeavesTheGameBeforeTheEndAndEscapeClosesItAfter) {
   EXPECT_EQ(game->GetScore(), score);
   GUI_GetGUI()->HandleKey(kEscape);
   EXPECT_EQ(GUI_VideoGame::PTheWindow, nullptr);
+  EXPECT_FALSE(GUI_HintHelp::IsHeld());
 }
 
 TEST_F(VideoGame, ANewGameStartsWithAnEmptySky) {

@@ -183,6 +183,33 @@ TEST_F(WebTV, TheStripsUnrollAndStartAgainOnTheSteppedClock) {
   }
 }
 
+// The buttons are see-through: a strip over one runs across its title. Checked where the strips
+// start and again after each of several restarts, against the buttons and the browser's bar.
+TEST_F(WebTV, NoStripLiesOverAWebsiteOrTheBrowsersBar) {
+  SIM_Website::Open(WebTVFixture("sites.csv", kSevenSites).c_str());
+  GUI_SurfWeb::Create();
+  std::vector<RECT> covered;
+  for (GUI_WebsiteButton* site : Sites()) covered.push_back(*site->GetRect());
+  covered.push_back(RECT{0, 0, (int32_t)D3DEngine::W, (int32_t)GUI_SurfWeb::kPageTop});
+  int shown = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (const GUI_WebBinary& strip : GUI_SurfWeb::PTheWindow->GetStrips()) {
+      if (!strip.IsShown()) continue;
+      ++shown;
+      const float left = strip.GetX(), right = left + GUI_WebBinary::kWidth;
+      const float top = strip.GetY() - GUI_WebBinary::kHeight / 2.0f, bottom = top + GUI_WebBinary::kHeight;
+      for (const RECT& r : covered) {
+        EXPECT_FALSE(left < (float)r.right && right > (float)r.left && top < (float)r.bottom && bottom > (float)r.top)
+            << "round " << round << ": a strip at " << left << "," << top << " over " << r.left << "," << r.top << ".."
+            << r.right << "," << r.bottom;
+      }
+    }
+    g_webTVNowMs += 2100;  // past any lifetime: every strip starts again
+    GUI_SurfWeb::PTheWindow->Draw();
+  }
+  EXPECT_GT(shown, 4 * 100) << "the strips still fill the page";
+}
+
 TEST_F(WebTV, WithoutCableACableChannelIsRefusedAndTheRemoteStays) {
   OpenRemote(kChannels);
   const std::vector<GUI_ChannelButton*> channels = Channels();

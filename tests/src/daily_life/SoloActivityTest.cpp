@@ -7,6 +7,7 @@
 
 #include "GDebug.h"
 #include "HeadlessPlayer.h"
+#include "SIM_Asset.h"
 #include "SIM_Attribute.h"
 #include "SIM_Boredom.h"
 #include "SIM_Finances.h"
@@ -95,6 +96,31 @@ TEST_F(SoloGame, BrokenRowsWarnWithFileAndLineAndKeepADefault) {
   SIM_SoloActivityType::LoadTypes("data/simulation/no_such_table.csv");
   EXPECT_TRUE(SIM_SoloActivityType::All.empty());
   EXPECT_NE(Log().find("no_such_table.csv: no solo activities (file missing)"), std::string::npos);
+}
+
+// The game's own table: an evening with the pets wants a cat or a dog (a fish does not keep the
+// player company), and the gym wants its membership.
+TEST_F(SoloGame, PetsAndTheGymAreOfferedOnlyToThoseWhoHaveThem) {
+  SIM_GetVede()->GetNamedValue("_energy", true)->SetValue(1.0f);
+  SIM_GetFinances()->SetCash(5000.0f);
+  SIM_SoloActivityType* pets = SIM_SoloActivityType::GetByName("homewithpets");
+  SIM_SoloActivityType* gym = SIM_SoloActivityType::GetByName("visitgym");
+  ASSERT_NE(pets, nullptr);
+  ASSERT_NE(gym, nullptr);
+  struct Step {
+    const char* bought;
+    bool pets, gym;
+  };
+  for (const Step& step : {Step{nullptr, false, false}, Step{"fish", false, false}, Step{"cat", true, false},
+                           Step{"gym", true, true}}) {
+    if (step.bought) {
+      SIM_Asset* asset = SIM_Asset::GetByName(step.bought);
+      ASSERT_NE(asset, nullptr) << step.bought;
+      asset->Purchase();
+    }
+    EXPECT_EQ(pets->IsAvailable(), step.pets) << (step.bought ? step.bought : "nothing");
+    EXPECT_EQ(gym->IsAvailable(), step.gym) << (step.bought ? step.bought : "nothing");
+  }
 }
 
 TEST_F(SoloGame, AffordableAtExactlyItsPriceAndAlwaysWhenFree) {

@@ -13,6 +13,7 @@
 #include "GUI_Dentist.h"
 #include "GUI_GUI.h"
 #include "GUI_Postit.h"
+#include "GUI_HintHelp.h"
 #include "GUI_Tennis.h"
 #include "Game.h"
 #include "SIM_Finances.h"
@@ -129,6 +130,7 @@ TEST_F(DentistChair, TheTennisRacketStaysOnItsHalfAndTheBallFalls) {
   GUI_Tennis::Create();
   GUI_Tennis* page = GUI_Tennis::PTheWindow;
   ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(GUI_HintHelp::IsHeld()) << "no hint over the rally";
   struct Case {
     float mouseX, mouseY, x, y;
   } cases[] = {{500, 400, 500, 400}, {0, 0, 78, 220}, {1024, 768, 930, 600}, {50, 500, 78, 500}};
@@ -146,6 +148,7 @@ TEST_F(DentistChair, TheTennisRacketStaysOnItsHalfAndTheBallFalls) {
   EXPECT_FLOAT_EQ(page->GetBall()->GetY(), y + 2.0f * 0.2f * GUI_GetGUI()->GetRenderThrottle());
   GUI_Tennis::Close();
   EXPECT_EQ(GUI_Tennis::PTheWindow, nullptr);
+  EXPECT_FALSE(GUI_HintHelp::IsHeld());
 }
 
 }  // namespace

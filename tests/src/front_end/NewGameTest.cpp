@@ -141,6 +141,28 @@ class NewGameScreen : public ::testing::Test {
   GUI_AvatarBuilder* builder = nullptr;
 };
 
+// Every layer of data/ shown on its row, one at a time: its name lies between the row's arrows.
+TEST_F(NewGameScreen, EveryLayerNameFitsBetweenItsRowsArrows) {
+  int checked = 0;
+  for (GUI_LayerPicker* row : builder->GetRows()) {
+    const AVATARLAYER slot = row->GetSlot();
+    GUI_AvatarLayer* worn = GUI_GetAvatar()->GetLayer(slot);
+    for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
+      if (layer->GetType() != slot) continue;
+      GUI_GetAvatar()->SetLayer(slot, layer);
+      D3DEngine::GetRecorder().Clear();
+      row->Draw();
+      const DrawRecord* name = D3DEngine::GetRecorder().FindText(layer->GetGUIName());
+      ASSERT_NE(name, nullptr) << layer->GetGUIName();
+      EXPECT_GE(name->left, (float)row->GetPrevButton()->GetRect()->right) << layer->GetGUIName();
+      EXPECT_LE(name->right, (float)row->GetNextButton()->GetRect()->left) << layer->GetGUIName();
+      ++checked;
+    }
+    GUI_GetAvatar()->SetLayer(slot, worn);
+  }
+  EXPECT_GT(checked, 40);
+}
+
 TEST_F(NewGameScreen, ArrowsWrapAndLiveOnlyOnTheCurrentRow) {
   GUI_LayerPicker* hair = Row(AVATAR_HAIRTOP);
   ASSERT_NE(hair, nullptr);

@@ -176,19 +176,33 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
       "ApplyEffect(relaxation,0.1,0.9,Sofa);PlaySound(data/sounds/x.ogg);ApplyEffect(comfort,0.2,0.9,Sofa)");
   GUI_AssetEffects effects(sofa);
   std::vector<const GUI_AssetEffect*> rows = Rows(effects);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_FLOAT_EQ(effects.GetHeight(), 5.0f * 27.0f);
+  // Under a point the amount shows to a tenth; nothing at all gets no row.
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FLOAT_EQ(effects.GetHeight(), 4.0f * 27.0f);
   struct Expect {
     const char* label;
     const char* amount;
     bool bad;
   };
-  const Expect expected[] = {{"stress", "-5", false},     {"happiness", "+0", false}, {"happiness", "0", false},
-                             {"stress", "-10", false},    {"comfort", "+20", false}};
+  const Expect expected[] = {{"stress", "-5", false}, {"happiness", "+0.4", false}, {"stress", "-10", false},
+                             {"comfort", "+20", false}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->GetLabel(), expected[i].label) << i;
     EXPECT_EQ(rows[i]->GetAmountText(), expected[i].amount) << i;
     EXPECT_EQ(rows[i]->IsBad(), expected[i].bad) << i;
+  }
+  // Every amount, a tenth's too, is written inside its marker's disc (most of the picture, less its
+  // rim), white on its colour.
+  D3DEngine::GetRecorder().Clear();
+  effects.Draw();
+  GetTextEngine()->ProcessTextQueue(-1);
+  for (const GUI_AssetEffect* row : rows) {
+    const DrawRecord* amount = D3DEngine::GetRecorder().FindText(row->GetAmountText());
+    ASSERT_NE(amount, nullptr) << row->GetAmountText();
+    const float centre = (float)row->GetRect()->right - 16.0f;
+    const float half = 0.4f * (GUI_AssetEffects::EFFECTICONHEIGHT + 4.0f) + 1.0f;  // a pixel of centring
+    EXPECT_GE(amount->left, centre - half) << row->GetAmountText();
+    EXPECT_LE(amount->right, centre + half) << row->GetAmountText();
   }
 
   // A rise of stress is bad news.
@@ -200,7 +214,7 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
 
   // The dialog grows by the list and places it above its buttons.
   GUI_AssetDetails::Create(sofa);
-  EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetHeight(), 260.0f + 5.0f * 27.0f);
+  EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetHeight(), 260.0f + 4.0f * 27.0f);
   EXPECT_EQ(GUI_AssetDetails::PTheWindow->GetEffects()->GetRect()->bottom,
             GUI_AssetDetails::PTheWindow->GetRect()->bottom - 75);
 }

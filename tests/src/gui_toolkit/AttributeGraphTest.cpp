@@ -1,5 +1,8 @@
 // The attribute window beside its row and the full-screen attribute graph: averaging of the
 // history, spacing of the points, which lines show.
+#include <algorithm>
+#include <utility>
+
 #include "GTranslation.h"
 #include "GUI_Attribute.h"
 #include "GUI_AttributeGraph.h"
@@ -87,6 +90,26 @@ TEST_F(GuiTest, AttributeGraphShowsOnlyHappinessAtFirstAndSpacesShortHistories) 
   EXPECT_FLOAT_EQ(dots[0].GetCenterY(), 602.0f - 478.0f * 0.5f);
   EXPECT_FLOAT_EQ(dots[1].GetCenterY(), 124.0f);
   ASSERT_EQ(lines[0]->GetSegments().size(), 1u);
+
+  // Over the skyline an unselected toggle still reads: its tile hides most of the picture behind
+  // it and its name is a dark grey, paler than a selected one's black.
+  auto looks = [&](GUI_AttributeGraphButton* toggle) {
+    D3DEngine::GetRecorder().Clear();
+    toggle->Draw();
+    GetTextEngine()->ProcessTextQueue(-1);
+    const DrawRecorder& rec = D3DEngine::GetRecorder();
+    const DrawRecord* name = rec.FindText(toggle == toggles[0] ? happiness->GetGUIName() : stress->GetGUIName());
+    int tile = 0;
+    for (const DrawRecord& r : rec.Entries())
+      if (r.kind == DrawKind::Quad && r.Width() < 40.0f) tile = std::max(tile, r.a());
+    return std::pair<int, int>{name ? name->a() : 0, tile};
+  };
+  const auto [onText, onTile] = looks(toggles[0]);
+  const auto [offText, offTile] = looks(toggles[1]);
+  EXPECT_GT(onText, offText);
+  EXPECT_GE(offText, 160);
+  EXPECT_GE(offTile, 200);
+  EXPECT_EQ(onTile, 255);
 
   // A toggle shows its line; the continue button closes the graph.
   EXPECT_TRUE(ClickAt(toggles[1]->GetCenterX(), toggles[1]->GetCenterY()));

@@ -93,6 +93,15 @@ TEST(ChangeNotifier, WhatAChangeShows) {
   }
 }
 
+// How a list of effects writes an amount in points: never "0" or "+0" for something that moves.
+TEST(ChangeNotifier, AnEffectUnderAPointShowsToATenthAndNothingShowsNothing) {
+  const std::pair<float, const char*> cases[] = {
+      {3.0f, "+3"}, {-12.5f, "-12"}, {28.999998f, "+29"}, {1.7f, "+1"}, {0.5f, "+0.5"},
+      {-0.5f, "-0.5"}, {0.96f, "+1.0"},  {-0.04f, ""},        {0.0f, ""},
+  };
+  for (const auto& [points, text] : cases) EXPECT_EQ(GUI_ChangeNotifier::PointsText(points), text) << points;
+}
+
 TEST_F(GuiTest, ZeroChangeKeepsAShowingMarkerAndItsFade) {
   GUI_ChangeNotifier marker;
   marker.Initialise(0.2f, 100.0f, 100.0f, true);

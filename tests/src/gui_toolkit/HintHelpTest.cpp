@@ -81,15 +81,39 @@ TEST_F(HintTest, TheCloseButtonTakesItsClickBeforeTheFirstFrame) {
   EXPECT_FALSE(GUI_HintHelp::IsActive());
 }
 
-TEST_F(HintTest, TwoHintsAtOnceAreBothOpenAndTheFirstGetsTheClick) {
+// Two hints never show at once (the lower one's text would show through the upper), and none
+// opens while a game against the clock holds them back: each waits its turn, once.
+TEST_F(HintTest, ALaterHintWaitsForTheOneUpAndAGameAgainstTheClockHoldsThemBack) {
   GUI_HintHelp::Launch("ill");
   GUI_HintHelp::Launch("ill_stress");
-  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 2u);
+  GUI_HintHelp::Launch("ill_stress");
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
   GUI_HintHelp* first = GUI_HintHelp::AllWindows.front();
-  EXPECT_EQ(GUI_GetWindowManager()->GetModals().size(), 2u);
-  MoveMouse(first->GetCenterX(), first->GetCenterY());
-  EXPECT_TRUE(GUI_HintHelp::CheckClickAll());
-  EXPECT_EQ(GUI_GetWindowManager()->GetWindows().back(), first);  // raised by the click
+  EXPECT_EQ(first->GetHint()->key, "ill");
+  EXPECT_EQ(GUI_HintHelp::GetPending().size(), 1u);
+  GUI_HintHelp::ShowPending();
+  EXPECT_EQ(GUI_HintHelp::AllWindows.size(), 1u) << "not while the first is up";
+  first->Draw();  // lays out its close button
+  GUI_CloseButton* close = nullptr;
+  for (GUI_ButtonBase* b : first->GetButtons()) close = dynamic_cast<GUI_CloseButton*>(b);
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(ClickAt(close->GetCenterX(), close->GetCenterY()));
+  EXPECT_FALSE(GUI_HintHelp::IsActive());
+  GUI_HintHelp::ShowPending();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "ill_stress");
+  EXPECT_TRUE(GUI_HintHelp::GetPending().empty());
+  GUI_GetWindowManager()->CloseAll();
+
+  {
+    GUI_HintHelp::Hold game;
+    GUI_HintHelp::Launch("weekend");
+    GUI_HintHelp::ShowPending();
+    EXPECT_FALSE(GUI_HintHelp::IsActive());
+  }
+  GUI_HintHelp::ShowPending();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "weekend");
 }
 
 TEST_F(HintTest, UnknownKeysAndAnUnwritableFolderAreReported) {
@@ -116,9 +140,10 @@ TEST_F(HintTest, ASeenFlagIsReadAsANumberNeverAsAFormat) {
   GUI_HintHelp::Launch("weekend");  // not a number: not seen
   GUI_HintHelp::Launch("workday");  // any number but 0: seen
   GUI_HintHelp::Launch("ill");
-  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 2u);
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
   EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "weekend");
-  EXPECT_EQ(GUI_HintHelp::AllWindows.back()->GetHint()->key, "ill");
+  ASSERT_EQ(GUI_HintHelp::GetPending().size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::GetPending().front()->key, "ill");
 }
 
 TEST_F(HintTest, TheTableHoldsKeyTextXAndYAfterTheMark) {

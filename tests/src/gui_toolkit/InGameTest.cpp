@@ -24,6 +24,7 @@
 #include "GUI_HelpWindow.h"
 #include "GUI_HintHelp.h"
 #include "GUI_JobInstanceDetails.h"
+#include "GUI_Postit.h"
 #include "GUI_IconButton.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_SoloActivityChooser.h"
@@ -289,6 +290,27 @@ TEST_F(InGame, TheFrameDrawsTheSceneUnderTheWindowsAndTheCursorLast) {
   EXPECT_EQ(panelButtons, 1);  // only the page's own button
   EXPECT_TRUE(IsTexture(D3DEngine::GetRecorder().Entries().back(), "cursor.dds"))
       << D3DEngine::GetRecorder().Entries().back().Describe();
+}
+
+// A note stuck on the scene lies over the panels but under a dialog opened over it, whose title
+// it would otherwise hide.
+TEST_F(InGame, ANoteLiesOverThePanelButUnderADialog) {
+  Sim()->SetMode(SIM_SIM::TURNMODE_EVENING);
+  ASSERT_NE(GUI_Postit::Create("Evening class tonight!", GUI_Postit::TYPE_EVENINGCLASS), nullptr);
+  GUI_SoloActivityChooser::Create();
+  ASSERT_NE(GUI_SoloActivityChooser::PTheWindow, nullptr);
+  D3DEngine::GetRecorder().Clear();
+  Frame();
+  const int note = IndexOfTexture("postit.dds");
+  const int buttons = IndexOfTexture("bigbuttons.dds");
+  const std::string title = GUI_SoloActivityChooser::PTheWindow->GetTitle();
+  const int chooser = IndexOf([&](const DrawRecord& r) { return r.kind == DrawKind::Text && r.text == title; });
+  ASSERT_NE(note, -1);
+  ASSERT_NE(chooser, -1);
+  EXPECT_GT(note, buttons);
+  EXPECT_LT(note, chooser);
+  GUI_Postit::Close();
+  GUI_SoloActivityChooser::Close();
 }
 
 TEST_F(InGame, KeysGoToTheInputHandlerFirstAndOnlyItsOwnerRemovesIt) {

@@ -527,6 +527,9 @@ TEST_F(SocialScreens, ACharacterRowNamesWhatTheTraitMovesWithItsSignAndShare) {
       {"optimism,-0.02,0", 1.0f, SIM_Attribute::GetAttribute("optimism")->GetGUIName(), -0.02f, "-2"},
       {"happiness,0.03,0", 1.0f / 3.0f, SIM_Attribute::GetAttribute("happiness")->GetGUIName(), 0.03f, "+1"},
       {"vorla,0.05,0", 0.5f, GTranslation::GetString("CHARACTERTYPE_VORLA"), 0.05f, "+2"},
+      // Under a point: to a tenth, never "+0".
+      {"happiness,0.03,0", 0.1f, SIM_Attribute::GetAttribute("happiness")->GetGUIName(), 0.03f, "+0.3"},
+      {"optimism,-0.004,0", 1.0f, SIM_Attribute::GetAttribute("optimism")->GetGUIName(), -0.004f, "-0.4"},
       // A skill is no attribute: the row shows its name instead of failing.
       {"persuasion,0.02,0", 1.0f, GTranslation::GetString("nv_persuasion"), 0.02f, "+2"},
   };

@@ -118,14 +118,17 @@ solo_previous="45 262"
 # --- Hints: the red ring of a hint window's close button (its white cross is 7 to the right).
 # The first work day's and most others' (632, 142), one raised above a dialog (632, 52), one a row
 # lower (632, 162), the one beside the solo chooser (790, 181), the evening report's (890, 182),
-# one beside a dialog at the left (830, 182), a new acquaintance's message (683, 315), the
-# calendar's first entry's (710, 162).
+# one beside a dialog at the left (830, 182), the film chooser's above it (830, 62), the school
+# picker's and the class list's below their titles (830, 272), a new acquaintance's message
+# (683, 315), the calendar's first entry's (710, 162).
 hint_ring="632 142"
 hint_raised_ring="632 52"
 hint_lower_ring="632 162"
 hint_solo_ring="790 181"
 hint_report_ring="890 182"
 hint_beside_ring="830 182"
+hint_above_ring="830 62"
+hint_picker_ring="830 272"
 hint_chooser_ring="790 182"
 hint_message_ring="683 315"
 hint_calendar_ring="710 162"

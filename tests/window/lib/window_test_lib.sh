@@ -603,6 +603,7 @@ day_to_evening() {
   for _ in $(seq 6); do
     wait_until "the page's button or the evening" on_screen page_button_or_evening || return 1
     evening_panel && return 0
+    close_hint "$hint_raised_ring" || return 1
     close_hint || return 1
     before=$(grep -c -- '^Day page: ' "$log")
     click "$page_button"

@@ -55,6 +55,10 @@ class Body:
         x1 = CX + side * (self.shoulder + 10)
         return (x0, 182), (x1, 306)
 
+    def half_width(self, y):
+        """Half the torso's width at a height between the waist and the hips."""
+        return self.waist + (self.hip - self.waist) * (y - self.waist_y) / (self.hip_y - self.waist_y)
+
     def torso(self, top=None, bottom=None):
         t = self.shoulder_y if top is None else top
         b = self.hip_y if bottom is None else bottom
@@ -151,9 +155,14 @@ def skin_svg(female, tone, mood):
         p0, _ = b.arm(side)
         out.append(f'<circle cx="{p0[0]}" cy="{p0[1] - 2}" r="12" fill="{fill}"/>')
     # Plain underclothes: never seen under the clothes layers, there for a figure undressed by a mod.
+    # They keep inside the torso's outline, which narrows to the waist: square corners out to the
+    # hips showed past the edge of a top and the waistband of jeans.
     under = "#e9e9f2"
-    out.append(shape(f"M{CX - b.hip} {b.hip_y - 22} L{CX + b.hip} {b.hip_y - 22} L{CX + b.hip} {b.hip_y + 14} "
-                     f"L{CX} {b.hip_y + 6} L{CX - b.hip} {b.hip_y + 14} Z", under, "#9a9aa8", 2))
+    top = b.hip_y - 22
+    upper = b.half_width(top) - 2
+    lower = b.hip - 3
+    out.append(shape(f"M{CX - upper:g} {top} L{CX + upper:g} {top} L{CX + lower} {b.hip_y} L{CX + lower} {b.hip_y + 14} "
+                     f"L{CX} {b.hip_y + 6} L{CX - lower} {b.hip_y + 14} L{CX - lower} {b.hip_y} Z", under, "#9a9aa8", 2))
     out.append(f'<rect x="{CX - 13}" y="136" width="26" height="40" rx="6" fill="{fill}" stroke="{line}" '
                f'stroke-width="2.5"/>')
     out.append(f'<path d="M{CX - 13} 150 Q{CX} 160 {CX + 13} 150" fill="none" stroke="{shade}" stroke-width="3"/>')
