@@ -131,10 +131,11 @@ hint_message_ring="683 315"
 hint_calendar_ring="710 162"
 
 # --- The phone: its screen in the top right corner; the inbox's title bar when risen, a place of
-# its pale list below the rows the tests fill, and its rows (the first at y 305, 32 apart).
+# its pale list right of the rows and above the skills panel, and its rows (the first at y 305, 32
+# apart).
 phone_screen="971 58"
 inbox_title="200 270"
-inbox_list="160 600"
+inbox_list="274 450"
 inbox_rows="150 305 32"
 
 # --- The friend column round the figure (evening_out_lib.sh): N friends from 35N - 25 above the
