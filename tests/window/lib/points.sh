@@ -326,8 +326,9 @@ tutorial_next_x=647
 # --- Boxes the scripts watch for a change or for stillness.
 whole_screen="1024x768+0+0"
 above_panel_box="1024x600+0+0"
-# A diary sheet's writing (the intro's, a page's); the new-game screen's name fields.
-sheet_text_box="500x500+100+150"
+# A diary sheet's writing (the intro's, a page's), inside the sheet's edge (rain and snow fall
+# beside it); the new-game screen's name fields.
+sheet_text_box="380x495+100+150"
 new_game_names_box="400x560+0+100"
 # A dialog in the middle of the screen (400 x 300, and the larger 450 x 300 of the evening schools).
 middle_dialog_box="400x300+312+234"
