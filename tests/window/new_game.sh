@@ -24,10 +24,7 @@ find_log || { fail "no debug log"; finish; }
 park() { point "$rest_new_game"; }
 # blue_pixels GEOMETRY: how many pixels of the last screenshot inside GEOMETRY (WxH+X+Y) are a
 # strong pure blue, as a tinted coat is; nothing else on these screens is.
-blue_pixels() {
-  convert "$last_shot" -crop "$1" +repage -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 && $3 < 50 && $4 < 50 && $5 > 120 { n++ } END { print n + 0 }'
-}
+blue_pixels() { probe count "$last_shot" "$1" blue && echo "$probe_reply"; }
 enough_blue() { [ "$(blue_pixels "$1")" -gt 400 ]; }
 # The intro: a diary sheet on the left, and no day page opened yet.
 intro_page_shown() { intro_shown && ! log_has 0 '^Day page: '; }

@@ -31,9 +31,7 @@ save_menu_shown() {
 # A morning's diary page: the sheet and the dark big button at the bottom right.
 morning_page() { sheet_at "$page_sheet" && day_page_button; }
 # red_in GEOMETRY: how many pixels of the last screenshot inside WxH+X+Y are a clear red.
-red_in() {
-  convert "$last_shot" -crop "$1" +repage -fx '(r>0.4&&g<0.25&&b<0.25)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:
-}
+red_in() { probe count "$last_shot" "$1" red && echo "$probe_reply"; }
 mornings() { grep -c -- '^Day page: waking up' "$log"; }
 open_menu() {  # open_menu BUTTON CHECK WHAT
   click "$1"

@@ -34,9 +34,7 @@ find_log || { fail "no debug log"; finish; }
 
 # The sky's colour above the town, right of the calendar and left of the attribute panel: "r g b"
 # of a small box's mean.
-sky_top() {
-  convert "$last_shot" -crop "$game_sky_box" +repage -scale 1x1\! -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:
-}
+sky_top() { probe mean "$last_shot" "$game_sky_box" && echo "$probe_reply"; }
 grey() {
   local r g b
   read -r r g b <<<"$(sky_top)"
@@ -48,9 +46,7 @@ dark() {
   [ $((r + g + b)) -lt 200 ]
 }
 # light_specks X Y W H: how many pixels of the box are near white (flakes, splashes, drops).
-light_specks() {
-  convert "$last_shot" -crop "$3x$4+$1+$2" +repage -colorspace gray -threshold 85% -format "%[fx:int(mean*w*h)]" info:
-}
+light_specks() { probe count "$last_shot" "$3x$4+$1+$2" light && echo "$probe_reply"; }
 # second_morning: a new game's first evening, always clear (the first night draws the weather),
 # played to its night and slept through; the second morning's page is up, its writing done.
 second_morning() {
@@ -73,8 +69,8 @@ shot rain-evening
 evening_shot=$(keep)
 grey || fail "the rainy evening's sky is not grey: $(sky_top)"
 # The mess: brown stains and paw prints over the town, which a clean home's sky never shows.
-stains=$(convert "$last_shot" -crop "$town_left_box" +repage -fx "(r>g*1.15 && g>b*1.05 && r>0.25 && r<0.8) ? 1 : 0" \
-  -format "%[fx:int(mean*w*h)]" info:)
+probe count "$last_shot" "$town_left_box" brownish
+stains=$probe_reply
 [ "$stains" -gt 500 ] || fail "no mess over the town of a dirty home ($stains brownish pixels)"
 [ "$(light_specks 0 0 1024 500)" -gt 50 ] || fail "no rain drawn over the evening"
 

@@ -16,7 +16,6 @@ set -u
 
 shots=/tmp/vorla2-tutorial
 pass_message="main menu, tutorial's first window, a refused button, Next one step, Escape to the menu"
-extra_tools=compare
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 window_test_start "$@"
 find_log || { fail "no debug log"; finish; }
@@ -27,9 +26,7 @@ find_log || { fail "no debug log"; finish; }
 # slow frame a click and the move after it arrive together and the click lands where it rests.
 park() { point "$rest_sheet"; }
 # changed A B: how many pixels differ noticeably between two screenshots.
-changed() {
-  compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
-}
+changed() { probe differ "$1" "$2" "$whole_screen" && echo "$probe_reply"; }
 steps() { grep -c -- '^Tutorial step ' "$log"; }
 # next_button: "y" of the middle of the open tutorial window's Next button in the last screenshot,
 # or nothing. Every tutorial window of these steps is 450 wide with its right edge at x 737, and

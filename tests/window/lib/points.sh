@@ -134,10 +134,11 @@ hint_message_ring="683 315"
 hint_calendar_ring="710 162"
 
 # --- The phone: its screen in the top right corner; the inbox's title bar when risen, a place of
-# its pale list below the rows the tests fill, and its rows (the first at y 305, 32 apart).
+# its pale list right of the rows and above the skills panel, and its rows (the first at y 305, 32
+# apart).
 phone_screen="971 58"
 inbox_title="200 270"
-inbox_list="160 600"
+inbox_list="274 450"
 inbox_rows="150 305 32"
 
 # --- The friend column round the figure (evening_out_lib.sh): N friends from 35N - 25 above the
@@ -328,8 +329,9 @@ tutorial_next_x=647
 # --- Boxes the scripts watch for a change or for stillness.
 whole_screen="1024x768+0+0"
 above_panel_box="1024x600+0+0"
-# A diary sheet's writing (the intro's, a page's); the new-game screen's name fields.
-sheet_text_box="500x500+100+150"
+# A diary sheet's writing (the intro's, a page's), inside the sheet's edge (rain and snow fall
+# beside it); the new-game screen's name fields.
+sheet_text_box="380x495+100+150"
 new_game_names_box="400x560+0+100"
 # A dialog in the middle of the screen (400 x 300, and the larger 450 x 300 of the evening schools).
 middle_dialog_box="400x300+312+234"

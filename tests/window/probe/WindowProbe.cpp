@@ -9,6 +9,11 @@
 //   differ FILE REF GEOMETRY  how many pixels inside GEOMETRY (WxH+X+Y) differ noticeably (by
 //                             more than 8% of the full range, as the channels' root mean square)
 //                             between the two pictures: "N"
+//   mean FILE GEOMETRY        the mean colour inside GEOMETRY: "R G B" (0..255, rounded down)
+//   count FILE GEOMETRY KIND  how many pixels inside GEOMETRY are of a kind: "N"; the kinds are
+//                             light (brighter than 85% as grey: snowflakes, raindrops),
+//                             brownish (red over green over blue, neither dark nor pale: stains),
+//                             blue (a strong pure blue: a tinted coat) and red (a clear red)
 //   copy FILE OUT             the picture written to OUT (binary PPM), and known by that name
 //                             from now on, whatever OUT held before: "ok"
 //   png FILE OUT              the picture written to OUT as a PNG: "ok"
@@ -29,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -241,6 +247,25 @@ long Differing(const Picture& a, const Picture& b, int w, int h, int x0, int y0)
   return count;
 }
 
+// The box inside the picture, or false when none of it is.
+bool Clip(const Picture& picture, const std::string& geometry, int* x0, int* y0, int* right, int* bottom) {
+  int w = 0, h = 0;
+  if (!ParseGeometry(geometry, &w, &h, x0, y0)) return false;
+  *right = std::min(*x0 + w, picture.width);
+  *bottom = std::min(*y0 + h, picture.height);
+  return *x0 < *right && *y0 < *bottom;
+}
+
+bool OfKind(const std::string& kind, const unsigned char* p) {
+  const double r = p[0] / 255.0, g = p[1] / 255.0, b = p[2] / 255.0;
+  if (kind == "light") return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.85;
+  if (kind == "blue") return p[0] < 50 && p[1] < 50 && p[2] > 120;
+  if (kind == "red") return r > 0.4 && g < 0.25 && b < 0.25;
+  return r > g * 1.15 && g > b * 1.05 && r > 0.25 && r < 0.8;  // brownish
+}
+
+const char* const kKinds[] = {"light", "brownish", "blue", "red"};
+
 // The last few pictures, by the files they were written to or read from: a script asks several
 // questions of one picture and compares it with one or two kept earlier.
 class Pictures {
@@ -303,6 +328,25 @@ std::string Answer(Display* display, SharedImage* shared, Pictures* pictures, co
     const Picture* other = pictures->Get(reference);
     if (!other) return "error: no PPM picture in " + reference;
     return std::to_string(Differing(kept, *other, w, h, x, y));
+  }
+  if (command == "mean" || command == "count") {
+    std::string geometry, kind;
+    in >> geometry >> kind;
+    int x0 = 0, y0 = 0, right = 0, bottom = 0;
+    if (!Clip(*picture, geometry, &x0, &y0, &right, &bottom)) return "error: not a box of the picture: " + geometry;
+    if (command == "count" && std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
+      return "error: no such kind: " + kind;
+    long sums[3] = {0, 0, 0}, count = 0;
+    for (int y = y0; y < bottom; ++y) {
+      for (int x = x0; x < right; ++x) {
+        const unsigned char* p = picture->At(x, y);
+        for (int c = 0; c < 3; ++c) sums[c] += p[c];
+        if (command == "count" && OfKind(kind, p)) ++count;
+      }
+    }
+    if (command == "count") return std::to_string(count);
+    const long n = static_cast<long>(right - x0) * (bottom - y0);
+    return std::to_string(sums[0] / n) + " " + std::to_string(sums[1] / n) + " " + std::to_string(sums[2] / n);
   }
   if (command == "copy") {
     std::string out;
