@@ -149,8 +149,7 @@ void HOOK_EveningClassType::LoadFromText(const std::string& text, const char* or
 bool HOOK_EveningClassType::Load(const std::string& row, const std::string& origin, bool mod) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   const std::string category = csv.GetNextString();
   const std::string name = csv.GetNextString();
   if (name.empty()) {

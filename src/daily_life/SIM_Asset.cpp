@@ -162,8 +162,7 @@ int SIM_Asset::CountOwned() {
 
 void SIM_Asset::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
-  m_csv.Initialise(row, ',', origin);
-  m_csv.GetNextToken();  // the row marker
+  m_csv.StartRow(row, origin);
   m_csv.GetNextToken();  // the class key, read by the factory
   m_name = m_csv.GetNextString();
   SetSource(m_name);

@@ -70,8 +70,7 @@ void SIM_CommuteMethod::Close() {
 
 void SIM_CommuteMethod::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_name = csv.GetNextString();
   m_guiName = csv.GetNextString();
   m_description = csv.GetNextString();

@@ -99,8 +99,7 @@ void SIM_Movie::Close() {
 bool SIM_Movie::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_guid = csv.GetNextInt();
   m_guiName = csv.GetNextString();
   m_description = csv.GetNextString();

@@ -137,8 +137,7 @@ void SIM_Restaurant::Close() {
 
 void SIM_Restaurant::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_eventTypeName = csv.GetNextString();
   m_languageValueName = csv.GetNextString();
   m_unused = csv.GetNextString();

@@ -51,8 +51,7 @@ void SIM_RestaurantOption::Close() {
 void SIM_RestaurantOption::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_menuName = csv.GetNextString();
   SetSource(m_menuName);
   m_guiName = csv.GetNextString();

@@ -93,8 +93,7 @@ void SIM_SoloActivityType::LoadTypesFromText(const std::string& text, const char
 bool SIM_SoloActivityType::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_instanceKind = csv.GetNextString();
   SetName(csv.GetNextString());
   if (m_name.empty()) {

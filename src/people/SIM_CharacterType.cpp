@@ -48,8 +48,7 @@ void SIM_CharacterType::Open(const char* file) {
   for (size_t i = 0; i < table.size(); ++i) {
     const std::string origin = table.Origin(i);
     CSV csv;
-    csv.Initialise(table[i], ',', origin);
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], origin);
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
     std::string description = csv.GetNextString();

@@ -27,8 +27,7 @@ void SIM_HiddenAttribute::Open(const char* file) {
   for (size_t i = 0; i < table.size(); ++i) {
     const std::string origin = table.Origin(i);
     CSV csv;
-    csv.Initialise(table[i], ',', origin);
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], origin);
     std::string name = csv.GetNextString();
     float chance = people::TableFloat(csv.GetNextToken(), origin, "chance");
     std::string excluded = csv.Finished() ? std::string() : csv.GetNextString();

@@ -49,8 +49,7 @@ void SIM_InterestType::Open(const char* file) {
   CSpreadsheet table(file);
   for (size_t i = 0; i < table.size(); ++i) {
     CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], table.Origin(i));
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
     float worth = people::TableFloat(csv.GetNextToken(), table.Origin(i), "chemistry worth");

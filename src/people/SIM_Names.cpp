@@ -46,8 +46,7 @@ void SIM_Names::LoadNames(const char* file, std::list<SIM_Name*>& list) {
   CSpreadsheet table(file);
   for (size_t i = 0; i < table.size(); ++i) {
     CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], table.Origin(i));
     std::string name = csv.GetNextString();
     if (name.empty()) {
       std::string text = GFormat("%s: row without a name", table.Origin(i).c_str());

@@ -90,8 +90,7 @@ void SIM_SocialiseType::LoadTypesFromText(const std::string& text, const char* o
 bool SIM_SocialiseType::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_processFunction = csv.GetNextString();
   SetName(csv.GetNextString());
   if (m_name.empty()) {

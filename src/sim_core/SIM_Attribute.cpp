@@ -108,8 +108,7 @@ SIM_Attribute::~SIM_Attribute() {
 
 void SIM_Attribute::Load(const char* row, const char* origin) {
   CSV csv;
-  csv.Initialise(row ? row : "", ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row ? row : "", origin ? origin : "");
   m_name = csv.GetNextString();
   m_guiName = csv.GetNextString();
   m_oppositeName = csv.GetNextString();

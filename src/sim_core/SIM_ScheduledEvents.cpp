@@ -117,8 +117,7 @@ void SIM_SpecialEvent::Close() {
 
 void SIM_SpecialEvent::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   SetName(csv.GetNextString());
   SetGUIName(csv.GetNextString());
   m_inviteText = csv.GetNextString();

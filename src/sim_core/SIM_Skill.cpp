@@ -67,8 +67,7 @@ void SIM_SkillConfig::Open(const char* file) {
   }
   for (size_t i = 0; i < table.size(); ++i) {
     CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], table.Origin(i));
     std::string name = csv.GetNextString();
     float rate = csv.GetNextFloat();
     if (name.empty()) {
