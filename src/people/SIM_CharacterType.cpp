@@ -45,10 +45,7 @@ void SIM_CharacterType::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
   float total = 0.0f;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const std::string origin = table.Origin(i);
-    CSV csv;
-    csv.StartRow(table[i], origin);
+  table.ForEachRow([&total](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
     std::string description = csv.GetNextString();
@@ -59,13 +56,13 @@ void SIM_CharacterType::Open(const char* file) {
     if (name.empty()) {
       std::string text = GFormat("%s: character type without a name", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     SIM_CharacterType* type = new SIM_CharacterType(name, guiName, description, description2, frequency, positive);
     type->SetEffect(effect);
     if (!csv.Finished()) type->SetOpposite(csv.GetNextString());
     total += frequency > 0.0f ? frequency : 0.0f;
-  }
+  });
   if (All.empty()) {
     std::string text = GFormat("%s: no character types; people get none", file);
     GWarnOnce(text, text.c_str(), __FILE__, __LINE__);

@@ -24,20 +24,17 @@ SIM_HiddenAttribute::~SIM_HiddenAttribute() { All.remove(this); }
 void SIM_HiddenAttribute::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
-  for (size_t i = 0; i < table.size(); ++i) {
-    const std::string origin = table.Origin(i);
-    CSV csv;
-    csv.StartRow(table[i], origin);
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     float chance = people::TableFloat(csv.GetNextToken(), origin, "chance");
     std::string excluded = csv.Finished() ? std::string() : csv.GetNextString();
     if (name.empty()) {
       std::string text = GFormat("%s: hidden trait without a name", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     new SIM_HiddenAttribute(name, chance, excluded);
-  }
+  });
   if (All.empty()) {
     // The table is asked for again at every new person: said once.
     std::string text = GFormat("%s: no hidden traits; people get none", file);

@@ -47,23 +47,21 @@ SIM_InterestType::TYPE SIM_InterestType::StrToType(const std::string& text) {
 void SIM_InterestType::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
-  for (size_t i = 0; i < table.size(); ++i) {
-    CSV csv;
-    csv.StartRow(table[i], table.Origin(i));
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
-    float worth = people::TableFloat(csv.GetNextToken(), table.Origin(i), "chemistry worth");
+    float worth = people::TableFloat(csv.GetNextToken(), origin, "chemistry worth");
     std::string culture = csv.GetNextString();
     std::string intelligence = csv.GetNextString();
     std::string category = csv.GetNextString();
     if (name.empty()) {
-      std::string text = GFormat("Interest row without a name in %s", table.Origin(i).c_str());
+      std::string text = GFormat("Interest row without a name in %s", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     if (category.empty()) category = "#";
     new SIM_InterestType(name, guiName, worth, StrToType(culture), StrToType(intelligence), category);
-  }
+  });
   if (All.empty()) {
     std::string text = GFormat("No interest types in %s", file);
     GWarnOnce(text, text.c_str(), __FILE__, __LINE__);

@@ -65,18 +65,16 @@ void SIM_SkillConfig::Open(const char* file) {
     GErrorOnce(text, text.c_str(), __FILE__, __LINE__);
     return;
   }
-  for (size_t i = 0; i < table.size(); ++i) {
-    CSV csv;
-    csv.StartRow(table[i], table.Origin(i));
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     float rate = csv.GetNextFloat();
     if (name.empty()) {
-      std::string text = GFormat("Skill row without a name in %s", table.Origin(i).c_str());
+      std::string text = GFormat("Skill row without a name in %s", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     new SIM_SkillConfig(name, rate);
-  }
+  });
 }
 
 void SIM_SkillConfig::Close() {
