@@ -6,6 +6,7 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GTranslation.h"
@@ -124,7 +125,7 @@ void HOOK_EveningClassType::DropUnreachable() {
 }
 
 void HOOK_EveningClassType::Close() {
-  while (!AllClasses.empty()) delete AllClasses.front();
+  DeleteAll(AllClasses);
 }
 
 void HOOK_EveningClassType::LoadFromCSV(const char* path, bool mod) {

@@ -5,6 +5,7 @@
 
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -114,7 +115,7 @@ void SIM_Asset::Open(const char* file) {
 }
 
 void SIM_Asset::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_Asset* SIM_Asset::Create(const std::string& classKey) {

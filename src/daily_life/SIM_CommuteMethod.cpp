@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "SIM_Finances.h"
@@ -64,7 +65,7 @@ void SIM_CommuteMethod::Open(const char* file) {
 }
 
 void SIM_CommuteMethod::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
   CurrentIt = All.end();
 }
 

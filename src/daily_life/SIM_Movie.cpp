@@ -7,6 +7,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -90,8 +91,8 @@ void SIM_Movie::Open(const char* file) {
 void SIM_Movie::Close() {
   // The gossip names the films: it goes with them.
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_MOVIE);
-  while (!LoadList.empty()) delete LoadList.front();
-  while (!Movies.empty()) delete Movies.front();
+  DeleteAll(LoadList);
+  DeleteAll(Movies);
   CurrentMovieIt = Movies.end();
   CurrentlyShowing.fill(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "CSpreadsheet.h"
 #include "D3DTypes.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -131,7 +132,7 @@ void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
 void SIM_Restaurant::Close() {
   // The gossip names the restaurants: it goes with them.
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_RESTAURANT);
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
   BOpened = false;
 }
 

@@ -6,6 +6,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -63,7 +64,7 @@ void SIM_SoloActivityType::Open() {
 }
 
 void SIM_SoloActivityType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_SoloActivityType::LoadTypes(const char* file) {

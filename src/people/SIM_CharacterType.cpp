@@ -6,6 +6,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -73,7 +74,7 @@ void SIM_CharacterType::Open(const char* file) {
 }
 
 void SIM_CharacterType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_CharacterType::SetEffect(const std::string& field) {

@@ -3,6 +3,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_TableNumber.h"
@@ -43,7 +44,7 @@ void SIM_HiddenAttribute::Open(const char* file) {
 }
 
 void SIM_HiddenAttribute::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_HiddenAttribute::Choose(std::vector<std::string>* names) {

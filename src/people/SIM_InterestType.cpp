@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_GlobalVariable.h"
@@ -69,7 +70,7 @@ void SIM_InterestType::Open(const char* file) {
 }
 
 void SIM_InterestType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_InterestType* SIM_InterestType::GetType(const std::string& name) {

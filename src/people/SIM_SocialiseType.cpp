@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -60,7 +61,7 @@ void SIM_SocialiseType::Open() {
 void SIM_SocialiseType::Close() {
   // What the town says about this week's venues is about these very types: it goes with them.
   if (!All.empty()) SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_SOCIALTYPE);
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_SocialiseType::LoadTypes(const char* file) {

@@ -5,6 +5,7 @@
 
 #include "CSV.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_Attribute.h"
 #include "GUI_ChangeNotifier.h"
@@ -280,5 +281,5 @@ void SIM_Attribute::NextDayAll() {
 }
 
 void SIM_Attribute::Clear() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }

@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 
@@ -38,7 +39,7 @@ void SIM_Skill::NextDayAll() {
 }
 
 void SIM_Skill::Clear() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
@@ -78,7 +79,7 @@ void SIM_SkillConfig::Open(const char* file) {
 }
 
 void SIM_SkillConfig::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 float SIM_SkillConfig::GetDegradeRate(const std::string& name) {
