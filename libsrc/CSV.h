@@ -52,6 +52,11 @@ class CSV {
   void Initialise(const std::string& line, char separator, const std::string& origin) {
     Initialise(line.c_str(), separator, origin.c_str());
   }
+  // A row of a table: the line split at commas, its first field (the row marker) read already.
+  void StartRow(const std::string& row, const std::string& origin) {
+    Initialise(row, ',', origin);
+    GetNextToken();
+  }
   const char* GetNextToken();  // valid until the next call; "" past the last field
   std::string GetNextString();  // the token without trailing spaces, CRs and LFs
   int GetNextInt();             // non-numeric text gives 0

@@ -6,6 +6,7 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GTranslation.h"
@@ -124,7 +125,7 @@ void HOOK_EveningClassType::DropUnreachable() {
 }
 
 void HOOK_EveningClassType::Close() {
-  while (!AllClasses.empty()) delete AllClasses.front();
+  DeleteAll(AllClasses);
 }
 
 void HOOK_EveningClassType::LoadFromCSV(const char* path, bool mod) {
@@ -149,8 +150,7 @@ void HOOK_EveningClassType::LoadFromText(const std::string& text, const char* or
 bool HOOK_EveningClassType::Load(const std::string& row, const std::string& origin, bool mod) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   const std::string category = csv.GetNextString();
   const std::string name = csv.GetNextString();
   if (name.empty()) {

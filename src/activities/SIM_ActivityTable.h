@@ -46,8 +46,7 @@ class SIM_ActivityTableRow : public SIM_ModifierContainer {
   // the row's effects. False (and one warning) when the row has no name.
   bool StartRow(CSV& csv, const std::string& row, const std::string& origin, std::string& name, const char* kind) {
     SetOrigin(origin);
-    csv.Initialise(row, ',', origin);
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(row, origin);
     name = csv.GetNextString();
     if (name.empty()) {
       GWarnRow(origin, std::string("a ") + kind + " without a name; the row is skipped");

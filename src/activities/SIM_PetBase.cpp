@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ActivityHooks.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -69,7 +70,7 @@ SIM_PetBase* SIM_PetBase::Create(const std::string& classKey) {
 }
 
 void SIM_PetBase::Open() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_PetBase* SIM_PetBase::GetByName(const std::string& assetName) {

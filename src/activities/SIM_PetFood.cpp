@@ -1,6 +1,7 @@
 #include "SIM_PetFood.h"
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "SIM_Finances.h"
 #include "SIM_PetBase.h"
 #include "SIM_TurnMarks.h"
@@ -28,7 +29,7 @@ SIM_PetMeal::SIM_PetMeal(const std::string& animal) : m_animalName(animal) {
 SIM_PetMeal::~SIM_PetMeal() { All.remove(this); }
 
 void SIM_PetMeal::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 int SIM_PetMeal::GetQuantity(const std::string& animal) {

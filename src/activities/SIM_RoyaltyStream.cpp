@@ -1,6 +1,7 @@
 #include "SIM_RoyaltyStream.h"
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GUI_PhoneMessage.h"
@@ -30,7 +31,7 @@ void SIM_RoyaltyStream::Open() {
 }
 
 void SIM_RoyaltyStream::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_RoyaltyStream::NextWeekAll() {

@@ -5,6 +5,7 @@
 
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -114,7 +115,7 @@ void SIM_Asset::Open(const char* file) {
 }
 
 void SIM_Asset::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_Asset* SIM_Asset::Create(const std::string& classKey) {
@@ -162,8 +163,7 @@ int SIM_Asset::CountOwned() {
 
 void SIM_Asset::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
-  m_csv.Initialise(row, ',', origin);
-  m_csv.GetNextToken();  // the row marker
+  m_csv.StartRow(row, origin);
   m_csv.GetNextToken();  // the class key, read by the factory
   m_name = m_csv.GetNextString();
   SetSource(m_name);

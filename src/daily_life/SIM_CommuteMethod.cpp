@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "SIM_Finances.h"
@@ -64,14 +65,13 @@ void SIM_CommuteMethod::Open(const char* file) {
 }
 
 void SIM_CommuteMethod::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
   CurrentIt = All.end();
 }
 
 void SIM_CommuteMethod::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_name = csv.GetNextString();
   m_guiName = csv.GetNextString();
   m_description = csv.GetNextString();

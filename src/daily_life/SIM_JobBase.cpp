@@ -230,8 +230,7 @@ void SIM_JobBase::LoadJobsFromCSV(const char* path) {
     // The table reader has cut and reported an over-long row: what is left of it is no job.
     if ((int)table[i].size() >= CSV::kMaxLine - 1) continue;
     CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], table.Origin(i));
     SIM_JobBase* job = new SIM_JobBase();
     if (!job->Load(csv, table.Origin(i))) delete job;
   }
@@ -255,8 +254,7 @@ void SIM_JobBase::Open() {
   CSpreadsheet table(kIndustriesFile);
   for (size_t i = 0; i < table.size(); ++i) {
     CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(table[i], table.Origin(i));
     SIM_Industry* industry = new SIM_Industry();
     if (!industry->Load(csv, table.Origin(i))) delete industry;
   }

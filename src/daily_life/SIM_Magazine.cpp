@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_Date.h"
 #include "SIM_MagazineAsset.h"
@@ -69,7 +70,7 @@ void SIM_Magazine::Load(CSV& row) {
 }
 
 void SIM_Magazine::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_Magazine* SIM_Magazine::GetByName(const std::string& name) {

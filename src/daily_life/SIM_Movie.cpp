@@ -7,6 +7,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -90,8 +91,8 @@ void SIM_Movie::Open(const char* file) {
 void SIM_Movie::Close() {
   // The gossip names the films: it goes with them.
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_MOVIE);
-  while (!LoadList.empty()) delete LoadList.front();
-  while (!Movies.empty()) delete Movies.front();
+  DeleteAll(LoadList);
+  DeleteAll(Movies);
   CurrentMovieIt = Movies.end();
   CurrentlyShowing.fill(nullptr);
 }
@@ -99,8 +100,7 @@ void SIM_Movie::Close() {
 bool SIM_Movie::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_guid = csv.GetNextInt();
   m_guiName = csv.GetNextString();
   m_description = csv.GetNextString();

@@ -8,6 +8,7 @@
 #include "CSpreadsheet.h"
 #include "D3DTypes.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -131,14 +132,13 @@ void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
 void SIM_Restaurant::Close() {
   // The gossip names the restaurants: it goes with them.
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_RESTAURANT);
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
   BOpened = false;
 }
 
 void SIM_Restaurant::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_eventTypeName = csv.GetNextString();
   m_languageValueName = csv.GetNextString();
   m_unused = csv.GetNextString();

@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 
@@ -45,14 +46,13 @@ void SIM_RestaurantOption::Open(const char* file) {
 }
 
 void SIM_RestaurantOption::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_RestaurantOption::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_menuName = csv.GetNextString();
   SetSource(m_menuName);
   m_guiName = csv.GetNextString();

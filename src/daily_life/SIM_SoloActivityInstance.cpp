@@ -1,6 +1,7 @@
 #include "SIM_SoloActivityInstance.h"
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_ChangeNotifier.h"
 #include "GUI_Dirt.h"
@@ -29,7 +30,7 @@ void SIM_SoloActivityInstance::Open() {
 }
 
 void SIM_SoloActivityInstance::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_SoloActivityInstance::SIM_SoloActivityInstance(SIM_SoloActivityType* type) : m_type(type) {

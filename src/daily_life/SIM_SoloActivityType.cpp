@@ -6,6 +6,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -63,7 +64,7 @@ void SIM_SoloActivityType::Open() {
 }
 
 void SIM_SoloActivityType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_SoloActivityType::LoadTypes(const char* file) {
@@ -93,8 +94,7 @@ void SIM_SoloActivityType::LoadTypesFromText(const std::string& text, const char
 bool SIM_SoloActivityType::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_instanceKind = csv.GetNextString();
   SetName(csv.GetNextString());
   if (m_name.empty()) {

@@ -5,6 +5,7 @@
 #include "ActivityHooks.h"
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_Assets.h"
@@ -219,7 +220,7 @@ GUI_ShoppingItem::GUI_ShoppingItem(SIM_Asset* asset, int offer) : m_asset(asset)
 GUI_ShoppingItem::~GUI_ShoppingItem() { All.remove(this); }
 
 void GUI_ShoppingItem::ClearAll() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void GUI_ShoppingItem::Buy(int offer) {

@@ -6,6 +6,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -45,11 +46,7 @@ void SIM_CharacterType::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
   float total = 0.0f;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const std::string origin = table.Origin(i);
-    CSV csv;
-    csv.Initialise(table[i], ',', origin);
-    csv.GetNextToken();  // the row marker
+  table.ForEachRow([&total](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
     std::string description = csv.GetNextString();
@@ -60,13 +57,13 @@ void SIM_CharacterType::Open(const char* file) {
     if (name.empty()) {
       std::string text = GFormat("%s: character type without a name", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     SIM_CharacterType* type = new SIM_CharacterType(name, guiName, description, description2, frequency, positive);
     type->SetEffect(effect);
     if (!csv.Finished()) type->SetOpposite(csv.GetNextString());
     total += frequency > 0.0f ? frequency : 0.0f;
-  }
+  });
   if (All.empty()) {
     std::string text = GFormat("%s: no character types; people get none", file);
     GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
@@ -77,7 +74,7 @@ void SIM_CharacterType::Open(const char* file) {
 }
 
 void SIM_CharacterType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_CharacterType::SetEffect(const std::string& field) {

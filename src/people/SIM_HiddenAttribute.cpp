@@ -3,6 +3,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_TableNumber.h"
@@ -24,21 +25,17 @@ SIM_HiddenAttribute::~SIM_HiddenAttribute() { All.remove(this); }
 void SIM_HiddenAttribute::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
-  for (size_t i = 0; i < table.size(); ++i) {
-    const std::string origin = table.Origin(i);
-    CSV csv;
-    csv.Initialise(table[i], ',', origin);
-    csv.GetNextToken();  // the row marker
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     float chance = people::TableFloat(csv.GetNextToken(), origin, "chance");
     std::string excluded = csv.Finished() ? std::string() : csv.GetNextString();
     if (name.empty()) {
       std::string text = GFormat("%s: hidden trait without a name", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     new SIM_HiddenAttribute(name, chance, excluded);
-  }
+  });
   if (All.empty()) {
     // The table is asked for again at every new person: said once.
     std::string text = GFormat("%s: no hidden traits; people get none", file);
@@ -47,7 +44,7 @@ void SIM_HiddenAttribute::Open(const char* file) {
 }
 
 void SIM_HiddenAttribute::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_HiddenAttribute::Choose(std::vector<std::string>* names) {

@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_GlobalVariable.h"
@@ -47,24 +48,21 @@ SIM_InterestType::TYPE SIM_InterestType::StrToType(const std::string& text) {
 void SIM_InterestType::Open(const char* file) {
   Close();
   CSpreadsheet table(file);
-  for (size_t i = 0; i < table.size(); ++i) {
-    CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     std::string guiName = csv.GetNextString();
-    float worth = people::TableFloat(csv.GetNextToken(), table.Origin(i), "chemistry worth");
+    float worth = people::TableFloat(csv.GetNextToken(), origin, "chemistry worth");
     std::string culture = csv.GetNextString();
     std::string intelligence = csv.GetNextString();
     std::string category = csv.GetNextString();
     if (name.empty()) {
-      std::string text = GFormat("Interest row without a name in %s", table.Origin(i).c_str());
+      std::string text = GFormat("Interest row without a name in %s", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     if (category.empty()) category = "#";
     new SIM_InterestType(name, guiName, worth, StrToType(culture), StrToType(intelligence), category);
-  }
+  });
   if (All.empty()) {
     std::string text = GFormat("No interest types in %s", file);
     GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
@@ -72,7 +70,7 @@ void SIM_InterestType::Open(const char* file) {
 }
 
 void SIM_InterestType::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_InterestType* SIM_InterestType::GetType(const std::string& name) {

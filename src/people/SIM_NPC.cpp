@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -323,8 +324,8 @@ void SIM_NPC::Open() {
 
 void SIM_NPC::Close() {
   g_closing = true;
-  while (!All.empty()) delete All.front();
-  while (!Hidden.empty()) delete Hidden.front();
+  DeleteAll(All);
+  DeleteAll(Hidden);
   g_closing = false;
   ProcessBase::Cleanup();
 }

@@ -44,18 +44,15 @@ void SIM_Names::ClearList(std::list<SIM_Name*>& list) {
 
 void SIM_Names::LoadNames(const char* file, std::list<SIM_Name*>& list) {
   CSpreadsheet table(file);
-  for (size_t i = 0; i < table.size(); ++i) {
-    CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+  table.ForEachRow([&list](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     if (name.empty()) {
-      std::string text = GFormat("%s: row without a name", table.Origin(i).c_str());
+      std::string text = GFormat("%s: row without a name", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     list.push_back(new SIM_Name(name));
-  }
+  });
   if (list.empty()) {
     std::string text = GFormat("No names found in %s; people get an empty name", file);
     GWarnOnce(text, text.c_str(), __FILE__, __LINE__);

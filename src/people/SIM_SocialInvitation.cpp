@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_PhoneMessage.h"
@@ -126,5 +127,5 @@ void SIM_SocialInvitation::SnubOthers() {
 
 void SIM_SocialInvitation::Clear() {
   TURN_MARK();
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }

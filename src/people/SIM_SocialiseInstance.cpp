@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_ChangeNotifier.h"
@@ -63,7 +64,7 @@ void SIM_SocialiseInstance::Open() {
 }
 
 void SIM_SocialiseInstance::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_SocialiseInstance* SIM_SocialiseInstance::CreateInstanceFromType(SIM_SocialiseType* type) {

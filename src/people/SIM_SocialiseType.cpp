@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -60,7 +61,7 @@ void SIM_SocialiseType::Open() {
 void SIM_SocialiseType::Close() {
   // What the town says about this week's venues is about these very types: it goes with them.
   if (!All.empty()) SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_SOCIALTYPE);
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_SocialiseType::LoadTypes(const char* file) {
@@ -90,8 +91,7 @@ void SIM_SocialiseType::LoadTypesFromText(const std::string& text, const char* o
 bool SIM_SocialiseType::Load(const std::string& row, const std::string& origin) {
   SetOrigin(origin);
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   m_processFunction = csv.GetNextString();
   SetName(csv.GetNextString());
   if (m_name.empty()) {

@@ -5,6 +5,7 @@
 
 #include "CSV.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_Attribute.h"
 #include "GUI_ChangeNotifier.h"
@@ -108,8 +109,7 @@ SIM_Attribute::~SIM_Attribute() {
 
 void SIM_Attribute::Load(const char* row, const char* origin) {
   CSV csv;
-  csv.Initialise(row ? row : "", ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row ? row : "", origin ? origin : "");
   m_name = csv.GetNextString();
   m_guiName = csv.GetNextString();
   m_oppositeName = csv.GetNextString();
@@ -281,5 +281,5 @@ void SIM_Attribute::NextDayAll() {
 }
 
 void SIM_Attribute::Clear() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }

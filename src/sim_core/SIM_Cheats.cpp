@@ -15,8 +15,7 @@ bool SIM_Cheats::Load(const char* file) {
   if (!sheet) return false;
   for (size_t row = 0; row < sheet->size(); ++row) {
     CSV csv;
-    csv.Initialise(sheet->at(row), ',', sheet->Origin(row));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(sheet->at(row), sheet->Origin(row));
     std::string name = csv.GetNextString();
     if (name.size() > 255) name.resize(255);
     float amount = csv.GetNextFloat();

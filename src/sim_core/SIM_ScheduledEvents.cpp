@@ -6,6 +6,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_EventTicket.h"
@@ -112,13 +113,12 @@ void SIM_SpecialEvent::Open(const char* file) {
 }
 
 void SIM_SpecialEvent::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void SIM_SpecialEvent::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  csv.Initialise(row, ',', origin);
-  csv.GetNextToken();  // the row marker
+  csv.StartRow(row, origin);
   SetName(csv.GetNextString());
   SetGUIName(csv.GetNextString());
   m_inviteText = csv.GetNextString();

@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 
@@ -38,7 +39,7 @@ void SIM_Skill::NextDayAll() {
 }
 
 void SIM_Skill::Clear() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
@@ -65,23 +66,20 @@ void SIM_SkillConfig::Open(const char* file) {
     GErrorOnce(text, text.c_str(), __FILE__, __LINE__);
     return;
   }
-  for (size_t i = 0; i < table.size(); ++i) {
-    CSV csv;
-    csv.Initialise(table[i], ',', table.Origin(i));
-    csv.GetNextToken();  // the row marker
+  table.ForEachRow([](CSV& csv, const std::string& origin) {
     std::string name = csv.GetNextString();
     float rate = csv.GetNextFloat();
     if (name.empty()) {
-      std::string text = GFormat("Skill row without a name in %s", table.Origin(i).c_str());
+      std::string text = GFormat("Skill row without a name in %s", origin.c_str());
       GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
-      continue;
+      return;
     }
     new SIM_SkillConfig(name, rate);
-  }
+  });
 }
 
 void SIM_SkillConfig::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 float SIM_SkillConfig::GetDegradeRate(const std::string& name) {

@@ -46,8 +46,7 @@ void SIM_Weather::Open(const char* file) {
       break;
     }
     CSV csv;
-    csv.Initialise(sheet->at(row), ',', sheet->Origin(row));
-    csv.GetNextToken();  // the row marker
+    csv.StartRow(sheet->at(row), sheet->Origin(row));
     csv.GetNextToken();  // the month's label
     for (int type = 0; type < WEATHER_COUNT; ++type) m_probabilities[rows][type] = csv.GetNextFloat();
     m_lines[rows] = sheet->LineOf(row);

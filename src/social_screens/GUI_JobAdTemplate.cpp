@@ -1,6 +1,7 @@
 #include "GUI_JobAdTemplate.h"
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "IniLoader.h"
@@ -23,7 +24,7 @@ void GUI_JobAdTemplate::Open() {
 }
 
 void GUI_JobAdTemplate::Close() {
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 GUI_JobAdTemplate* GUI_JobAdTemplate::GetByName(const std::string& name) {

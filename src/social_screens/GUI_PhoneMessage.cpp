@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_JobOffer.h"
@@ -172,7 +173,7 @@ void GUI_PhoneMessage::InputPending() {
 
 void GUI_PhoneMessage::Clear() {
   TURN_MARK();
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void GUI_PhoneMessage::ClearAll() {

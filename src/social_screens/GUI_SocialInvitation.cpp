@@ -1,6 +1,7 @@
 #include "GUI_SocialInvitation.h"
 
 #include "D3DTypes.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -75,7 +76,7 @@ void GUI_SocialInvitation::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SocialInvitation::Clear() {
   TURN_MARK();
-  while (!All.empty()) delete All.front();
+  DeleteAll(All);
 }
 
 void GUI_SocialInvitation::Accept(int) {
