@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
+#include "GuiToolkitTestSupport.h"
 #include "D3DEngine.h"
 #include "GRandom.h"
 #include "GTranslation.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "ActivityHooks.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"

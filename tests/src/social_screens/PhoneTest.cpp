@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"

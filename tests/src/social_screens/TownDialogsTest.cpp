@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "GClock.h"
