@@ -7,6 +7,7 @@
 
 #include "GuiToolkitTestSupport.h"
 #include "D3DEngine.h"
+#include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"
