@@ -1,9 +1,9 @@
 #include "HeadlessClock.h"
 
-#include "GTimer.h"
+#include "GClock.h"
 
 namespace {
-GTimer::Clock g_outer = nullptr;  // the clock the steps are laid over (never one of ours)
+GClock::Source g_outer = nullptr;  // the clock the steps are laid over (never one of ours)
 uint32_t g_shift = 0;             // the time stepped beyond the outer clock, added to it after
 uint32_t g_stepped = 0;
 bool g_held = false;
@@ -16,7 +16,7 @@ namespace HeadlessClock {
 
 void Hold() {
   if (g_held) return;
-  const GTimer::Clock current = GTimer::GetClock();
+  const GClock::Source current = GClock::Get();
   // A clock installed since (a test's) is the one to lay the steps over from now on.
   if (current != &Shifted) {
     g_outer = current;
@@ -24,7 +24,7 @@ void Hold() {
   }
   g_stepped = current();
   g_held = true;
-  GTimer::SetClock(&Stepped);
+  GClock::Set(&Stepped);
 }
 
 void Step(uint32_t ms) { g_stepped += ms; }
@@ -34,7 +34,7 @@ void Release() {
   g_held = false;
   // Unsigned: the difference wraps as the clocks do, and the shifted clock reads g_stepped now.
   g_shift = g_stepped - g_outer();
-  GTimer::SetClock(&Shifted);
+  GClock::Set(&Shifted);
 }
 
 bool IsHeld() { return g_held; }

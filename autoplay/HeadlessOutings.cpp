@@ -6,7 +6,7 @@
 #include "GDebug.h"
 #include "HeadlessCinema.h"
 #include "GRandom.h"
-#include "GTimer.h"
+#include "GClock.h"
 #include "GUI_BeerPostMortem.h"
 #include "GUI_GUI.h"
 #include "GUI_Gambling.h"
@@ -40,7 +40,7 @@ bool HeadlessOutings::PlayOneSpin() {
   machine->UpdateButtons();
   if (!machine->GetSpinButton()->IsEnabled()) return false;
   g_machineClock = timeGetTime();
-  GTimer::SetClock(&MachineClock);
+  GClock::Set(&MachineClock);
   GUI_GetGUI()->UpdateRenderThrottle();
   GUI_Gambling::Spin(0);
   int frames = 0;
@@ -52,7 +52,7 @@ bool HeadlessOutings::PlayOneSpin() {
     for (int i = 0; i < 3; ++i) machine->GetWheel(i)->Turn();
   }
   if (machine->IsSpinning()) machine->UpdateSpinning();
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
   GUI_GetGUI()->UpdateRenderThrottle();
   if (machine->IsSpinning()) {
     GError("The fruit machine's reels never stopped", __FILE__, __LINE__);

@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "GClock.h"
 #include "BenchSupport.h"
 #include "D3DEngine.h"
 #include "GUI_GameModeBase.h"
@@ -110,7 +111,7 @@ BENCHMARK(BM_CompareEqualFrames);
 // An evening that moves every frame: rain at full strength, the home as dirty as it gets with the
 // dog and its flies, ten friends' icons round the avatar.
 void BM_StormEveningFrame(benchmark::State& state) {
-  GTimer::SetClock(&SteppedClock);
+  GClock::Set(&SteppedClock);
   Start();
   HeadlessPlayer::StartNewGame(1);
   bench::PlayToStormyEvening();
@@ -119,7 +120,7 @@ void BM_StormEveningFrame(benchmark::State& state) {
     GetGame()->GameProc();
   }
   Frames(state, 33);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 BENCHMARK(BM_StormEveningFrame);
 

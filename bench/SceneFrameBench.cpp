@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "GClock.h"
 #include "BenchSupport.h"
 #include "D3DEngine.h"
 #include "GUI_Avatar.h"
@@ -81,7 +82,7 @@ int main() {
   }
   gWnd = window;
   // The game's clock and draws fixed, so every run measures the same evening.
-  GTimer::SetClock(&BenchClock);
+  GClock::Set(&BenchClock);
   GRandom::Scene().Seed(7);
   GetD3DEngine()->SetSkipUnchangedFrames(true);  // as the game's window draws
   BActive = GetGame()->InitApp();
@@ -117,7 +118,7 @@ int main() {
   });
   std::printf("floor, a cleared screen shown: median %.2f ms, 95th centile %.2f ms, mean %.2f ms (%d frames)\n",
               floor.median, floor.centile95, floor.mean, kMeasured);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 
   SDL_DestroyWindow(window);
   gWnd = nullptr;

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "GClock.h"
 #include "BenchSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   gWnd = window;
-  GTimer::SetClock(&Clock);
+  GClock::Set(&Clock);
   GRandom::Scene().Seed(7);
   GetD3DEngine()->SetSkipUnchangedFrames(true);
   BActive = GetGame()->InitApp();
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     Frame("storm", frame, true);
   }
   std::printf("SceneShots: %d pictures in %s\n", g_written, g_folder.c_str());
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
   SDL_DestroyWindow(window);
   gWnd = nullptr;
   SDL_Quit();

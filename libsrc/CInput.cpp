@@ -1,19 +1,17 @@
 #include "CInput.h"
 
+#include "GClock.h"
 #include "StringUtils.h"
-#include "Timing.h"
 
 namespace {
 uint32_t (*g_buttonPoller)() = nullptr;
-uint32_t (*g_clock)() = timeGetTime;
 CInput* g_input = nullptr;
 }  // namespace
 
 void CBaseInputManager::SetButtonPoller(uint32_t (*poller)()) { g_buttonPoller = poller; }
-void CBaseInputManager::SetClock(uint32_t (*clock)()) { g_clock = clock ? clock : timeGetTime; }
 
 CBaseInputManager::CBaseInputManager() {
-  m_lastClickMs = g_clock();
+  m_lastClickMs = GClock::Now();
   lastClickTime = (float)m_lastClickMs;
 }
 
@@ -21,7 +19,7 @@ void CBaseInputManager::Initialise(void*, void* aWindow) {
   window = aWindow;
   doubleClick = false;
   doubleClickInterval = 500.0f;
-  m_lastClickMs = g_clock();
+  m_lastClickMs = GClock::Now();
   lastClickTime = (float)m_lastClickMs;
 }
 
@@ -192,7 +190,7 @@ void CBaseInputManager::Process() {
 
 void CBaseInputManager::LeftMouseDown() {
   leftDown = true;
-  uint32_t now = g_clock();
+  uint32_t now = GClock::Now();
   uint32_t elapsed = now - m_lastClickMs;
   m_lastClickMs = now;
   lastClickTime = (float)now;

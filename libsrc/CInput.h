@@ -84,8 +84,6 @@ class CBaseInputManager {
   // The system's button state, polled once a pass so that a release outside the window is seen.
   // Bit 0 = left, bit 1 = right. Without a poller the events alone decide.
   static void SetButtonPoller(uint32_t (*poller)());
-  // The millisecond clock of the double-click test (timeGetTime unless replaced, e.g. by tests).
-  static void SetClock(uint32_t (*clock)());
 
   // The fields other readers use directly.
   float prevMouseX = 100.0f, prevMouseY = 100.0f;

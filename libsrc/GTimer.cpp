@@ -3,15 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-GTimer::Clock g_timerClock = &timeGetTime;
-}
+#include "GClock.h"
 
-void GTimer::SetClock(Clock clock) { g_timerClock = clock ? clock : &timeGetTime; }
-
-GTimer::Clock GTimer::GetClock() { return g_timerClock; }
-
-double GTimer::Now() { return (double)g_timerClock(); }
+double GTimer::Now() { return (double)GClock::Now(); }
 
 void GTimer::StartTimer() {
   m_paused = false;

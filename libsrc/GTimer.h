@@ -1,5 +1,5 @@
 #pragma once
-// A millisecond stopwatch over timeGetTime, paused until StartTimer, with a speed multiplier and
+// A millisecond stopwatch over the game's clock (GClock), paused until StartTimer, with a speed multiplier and
 // the frame-time throttle (ms since the last update / 12 x multiplier). Its owner calls Update
 // every frame; time spent paused is never counted.
 #include <cstdint>
@@ -8,8 +8,6 @@
 
 class GTimer {
  public:
-  using Clock = uint32_t (*)();
-
   void StartTimer();
   void Update();
   void PauseTimer();
@@ -22,11 +20,6 @@ class GTimer {
   void ForceMilliseconds(float ms) { m_elapsed = static_cast<double>(ms); }
   // Minutes, seconds and milliseconds as "m:ss:mmm"; `out` holds 32 characters.
   static void FormatAsTime(char* out, double ms);
-
-  // Every timer reads this clock (timeGetTime unless replaced); tests install one they move by
-  // hand. Pass nullptr to go back to timeGetTime.
-  static void SetClock(Clock clock);
-  static Clock GetClock();
 
  private:
   static double Now();

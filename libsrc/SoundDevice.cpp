@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "GClock.h"
 #include "GDebug.h"
-#include "Timing.h"
 
 struct SoundDevice::Sound {
   Mix_Chunk* chunk = nullptr;  // null on a silent device
@@ -21,9 +21,8 @@ struct SoundDevice::Track {
 };
 
 namespace {
-SoundDevice::Clock g_soundClock = &timeGetTime;
-
-uint32_t Now() { return g_soundClock(); }
+// A silent device measures playing time by the game's clock.
+uint32_t Now() { return GClock::Now(); }
 
 int ToMixVolume(float volume) { return (int)(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -133,7 +132,6 @@ SoundDevice* GetSoundDevice() {
   return device;
 }
 
-void SoundDevice::SetClock(Clock clock) { g_soundClock = clock ? clock : &timeGetTime; }
 
 bool SoundDevice::Open() {
   if (m_opened) return m_real;

@@ -14,7 +14,6 @@ class SoundDevice {
  public:
   // Channels 0..15 are the sound manager's effect slots, 16 carries the override music.
   static constexpr int CHANNELS = 17;
-  using Clock = uint32_t (*)();
 
   struct Sound;  // a whole file, decoded (or, when silent, measured) once
   struct Track;  // a streamed music file
@@ -58,10 +57,6 @@ class SoundDevice {
   float GetMasterVolume() const { return m_masterVolume; }
 
   const std::string& GetError() const { return m_error; }
-
-  // A silent device measures playing time by this clock (timeGetTime unless replaced); tests
-  // install one they move by hand. Pass nullptr to go back to timeGetTime.
-  static void SetClock(Clock clock);
 
  private:
   friend SoundDevice* GetSoundDevice();

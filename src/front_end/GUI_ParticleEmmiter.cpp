@@ -5,18 +5,14 @@
 #include <cstring>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GUI_ParticleConfig.h"
 #include "GUI_ParticleManager.h"
 #include "GRandom.h"
-#include "Timing.h"
 
 namespace GUI_Particles {
-namespace {
-Clock g_clock = nullptr;
-}
-uint32_t Now() { return g_clock ? g_clock() : timeGetTime(); }
-void SetClock(Clock clock) { g_clock = clock; }
+uint32_t Now() { return GClock::Now(); }
 }  // namespace GUI_Particles
 
 using namespace GUI_Particles;

@@ -19,9 +19,7 @@ constexpr int MAX_VERTS = MAX_PARTICLES * VERTS_PER_PARTICLE;  // 1536
 constexpr uint32_t STEP_MS = 16;
 constexpr float SINK_PER_STEP = 0.16f;  // every particle sinks this far each step, pixels
 
-using Clock = uint32_t (*)();
-uint32_t Now();               // timeGetTime unless a test has installed its own clock
-void SetClock(Clock clock);   // nullptr: back to timeGetTime
+uint32_t Now();  // the game's clock (GClock)
 }  // namespace GUI_Particles
 
 class GUI_BaseParticle {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_GUI.h"
 #include "GUI_GameModeBase.h"
@@ -124,7 +125,7 @@ TEST(HeadlessPlayer, DrawingFramesNeverChangesTheGame) {
 uint32_t g_outerClock = 50000;
 uint32_t OuterClock() { return g_outerClock; }
 TEST(HeadlessPlayer, TheSteppedClockStartsWhereTheGameIsAndNeverRunsBack) {
-  GTimer::SetClock(&OuterClock);
+  GClock::Set(&OuterClock);
   GTimer timer;
   timer.StartTimer();
   HeadlessClock::Hold();
@@ -144,7 +145,7 @@ TEST(HeadlessPlayer, TheSteppedClockStartsWhereTheGameIsAndNeverRunsBack) {
   HeadlessClock::Release();
   timer.Update();
   EXPECT_DOUBLE_EQ(timer.GetElapsed(), 31500.0);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST(HeadlessPlayer, StopsAfterTheNightsAskedFor) {

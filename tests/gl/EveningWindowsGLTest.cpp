@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GTimer.h"
 #include "GUI_Dentist.h"
@@ -31,12 +32,12 @@ class EveningWindowsGL : public gltest::GLTest {
   void SetUpScene() override {
     GUI_WindowBackground::Open();
     GetGame()->SetTownName("Elmstead");
-    GTimer::SetClock(&EveningClock);
+    GClock::Set(&EveningClock);
   }
   void TearDown() override {
     GUI_GetWindowManager()->CloseAll();
     GUI_Tennis::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     GLTest::TearDown();
   }
   // Two frames (the first lays out), the second read back and saved.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GUI_Fireworks.h"
 #include "GUI_ParticleEmmiter.h"
@@ -29,13 +30,13 @@ class FireworksGL : public gltest::GLTest {
   void TearDown() override {
     GetFireworks()->StopDisplay();
     GUI_ParticleManager::Close();
-    GUI_Particles::SetClock(nullptr);
+    GClock::Set(nullptr);
     GLTest::TearDown();
   }
 };
 
 TEST_F(FireworksGL, SparksAddLightToTheNightSky) {
-  GUI_Particles::SetClock(&TestClock);
+  GClock::Set(&TestClock);
   GRandom::Scene().Seed(7);
   g_now = 5000;
   GetFireworks()->FireworkDisplay();

@@ -12,6 +12,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GTimer.h"
 #include "Game.h"
@@ -52,11 +53,11 @@ class HudPanels : public gltest::GLTest {
 
   void SetUpScene() override {
     GUI_WindowBackground::Open();
-    GTimer::SetClock(&Now);
+    GClock::Set(&Now);
   }
 
   void TearDown() override {
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     GUI_GetWindowManager()->CloseAll();
     GLTest::TearDown();
   }

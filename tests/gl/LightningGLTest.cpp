@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GTimer.h"
 #include "GUI_Lightning.h"
@@ -24,9 +25,9 @@ constexpr uint32_t kDark = 0xFF302020u;  // sprite packing: r 0x20, g 0x20, b 0x
 class LightningGL : public gltest::GLTest {
  protected:
   LightningGL() : GLTest(Fit::Exactly, kW, kH) {}
-  void SetUpScene() override { GTimer::SetClock(&StormNow); }
+  void SetUpScene() override { GClock::Set(&StormNow); }
   void TearDown() override {
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     GLTest::TearDown();
   }
   static bool White(Pixel p) { return p.r >= 254 && p.g >= 254 && p.b >= 254; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GRandom.h"
 #include "GTimer.h"
@@ -42,7 +43,7 @@ class SceneGL : public gltest::GLTest {
   SceneGL() : GLTest(Fit::Exactly, kW, kH) {}
 
   void SetUpScene() override {
-    GTimer::SetClock(&SceneClock);
+    GClock::Set(&SceneClock);
     GRandom::Scene().Seed(11);
     SIM_GetGlobalVariables()->Load();
     for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type) SIM_GetWeather()->ForceIntensity(type, 0.0f);
@@ -58,7 +59,7 @@ class SceneGL : public gltest::GLTest {
     GUI_Backdrop::Refresh();
     GUI_GetDirt()->Clean();
     GUI_GetLightning()->Initialise();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     GLTest::TearDown();
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GLTestSupport.h"
 #include "GTimer.h"
 #include "GUI_AdvancedBackdrop.h"
@@ -30,12 +31,12 @@ class SkyGL : public gltest::GLTest {
   SkyGL() : GLTest(Fit::Exactly, kW, kH) {}
 
   void SetUpScene() override {
-    GTimer::SetClock(&SkyGLClock);
+    GClock::Set(&SkyGLClock);
     SIM_GetWeather()->SetNewWeather(SIM_Weather::WEATHER_SUN);
     GUI_GetAdvancedBackdrop()->Reset();
   }
   void TearDown() override {
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     GUI_GetLightning()->Initialise();
     GLTest::TearDown();
   }

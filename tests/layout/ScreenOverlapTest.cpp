@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GClock.h"
 #include "GUI_Avatar.h"
 #include "GUI_AvatarBuilder.h"
 #include "GUI_AvatarLayer.h"
@@ -281,9 +282,9 @@ class Overlaps : public ::testing::Test {
   void LookWhileItMoves(const std::string& screen) {
     ExpectOpen(screen);
     Look(screen);
-    const GTimer::Clock previous = GTimer::GetClock();
+    const GClock::Source previous = GClock::Get();
     g_clock = previous ? previous() : timeGetTime();
-    GTimer::SetClock(&TestClock);
+    GClock::Set(&TestClock);
     layout::Screen before = layout::Shoot({});
     for (int i = 0; i < 6; ++i) {
       g_clock += 250;
@@ -291,7 +292,7 @@ class Overlaps : public ::testing::Test {
       Keep(layout::CheckMotion(before, after), screen);
       before = std::move(after);
     }
-    GTimer::SetClock(previous);
+    GClock::Set(previous);
   }
 
   // Each overlap once, with the first screen that showed it.

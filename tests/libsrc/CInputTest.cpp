@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CInput.h"
+#include "GClock.h"
 #include "KeyMap.h"
 
 namespace {
@@ -39,13 +40,13 @@ class InputTest : public ::testing::Test {
     g_now = 10000;
     g_buttons = 0;
     g_events.clear();
-    CBaseInputManager::SetClock(FakeClock);
+    GClock::Set(FakeClock);
     CBaseInputManager::SetButtonPoller(nullptr);
     input.SetRoutes(RecordingRoutes());
     input.Initialise(nullptr, nullptr);
   }
   void TearDown() override {
-    CBaseInputManager::SetClock(nullptr);
+    GClock::Set(nullptr);
     CBaseInputManager::SetButtonPoller(nullptr);
   }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GPerfStats.h"
 #include "LibTextEngine.h"
@@ -17,7 +18,7 @@ std::string Log() { return testsupport::ReadFile(GetDebug()->GetPath()); }
 
 TEST(Performance, TimesTagsAndLogsAverages) {
   GetDebug()->Initialise();
-  GTimer::SetClock(&PerfClock);
+  GClock::Set(&PerfClock);
   CPerformance perf;
   perf.StartTime("draw");
   EXPECT_STREQ(perf.GetCurrentTag(), "draw");
@@ -39,12 +40,12 @@ TEST(Performance, TimesTagsAndLogsAverages) {
   EXPECT_NE(Log().find("--PERFORMANCE DATA--"), std::string::npos);
   EXPECT_NE(Log().find("draw\t\t20.000000"), std::string::npos) << Log();
   EXPECT_NE(Log().find("--END--"), std::string::npos);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST(Performance, ColoursCycleAndTheGraphIsClamped) {
   GetDebug()->Initialise();
-  GTimer::SetClock(&PerfClock);
+  GClock::Set(&PerfClock);
   D3DEngine* e = GetD3DEngine();
   ASSERT_TRUE(e->Initialise(nullptr, nullptr, 1024, 768, 32, false, true));
   e->AddBitmapDirectories("data/bitmaps", true);
@@ -82,7 +83,7 @@ TEST(Performance, ColoursCycleAndTheGraphIsClamped) {
   EXPECT_FLOAT_EQ(lines[31].bottom, 432.0f);
   EXPECT_FLOAT_EQ(lines[32 + 30].bottom, 400.0f);  // "b": a negative time sits on the base
   EXPECT_TRUE(rec.HasText("g"));
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST(Performance, StatsPanelShowsTextureSwapsAndFlowsLinesIntoColumns) {

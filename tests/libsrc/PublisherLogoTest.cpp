@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "PublisherLogo.h"
 #include "TestSupport.h"
@@ -36,9 +37,9 @@ TEST(PublisherLogo, LogoTxtGivesTheSizeAndPictureCentredOnTheScreen) {
   GetD3DEngine()->Initialise(nullptr, nullptr, 1024, 768, 32, false, true);
   D3DEngine::GetRecorder().SetEnabled(true);
   D3DEngine::GetRecorder().Clear();
-  GTimer::SetClock(Stepping);
+  GClock::Set(Stepping);
   GetPublisherLogo()->Run();
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 
   PublisherLogo* logo = GetPublisherLogo();
   EXPECT_EQ(logo->width, 300.0f);

@@ -8,6 +8,7 @@
 #include "BaseSprite.h"
 #include "CTexturedSprite.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GSpriteList.h"
 #include "GTimer.h"
 #include "GUI_SpriteList.h"
@@ -232,7 +233,7 @@ uint32_t g_spriteMs = 0;
 uint32_t TimerClock() { return g_spriteMs; }
 
 TEST_F(SpriteTest, AnAnimationStepsThroughItsCellsOnceAndThenStopsDrawing) {
-  GTimer::SetClock(TimerClock);
+  GClock::Set(TimerClock);
   g_spriteMs = 1000;
   AnimatedSprite a;
   a.SetSize(32.0f, 32.0f);
@@ -254,7 +255,7 @@ TEST_F(SpriteTest, AnAnimationStepsThroughItsCellsOnceAndThenStopsDrawing) {
   a.Draw();
   EXPECT_EQ(Quads(), drawn);
   EXPECT_EQ(drawn, 4);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
   GetD3DEngine()->EndRender();
 }
 

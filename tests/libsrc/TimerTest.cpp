@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "GClock.h"
 #include "GRandom.h"
 #include "GTimer.h"
 
@@ -17,9 +18,9 @@ class GTimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_timerNow = 1000;
-    GTimer::SetClock(&TestClock);
+    GClock::Set(&TestClock);
   }
-  void TearDown() override { GTimer::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 };
 
 TEST_F(GTimerTest, ReadsZeroUntilStarted) {

@@ -7,6 +7,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ConfirmDialog.h"
@@ -141,7 +142,7 @@ uint32_t ShellClock() { return g_shellNow; }
 // What a menu takes that opens another screen is the menu's: the rest of that pass (keys, the
 // wheel, the button) does not reach the screen it opened, which starts with the button up.
 TEST_F(ShellTest, ThePassThatChangesTheModeEndsWithTheScreenThatHandledIt) {
-  CBaseInputManager::SetClock(ShellClock);
+  GClock::Set(ShellClock);
   Game* game = GetGame();
   CInput* input = GetInput();
   game->SetGameMode(Game::GAMEMODE_MAINMENU);
@@ -198,7 +199,7 @@ TEST_F(ShellTest, ThePassThatChangesTheModeEndsWithTheScreenThatHandledIt) {
   input->Process();
   EXPECT_EQ(menu.calls, (Calls{"MouseWheelDown", "Deactivate"}));
   EXPECT_EQ(options.calls, (Calls{"GetBestMusic", "Activate"}));
-  CBaseInputManager::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST_F(ShellTest, PauseDeactivatesAndResumeActivatesTheCurrentMode) {

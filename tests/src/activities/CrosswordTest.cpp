@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ActivityHooks.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GUI_Crossword.h"
@@ -75,7 +76,7 @@ class Crossword : public ::testing::Test {
     HeadlessPlayer::StartNewGame(3);
     GUI_Crossword::ClearSeenIDs();
     g_now = 1000;
-    GTimer::SetClock(&SteppedClock);
+    GClock::Set(&SteppedClock);
     WriteList("easy", "#,1,lemon,A sour fruit\n#,2,Piano,Keys\n#,3,tiger,Striped cat\n");
     WriteList("hard", "#,10,stone,\"Notes changed, in a rock\"\n");
     WriteList("science", "#,20,atom,Tiny\n");
@@ -83,7 +84,7 @@ class Crossword : public ::testing::Test {
   }
   void TearDown() override {
     GUI_Crossword::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
   static void TakeJobIn(const std::string& industry) {
     for (SIM_JobBase* job : SIM_JobBase::AllJobs) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../savegame/SaveGameTestSupport.h"
+#include "SaveGameTestSupport.h"
 #include "GDebug.h"
 #include "GUI_Message.h"
 #include "GUI_PhoneMessage.h"

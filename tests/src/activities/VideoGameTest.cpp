@@ -12,6 +12,7 @@
 #include "ActivityHooks.h"
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GUI_CloseButton.h"
@@ -46,11 +47,11 @@ class VideoGame : public ::testing::Test {
     HeadlessPlayer::StartNewGame(5);
     SIM_GetSim()->SetMode(SIM_SIM::TURNMODE_EVENING);
     SIM_GetSim()->SetSlots(2, 0);
-    GTimer::SetClock(&Now);
+    GClock::Set(&Now);
   }
   void TearDown() override {
     GUI_VideoGame::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
   static GUI_VideoGame* Open() {
     SIM_HookVideoGame();
@@ -334,7 +335,7 @@ TEST_F(VideoGame, AGameSteppedWithoutDrawingPlaysAsTheDrawnOne) {
 TEST_F(VideoGame, TheHeadlessPlayerPlaysToTheEndScoresAndCloses) {
   SIM_SoloActivityType* type = SIM_SoloActivityType::GetByName("videogame");
   ASSERT_NE(type, nullptr);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
   HeadlessVideoGame::StartGame();
   HeadlessClock::Hold();
   SIM_SoloActivityInstance::Create(type);

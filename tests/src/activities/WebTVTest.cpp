@@ -10,6 +10,7 @@
 #include <string>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GTranslation.h"
@@ -69,7 +70,7 @@ void SetWebTVGlobal(const char* name, float amount) {
 class WebTV : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTimer::SetClock(&WebTVClock);
+    GClock::Set(&WebTVClock);
     HeadlessPlayer::StartNewGame(5);
     HeadlessPlayer::PlayToEndOfDay(true);
     ASSERT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
@@ -79,7 +80,7 @@ class WebTV : public ::testing::Test {
     GUI_WatchTV::Close();
     SIM_Website::Close();
     SIM_TVChannel::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
 
   static std::vector<GUI_WebsiteButton*> Sites() {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../savegame/SaveGameTestSupport.h"
+#include "SaveGameTestSupport.h"
 #include "GTranslation.h"
 #include "GUI_MatchReport.h"
 #include "GUI_PhoneMessage.h"

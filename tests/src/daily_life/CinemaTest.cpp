@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../savegame/SaveGameTestSupport.h"
+#include "SaveGameTestSupport.h"
 #include "GDebug.h"
 #include "GUI_MovieChooser.h"
 #include "GUI_Sounds.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../savegame/SaveGameTestSupport.h"
+#include "SaveGameTestSupport.h"
 #include "D3DTypes.h"
 #include "GDebug.h"
 #include "GTranslation.h"

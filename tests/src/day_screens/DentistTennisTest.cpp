@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
+#include "GuiToolkitTestSupport.h"
 #include "D3DEngine.h"
+#include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
+#include "GuiToolkitTestSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"

@@ -6,6 +6,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -38,7 +39,7 @@ class YearlyReview : public ::testing::Test {
   void SetUp() override { HeadlessPlayer::StartNewGame(5); }
   void TearDown() override {
     GUI_YearlyReview::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
 
   static SIM_SIM* Sim() { return SIM_GetSim(); }
@@ -150,7 +151,7 @@ TEST_F(YearlyReview, ThePageShowsTheGuestsTheFavouriteAndTheStatistics) {
 
 TEST_F(YearlyReview, TheReviewsContinueOpensTheMorningAndResumesThePlayTimer) {
   // The play timer on a clock moved by hand: an hour of play, then the review.
-  GTimer::SetClock(&ReviewTestClock);
+  GClock::Set(&ReviewTestClock);
   g_reviewClock = 1000;
   Stats()->GetTimer().StartTimer();
   g_reviewClock += 3600000;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "GUI_Backdrop.h"
 #include "GUI_Helicopter.h"
@@ -27,13 +28,13 @@ class BackdropTest : public ::testing::Test {
     D3DEngine* engine = GetD3DEngine();
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
-    GTimer::SetClock(&BackdropNow);
+    GClock::Set(&BackdropNow);
     D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
   void TearDown() override {
     SIM_GetPlayerOptions()->SetToggle(SIM_PlayerOptions::TOGGLE_BACKGROUND, false);
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
 
   // The untextured full-screen quads drawn since the last clear: the sheet.

@@ -8,6 +8,7 @@
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "FrontEndTestSupport.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GTranslation.h"
@@ -38,13 +39,13 @@ uint32_t Now() { return g_now; }
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTimer::SetClock(&Now);
+    GClock::Set(&Now);
     BActive = GetGame()->InitApp();
     ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
     menu = GUI_GetMenuMain();
     Settle();
   }
-  void TearDown() override { GTimer::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 
   // Lets the fade and the one-second rise end and draws the settled menu.
   void Settle() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "GUI_AmbientSounds.h"
 #include "GUI_Dirt.h"
@@ -119,7 +120,7 @@ TEST(Mess, TheFliesListOnlyGrowsAndAnotherGamePlacesFreshMess) {
 }
 
 TEST(Mess, FliesBuzzOnlyAboveSixTenthsAndMoreOftenTheDirtier) {
-  GTimer::SetClock(MessClock);
+  GClock::Set(MessClock);
   StartGame();
   GUI_GetDirt()->Initialise();
   GUI_Sounds* sounds = GUI_GetSounds();
@@ -137,7 +138,7 @@ TEST(Mess, FliesBuzzOnlyAboveSixTenthsAndMoreOftenTheDirtier) {
   SetMess(0.6f, false, false);
   EXPECT_FALSE(buzzesAfter(60000));
   EXPECT_FALSE(buzzesAfter(60000));
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST(Mess, SceneDrawsNeverTouchTheSimulationsGenerator) {
@@ -184,7 +185,7 @@ TEST(Mess, AmbientSoundsNeedAMoodOrAPet) {
 }
 
 TEST(Mess, FishComeBackInByTheSideTheyLeftFacingTheOtherWay) {
-  GTimer::SetClock(MessClock);
+  GClock::Set(MessClock);
   StartGame();
   SIM_NamedValueList::ForceGlobal("fish", 1.0f);
   const float W = (float)GetD3DEngine()->GetScreenWidth();
@@ -213,5 +214,5 @@ TEST(Mess, FishComeBackInByTheSideTheyLeftFacingTheOtherWay) {
     ++turns;
   }
   EXPECT_EQ(turns, 3);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }

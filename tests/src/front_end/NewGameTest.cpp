@@ -11,6 +11,7 @@
 #include "FrontEndTestSupport.h"
 #include "GUI_Avatar.h"
 #include "GUI_AvatarBuilder.h"
+#include "GUI_ButtonText.h"
 #include "GUI_ColorPicker.h"
 #include "GUI_IconButton.h"
 #include "GUI_LayerPicker.h"

@@ -8,6 +8,7 @@
 
 #include "D3DEngine.h"
 #include "FrontEndTestSupport.h"
+#include "GClock.h"
 #include "Game.h"
 #include "GDebug.h"
 #include "GUI_Fireworks.h"
@@ -42,12 +43,12 @@ class ParticlesTest : public ::testing::Test {
     D3DEngine* engine = GetD3DEngine();
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, false, true);
     engine->AddBitmapDirectories("data/bitmaps", true);
-    GUI_Particles::SetClock(&TestClock);
+    GClock::Set(&TestClock);
     g_now = 1000;
   }
   void TearDown() override {
     GUI_ParticleManager::Close();
-    GUI_Particles::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
   // Re-reads the files, so the ones a test has written are seen.
   static void Reread() { GUI_ParticleManager::Open(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GDebug.h"
 #include "GTimer.h"
 #include "GUI_Rain.h"
@@ -26,11 +27,11 @@ uint32_t RainClock() { return g_rainClock; }
 class RainSnow : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTimer::SetClock(&RainClock);
+    GClock::Set(&RainClock);
     BActive = GetGame()->InitApp();
     SIM_GetWeather()->SetNewWeather(SIM_Weather::WEATHER_SUN);
   }
-  void TearDown() override { GTimer::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 
   // One frame of rain, 16 ms after the last; the recorder holds that frame alone.
   static void RainFrame() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GRandom.h"
 #include "GTimer.h"
 #include "GUI_AdvancedBackdrop.h"
@@ -24,12 +25,12 @@ uint32_t AdvancedSkyClock() { return g_advancedSkyMs; }
 class SkyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GTimer::SetClock(&AdvancedSkyClock);
+    GClock::Set(&AdvancedSkyClock);
     BActive = GetGame()->InitApp();
     sky = GUI_GetAdvancedBackdrop();
     sky->ForceStyle(Sky::STYLE_DAY);
   }
-  void TearDown() override { GTimer::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 
   // The clock moves on and the sky takes one blend step.
   void Step(uint32_t ms) {

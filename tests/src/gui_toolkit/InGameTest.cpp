@@ -12,6 +12,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -55,7 +56,7 @@ class InGame : public ::testing::Test {
     D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
   }
-  void TearDown() override { GTimer::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 
   static SIM_SIM* Sim() { return SIM_GetSim(); }
   // One in-game frame as the shell runs it: the mode's input, then its drawing.
@@ -411,7 +412,7 @@ uint32_t g_now = 1000;
 uint32_t Now() { return g_now; }
 
 TEST(InGameMode, TheRenderThrottleIsTheFrameTimeFactorAtMostThree) {
-  GTimer::SetClock(&Now);
+  GClock::Set(&Now);
   GUI_GUI* gui = GUI_GetGUI();
   gui->UpdateRenderThrottle();
   g_now += 60;  // five frames' worth
@@ -420,7 +421,7 @@ TEST(InGameMode, TheRenderThrottleIsTheFrameTimeFactorAtMostThree) {
   g_now += 3;
   gui->UpdateRenderThrottle();
   EXPECT_FLOAT_EQ(gui->GetRenderThrottle(), 0.25f);
-  GTimer::SetClock(nullptr);
+  GClock::Set(nullptr);
 }
 
 TEST(InGameMode, TheMusicFollowsHappinessWithTheMiddlePairAtTheBounds) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GClock.h"
 #include "GDebug.h"
 #include "GUI_Sounds.h"
 #include "SIM_PlayerOptions.h"
@@ -35,7 +36,7 @@ int CountLogLines(const std::string& text) {
 class SoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SoundDevice::SetClock(&SoundNow);
+    GClock::Set(&SoundNow);
     SIM_PlayerOptions* options = SIM_GetPlayerOptions();
     options->SetToggle(SIM_PlayerOptions::TOGGLE_MUSIC, true);
     options->Set(SIM_PlayerOptions::OPTION_MASTERVOLUME, 1.0f);
@@ -43,7 +44,7 @@ class SoundsTest : public ::testing::Test {
     sounds = GUI_GetSounds();
     device = GetSoundDevice();
   }
-  void TearDown() override { SoundDevice::SetClock(nullptr); }
+  void TearDown() override { GClock::Set(nullptr); }
 
   GUI_Sounds* sounds = nullptr;
   SoundDevice* device = nullptr;

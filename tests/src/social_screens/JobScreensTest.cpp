@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../daily_life/WorkTestSupport.h"
+#include "WorkTestSupport.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"
 #include "GTranslation.h"

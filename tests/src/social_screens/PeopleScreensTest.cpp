@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "ActivityHooks.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"
+#include "GClock.h"
 #include "GTranslation.h"
 #include "GUI_Avatar.h"
 #include "GUI_DragIcon.h"
@@ -41,14 +42,14 @@ class PeopleScreens : public Town {
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
-    GTimer::SetClock(&guitest::Now);
+    GClock::Set(&guitest::Now);
     GetInput()->Process();  // mouse moves free
     Rec().SetEnabled(true);
     Rec().Clear();
   }
   void TearDown() override {
     GUI_GetWindowManager()->CloseAll();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     Town::TearDown();
   }
 

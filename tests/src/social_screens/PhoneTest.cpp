@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"
+#include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
@@ -34,7 +35,7 @@ class Phone : public peopletest::Town {
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
-    GTimer::SetClock(&guitest::Now);
+    GClock::Set(&guitest::Now);
     GetInput()->Process();
     GUI_GetMobilePhone()->Initialise();
     D3DEngine::GetRecorder().SetEnabled(true);
@@ -44,7 +45,7 @@ class Phone : public peopletest::Town {
     GUI_PhoneMessage::ClearAll();
     GUI_GetSounds()->StopSound(GUI_MobilePhone::kRingTone);
     GUI_GetWindowManager()->CloseAll();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     Town::TearDown();
   }
   static void Frames(int n, uint32_t msEach = 34) {

@@ -6,11 +6,12 @@
 #include <iterator>
 #include <string>
 
-#include "../gui_toolkit/GuiToolkitTestSupport.h"
-#include "../people/PeopleTestSupport.h"
+#include "GuiToolkitTestSupport.h"
+#include "PeopleTestSupport.h"
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"
+#include "GClock.h"
 #include "GTranslation.h"
 #include "GUI_HintHelp.h"
 #include "GUI_ButtonText.h"
@@ -52,7 +53,7 @@ class TownDialogs : public peopletest::Town {
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
-    GTimer::SetClock(&guitest::Now);
+    GClock::Set(&guitest::Now);
     GetInput()->Process();
     SIM_SocialiseType::LoadTypesFromText("header\n" + InviteTypeRow("free", "0", "") + InviteTypeRow("dinner", "10", "") +
                                              InviteTypeRow("rave", "10", "\"_energy,0.99\""),
@@ -69,7 +70,7 @@ class TownDialogs : public peopletest::Town {
     SIM_Subsidies::Clear();
     SIM_GetRomance()->Reset();
     SIM_SocialiseType::Close();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
     Town::TearDown();
   }
   static SIM_SocialInvitation* Invite(const char* type, SIM_NPC* inviter = nullptr) {

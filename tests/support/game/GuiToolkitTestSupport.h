@@ -8,6 +8,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GClock.h"
 #include "GTimer.h"
 #include "GUI_Dialog.h"
 #include "GUI_Tooltip.h"
@@ -92,7 +93,7 @@ class GuiTest : public ::testing::Test {
     engine->Initialise(nullptr, nullptr, 1024, 768, 32, true, true);
     if (engine->GetBitmapDirectories().empty()) engine->AddBitmapDirectories("data/bitmaps", true);
     if (GetTextEngine()->GetFonts().empty()) GetTextEngine()->LoadFonts();
-    GTimer::SetClock(&Now);
+    GClock::Set(&Now);
     Log().clear();
     D3DEngine::GetRecorder().SetEnabled(true);
     D3DEngine::GetRecorder().Clear();
@@ -100,7 +101,7 @@ class GuiTest : public ::testing::Test {
   void TearDown() override {
     GUI_GetWindowManager()->CloseAll();
     while (!GUI_GetWindowManager()->GetFullscreens().empty()) delete GUI_GetWindowManager()->GetFullscreens().back();
-    GTimer::SetClock(nullptr);
+    GClock::Set(nullptr);
   }
 };
 
