@@ -298,7 +298,8 @@ TEST_F(DayTurn, AWorkingDayGoesThroughEveryScreenToTheEndOfTheDay) {
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);
   EXPECT_TRUE(Sim()->IsDayFinished());
   EXPECT_EQ(Sim()->GetActivitiesRemaining(), 0);
-  ExpectInOrder(Recorded(), {"SIM_NPC::SetNobodyBusy", "SIM_SocialInvitation::SnubOthers"});
+  ExpectInOrder(Recorded(), {"HOOK_EveningClassType::ClearReminders", "SIM_NPC::SetNobodyBusy",
+                             "SIM_SocialInvitation::SnubOthers"});
 }
 
 TEST_F(DayTurn, NewsAfterWorkWaitForTheAfterWorkPagesContinueButton) {
