@@ -130,6 +130,7 @@ TEST(HintPlaces, AHintLeavesTheTitleAndTheTitlesButtonsOfItsWindowFree) {
     ASSERT_NE(hint, nullptr);
     hint->Draw();  // takes its height from its text
     DrawRecorder& recorder = D3DEngine::GetRecorder();
+    recorder.SetEnabled(true);  // a headless game keeps no record unless asked
     recorder.Clear();
     window->Draw();
     std::string title;

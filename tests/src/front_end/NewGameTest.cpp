@@ -144,6 +144,7 @@ class NewGameScreen : public ::testing::Test {
 
 // Every layer of data/ shown on its row, one at a time: its name lies between the row's arrows.
 TEST_F(NewGameScreen, EveryLayerNameFitsBetweenItsRowsArrows) {
+  D3DEngine::GetRecorder().SetEnabled(true);  // a headless game keeps no record unless asked
   int checked = 0;
   for (GUI_LayerPicker* row : builder->GetRows()) {
     const AVATARLAYER slot = row->GetSlot();
