@@ -61,8 +61,10 @@ new_game_from_menu || finish
 wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 day_to_evening || finish
 
-# The first evening: the answer typed as a player types it, at once: the stopwatch runs in real
-# time (25 seconds), however slowly the frames come.
+# The first evening: the answer typed as a player types it, at once and at an ordinary speed: the
+# stopwatch runs in real time (25 seconds), however slowly the frames come, and the game takes the
+# presses in the order typed, however many reach one frame. Waiting to see each letter before the
+# next, on a machine whose frames come seconds apart, let the stopwatch run out first.
 crossword_evening || finish
 id=$(clue_id)
 case "$id" in
@@ -71,8 +73,7 @@ case "$id" in
   *) fail "an unknown clue $id"; finish ;;
 esac
 xdotool windowfocus --sync "$wid" 2>/dev/null
-# The answer's boxes across the middle of the dialog.
-type_seen 300x40+362+405 "$answer" || finish
+xdotool type --window "$wid" --delay 100 -- "$answer"
 wait_log_line "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
 shot solved
 close_crossword || finish
