@@ -41,6 +41,9 @@ end_day() {
 # Enrol button of the class the list proposes, which must be NAME.
 enrol_in() {
   local before
+  # A friend's cold shoulder for an invitation let lapse the evening before (the town's invitations
+  # are random) takes the click until closed, as before a lesson.
+  close_hint 162 || return 1
   before=$(grep -c '^Evening schools: the picker opens' "$log")
   click 618 737
   point 500 60
