@@ -47,6 +47,9 @@ drawn_over() { differs "$1" "$schools_box" 3000; }
 # Enrol button of the class the list proposes, which must be NAME.
 enrol_in() {
   local before screen
+  # A friend's cold shoulder for an invitation let lapse the evening before (the town's invitations
+  # are random) takes the click until closed, as before a lesson.
+  close_hint "$hint_lower_ring" || return 1
   peek
   screen=$(keep)
   before=$(grep -c '^Evening schools: the picker opens' "$log")
