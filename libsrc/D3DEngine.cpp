@@ -138,7 +138,6 @@ bool D3DEngine::Initialise(void* window, void*, int width, int height, int bitsP
     }
     m_context = current;
     m_ownsContext = false;
-    m_still = StillPicture();  // its texture was the old context's
   } else if (!m_context) {
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {

@@ -12,11 +12,8 @@
 // Every drawing request becomes a command of the frame (FrameCommands) before it reaches GL. By
 // default each is drawn at once. With SetSkipUnchangedFrames(true) (the game's window does this)
 // the frame is only recorded, and Flip draws and shows it when it differs from the frame on
-// screen: a still picture costs no GL work and no swap. A frame that differs is drawn from the
-// kept picture of its still first commands where it can, mended where small things moved, and
-// only its moving rest is drawn in full (the still layers: see DrawChangedFrame). Anything the
-// commands do not show, such as a texture uploaded again or the window exposed, calls
-// RedrawNextFrame.
+// screen: a still picture costs no GL work and no swap. Anything the commands do not show, such
+// as a texture uploaded again or the window exposed, calls RedrawNextFrame.
 //
 // The shell's side: after SDL_Init(SDL_INIT_VIDEO) call D3DEngine::SetGLAttributes(), create the
 // window with SDL_WINDOW_OPENGL, then GetD3DEngine()->Initialise(window, nullptr, w, h, 32, false,
@@ -31,7 +28,6 @@
 #include "D3DTypes.h"
 #include "DrawRecorder.h"
 #include "FrameCommands.h"
-#include "FrameDamage.h"
 #include "GSurface.h"
 #include "GVertexBuffer.h"
 #include "Win32Types.h"
@@ -76,17 +72,6 @@ class D3DEngine {
   bool DrawRecordedFrame();
   int GetFramesDrawn() const { return m_framesDrawn; }
   int GetFramesSkipped() const { return m_framesSkipped; }
-  // Frames drawn from the kept picture of their still layers, and how many leading commands that
-  // picture holds now (0: none kept).
-  int GetFramesFromStill() const { return m_framesFromStill; }
-  size_t GetStillCommands() const { return m_still.valid ? m_still.frame.Commands().size() : 0; }
-  // The kept picture is copied through a framebuffer object where GL offers one (the default);
-  // off, only with what GL 1.1 has, as on a GL without them.
-  void SetFramebufferCopies(bool on) {
-    m_framebufferCopies = on;
-    m_still.valid = false;
-    m_still.width = m_still.height = 0;
-  }
   const FrameCommands& GetRecordedFrame() const { return m_frame; }  // since the last Flip
   bool InScene() const { return BInScene; }
   int GetScreenWidth() const { return m_screenWidth; }
@@ -228,24 +213,6 @@ class D3DEngine {
   // GL: the state every frame starts from (and the letterbox bars cleared), then the commands.
   void StartGLFrame();
   void ExecuteGL(const FrameCommands& frame, const FrameCommand& command);
-  void DrawPrimitives(const FrameCommands& frame, const FrameCommand& command, uint32_t first, uint32_t count);
-  // Commands [begin, end) of the frame; with reach, only those whose pixels may fall in it.
-  void DrawCommands(const FrameCommands& frame, size_t begin, size_t end, const DamageRect* reach);
-  // Still layers. A frame that changes usually changes as a whole only from some command on (rain
-  // over a town, a page's caret), with a few small things moving before it (a fly, a helicopter).
-  // The picture of the commands before that point is kept in a texture, copied from the back
-  // buffer as they are drawn; a later frame starts from it, mends it in the boxes where its own
-  // first commands differ (see FrameDamage) and draws only the rest. fresh: the frame on screen is
-  // no guide.
-  void DrawChangedFrame(bool fresh);
-  bool WorthKeeping(size_t from, size_t to) const;
-  void KeepStill(size_t commands);
-  void RestoreStill();
-  void MendStill(size_t commands);
-  void MakeStillTexture();
-  void CopyToStill(const std::vector<DamageRect>& rects);  // boxes of the screen into the kept picture
-  // A box of the screen in the window's pixels (GL's, from the bottom), widened to whole pixels.
-  void WindowBox(const DamageRect& r, int* x, int* y, int* w, int* h) const;
   void BindForCommand(const FrameCommand& command);
   void ForgetGLTexture() { m_glTexture = kUnknownTexture; }
 
@@ -278,20 +245,6 @@ class D3DEngine {
   bool m_redrawNext = true;
   int m_framesDrawn = 0;
   int m_framesSkipped = 0;
-  int m_framesFromStill = 0;
-  size_t m_movingBefore = 0;  // where the frame drawn last began to change as a whole
-  struct StillPicture {
-    FrameCommands frame;   // the commands whose picture it holds, as the frame drawn last had them
-    uint32_t texture = 0;  // GL texture of the viewport's size; 0 before the first
-    uint32_t framebuffer = 0;  // one holding the texture, where GL has them
-    bool blits = false;        // copies go through the framebuffer
-    int width = 0, height = 0;
-    bool valid = false;
-  };
-  StillPicture m_still;
-  FrameDamage m_damage;
-  std::vector<DamageRect> m_stillWhole;  // the one box of the whole screen
-  bool m_framebufferCopies = true;
   // What GL has bound and enabled now, while commands are drawn; unknown at a frame's start.
   static constexpr uint32_t kUnknownTexture = 0xFFFFFFFFu;
   uint32_t m_glTexture = kUnknownTexture;

@@ -1,8 +1,7 @@
 // The frame's commands on their way to GL: drawn one by one as they come, or, with skipping on,
-// recorded through the frame and drawn at the flip only when they differ from the frame on screen
-// (and then from the frame's kept still layers where it can: D3DEngineStill.cpp). Software GL
-// spends nearly all of an idle game's time redrawing an unchanged picture; the game's own work for
-// a frame is small beside it.
+// recorded through the frame and drawn at the flip only when they differ from the frame on screen.
+// Software GL spends nearly all of an idle game's time redrawing an unchanged picture; the game's
+// own work for a frame is small beside it.
 #include <SDL_opengl.h>
 
 #include "D3DEngine.h"
@@ -57,12 +56,9 @@ void D3DEngine::Submit() {
 bool D3DEngine::DrawRecordedFrame() {
   const bool changed = m_redrawNext || !(m_frame == m_onScreen);
   if (changed) {
-    // What the commands cannot show (a texture uploaded, the window resized) may have changed the
-    // kept picture's pixels as well.
-    if (m_redrawNext) m_still.valid = false;
     if (!FramesHeadless()) {
       StartGLFrame();
-      DrawChangedFrame(m_redrawNext);
+      for (const FrameCommand& c : m_frame.Commands()) ExecuteGL(m_frame, c);
     }
     m_onScreen.Swap(m_frame);
     m_redrawNext = false;
@@ -110,61 +106,6 @@ void D3DEngine::BindForCommand(const FrameCommand& c) {
   }
 }
 
-
-void D3DEngine::DrawPrimitives(const FrameCommands& frame, const FrameCommand& c, uint32_t first, uint32_t count) {
-  BindForCommand(c);
-  if (c.smooth) glShadeModel(GL_SMOOTH);
-  if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  // Immediate mode, as GL has always been given them here: colours given as bytes reach the
-  // rasteriser as GL itself converts them, which a vertex array of bytes does not quite match.
-  const FrameVertex* v = frame.Vertices().data() + first;
-  glBegin(GLMode(c.primitive));
-  for (uint32_t i = 0; i < count; ++i) {
-    GLColour(v[i].rgba);
-    glTexCoord2f(v[i].u, v[i].v);
-    glVertex3f(v[i].x, v[i].y, v[i].z);
-  }
-  glEnd();
-  if (c.smooth) glShadeModel(GL_FLAT);
-  if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void D3DEngine::DrawCommands(const FrameCommands& frame, size_t begin, size_t end, const DamageRect* reach) {
-  const std::vector<FrameCommand>& commands = frame.Commands();
-  for (size_t i = begin; i < end;) {
-    const FrameCommand& c = commands[i];
-    if (reach && c.op == FrameOp::Primitive) {
-      const DamageRect b = FrameDamage::Bounds(frame, c, m_screenWidth, m_screenHeight);
-      if (b.Empty() || !b.Meets(*reach)) {
-        ++i;
-        continue;
-      }
-    }
-    if (c.op != FrameOp::Primitive || !(c.primitive == FramePrimitive::Quads || c.primitive == FramePrimitive::Triangles)) {
-      ExecuteGL(frame, c);
-      ++i;
-      continue;
-    }
-    // Separate quads or triangles in the same state, one after another in the vertices, go as one
-    // draw: GL draws them in the same order with the same fragments.
-    uint32_t count = c.count;
-    size_t j = i + 1;
-    for (; j < end; ++j) {
-      const FrameCommand& d = commands[j];
-      if (d.op != FrameOp::Primitive || d.primitive != c.primitive || d.texture != c.texture ||
-          d.pointFilter != c.pointFilter || d.smooth != c.smooth || d.additive != c.additive || d.first != c.first + count)
-        break;
-      if (reach) {
-        const DamageRect b = FrameDamage::Bounds(frame, d, m_screenWidth, m_screenHeight);
-        if (b.Empty() || !b.Meets(*reach)) break;
-      }
-      count += d.count;
-    }
-    DrawPrimitives(frame, c, c.first, count);
-    i = j;
-  }
-}
-
 void D3DEngine::ExecuteGL(const FrameCommands& frame, const FrameCommand& c) {
   switch (c.op) {
     case FrameOp::Clear:
@@ -173,9 +114,22 @@ void D3DEngine::ExecuteGL(const FrameCommands& frame, const FrameCommand& c) {
       glClear(GL_COLOR_BUFFER_BIT);
       glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
       break;
-    case FrameOp::Primitive:
-      DrawPrimitives(frame, c, c.first, c.count);
+    case FrameOp::Primitive: {
+      BindForCommand(c);
+      if (c.smooth) glShadeModel(GL_SMOOTH);
+      if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      const FrameVertex* v = frame.Vertices().data() + c.first;
+      glBegin(GLMode(c.primitive));
+      for (uint32_t i = 0; i < c.count; ++i) {
+        GLColour(v[i].rgba);
+        glTexCoord2f(v[i].u, v[i].v);
+        glVertex3f(v[i].x, v[i].y, v[i].z);
+      }
+      glEnd();
+      if (c.smooth) glShadeModel(GL_FLAT);
+      if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       break;
+    }
     case FrameOp::BitmapRun:
       BindForCommand(c);
       // The raster position takes the colour current when it is set.

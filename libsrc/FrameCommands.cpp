@@ -1,7 +1,5 @@
 #include "FrameCommands.h"
 
-#include <algorithm>
-
 void FrameCommands::Clear() {
   // clear() keeps the capacity: a frame of the same size as the last allocates nothing.
   m_commands.clear();
@@ -59,35 +57,6 @@ void FrameCommands::AddBitmapRun(uint32_t listBase, float x, float y, const unsi
 
 bool FrameCommands::operator==(const FrameCommands& other) const {
   return m_commands == other.m_commands && m_vertices == other.m_vertices && m_bytes == other.m_bytes;
-}
-
-bool FrameCommands::SameCommand(size_t i, const FrameCommands& other, size_t j) const {
-  FrameCommand a = m_commands[i], b = other.m_commands[j];
-  const size_t first = a.first, otherFirst = b.first;
-  a.first = b.first = 0;
-  if (!(a == b)) return false;
-  // Equal commands take as many vertices or bytes.
-  if (a.op == FrameOp::Primitive)
-    return std::equal(m_vertices.begin() + ptrdiff_t(first), m_vertices.begin() + ptrdiff_t(first + a.count),
-                      other.m_vertices.begin() + ptrdiff_t(otherFirst));
-  if (a.op == FrameOp::BitmapRun)
-    return std::equal(m_bytes.begin() + ptrdiff_t(first), m_bytes.begin() + ptrdiff_t(first + a.count),
-                      other.m_bytes.begin() + ptrdiff_t(otherFirst));
-  return true;
-}
-
-void FrameCommands::AssignPrefix(const FrameCommands& frame, size_t count) {
-  Clear();
-  count = std::min(count, frame.m_commands.size());
-  size_t vertices = 0, bytes = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const FrameCommand& c = frame.m_commands[i];
-    if (c.op == FrameOp::Primitive) vertices = size_t(c.first) + c.count;
-    if (c.op == FrameOp::BitmapRun) bytes = size_t(c.first) + c.count;
-  }
-  m_commands.assign(frame.m_commands.begin(), frame.m_commands.begin() + ptrdiff_t(count));
-  m_vertices.assign(frame.m_vertices.begin(), frame.m_vertices.begin() + ptrdiff_t(vertices));
-  m_bytes.assign(frame.m_bytes.begin(), frame.m_bytes.begin() + ptrdiff_t(bytes));
 }
 
 void FrameCommands::Swap(FrameCommands& other) {

@@ -66,11 +66,6 @@ class FrameCommands {
 
   // Exact equality of the two frames' commands, vertices and text.
   bool operator==(const FrameCommands& other) const;
-  // Command i of this frame draws what command j of `other` draws: equal in all but where their
-  // vertices or text are kept.
-  bool SameCommand(size_t i, const FrameCommands& other, size_t j) const;
-  // Becomes the first `count` commands of `frame` (keeping its capacity).
-  void AssignPrefix(const FrameCommands& frame, size_t count);
   void Swap(FrameCommands& other);
 
  private:
