@@ -535,6 +535,8 @@ bool HeadlessPlayer::SaveAndReload(const char* name) {
 
 HeadlessPlayer::Result HeadlessPlayer::Run(int days, unsigned seed,
                                            const std::function<void(const std::string&)>& print, int reloadEvery) {
+  // The log's lines go out together, not one write each; a warning still goes out at once.
+  GDebugHold holdLog;
   Result result;
   StartNewGame(seed);
   g_tally = YearTally();

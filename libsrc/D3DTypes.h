@@ -58,10 +58,13 @@ class IDirect3DVertexBuffer8 {
   long Release();  // frees the array
   int GetLength() const { return m_length; }
   uint32_t GetFormat() const { return m_format; }
-  _D3DTLVERTEX* GetVertices() const { return m_vertices; }
+  _D3DTLVERTEX* GetVertices() const;
 
  private:
-  _D3DTLVERTEX* m_vertices = nullptr;
+  // The array is made when it is first asked for: a store that is never filled (a headless game
+  // makes many text lists of 8000 vertices and draws none) costs no memory.
+  mutable _D3DTLVERTEX* m_vertices = nullptr;
+  int m_capacity = 0;  // the array's size once made; 0 after Release
   int m_length = 0;
   uint32_t m_format = D3DFVF_TLVERTEX;
 };

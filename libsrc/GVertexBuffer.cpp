@@ -28,18 +28,25 @@ void FatalCheck(bool condition, const char* text, int line) {
 }  // namespace
 
 IDirect3DVertexBuffer8::IDirect3DVertexBuffer8(int vertices, uint32_t formatCode)
-    : m_vertices(new _D3DTLVERTEX[vertices > 0 ? vertices : 1]), m_length(vertices), m_format(formatCode) {}
+    : m_capacity(vertices > 0 ? vertices : 1), m_length(vertices), m_format(formatCode) {}
 
 IDirect3DVertexBuffer8::~IDirect3DVertexBuffer8() { Release(); }
 
+_D3DTLVERTEX* IDirect3DVertexBuffer8::GetVertices() const {
+  if (!m_vertices && m_capacity > 0) m_vertices = new _D3DTLVERTEX[m_capacity];
+  return m_vertices;
+}
+
 long IDirect3DVertexBuffer8::Lock(unsigned offset, unsigned, _D3DTLVERTEX** data, unsigned) {
-  *data = m_vertices ? m_vertices + offset : nullptr;
+  _D3DTLVERTEX* vertices = GetVertices();
+  *data = vertices ? vertices + offset : nullptr;
   return 0;
 }
 
 long IDirect3DVertexBuffer8::Release() {
   delete[] m_vertices;
   m_vertices = nullptr;
+  m_capacity = 0;
   m_length = 0;
   return 0;
 }

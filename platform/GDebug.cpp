@@ -1,6 +1,8 @@
 #include "GDebug.h"
 
+#include <signal.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdarg>
 #include <cstdlib>
@@ -26,6 +28,18 @@ char g_bugReport[512] = {0};
 std::mutex& LogMutex() {
   static auto* m = new std::mutex;
   return *m;
+}
+
+// Held lines go out once this many bytes have gathered.
+constexpr size_t kHeldBytes = 64 * 1024;
+
+// The signals of a crash, on which the held lines are written before the program ends.
+constexpr int kCrashSignal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashSignals = sizeof kCrashSignal / sizeof kCrashSignal[0];
+
+struct sigaction* PreviousCrashActions() {
+  static struct sigaction actions[kCrashSignals];
+  return actions;
 }
 
 // Warnings, errors, stand-ins and the reporters' own keys.
@@ -99,6 +113,7 @@ std::string GDataPlace::Trail() {
 
 void GDebugEngine::Initialise() {
   std::lock_guard<std::mutex> lock(LogMutex());
+  WriteHeld();
   if (m_file) std::fclose(m_file);
   m_file = OpenLogFile(m_path);
   if (!m_file) return;
@@ -108,16 +123,72 @@ void GDebugEngine::Initialise() {
   std::fflush(m_file);
 }
 
-void GDebugEngine::DebugOut(const char* text) {
+void GDebugEngine::DebugOut(const char* text, bool urgent) {
   std::lock_guard<std::mutex> lock(LogMutex());
   if (!m_file) return;
+  if (m_holds > 0) {
+    m_held += text ? text : "";
+    m_held += '\n';
+    if (urgent || m_held.size() >= kHeldBytes) WriteHeld();
+    return;
+  }
   std::fputs(text ? text : "", m_file);
   std::fputc('\n', m_file);
   std::fflush(m_file);
 }
 
+void GDebugEngine::WriteHeld() {
+  if (m_file && !m_held.empty()) {
+    std::fwrite(m_held.data(), 1, m_held.size(), m_file);
+    std::fflush(m_file);
+  }
+  m_held.clear();
+}
+
+// Only what a signal handler may do: the held lines go straight to the file's descriptor (the
+// file's own buffer is empty, as every write is flushed), then the handler before this one takes
+// the signal as it would have (the fault happens again when the handler returns; an abort ends
+// the program anyway).
+void GDebugEngine::WriteHeldOnCrash(int signal) {
+  GDebugEngine* engine = GetDebug();
+  if (engine->m_file && !engine->m_held.empty()) {
+    const int fd = fileno(engine->m_file);
+    const char* data = engine->m_held.data();
+    size_t left = engine->m_held.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd, data, left);
+      if (n <= 0) break;
+      data += n;
+      left -= (size_t)n;
+    }
+  }
+  for (int i = 0; i < kCrashSignals; ++i) {
+    if (kCrashSignal[i] == signal) sigaction(signal, &PreviousCrashActions()[i], nullptr);
+  }
+}
+
+void GDebugEngine::Hold() {
+  std::lock_guard<std::mutex> lock(LogMutex());
+  ++m_holds;
+  static bool handlersSet = false;
+  if (handlersSet) return;
+  handlersSet = true;
+  struct sigaction action = {};
+  action.sa_handler = WriteHeldOnCrash;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int i = 0; i < kCrashSignals; ++i) sigaction(kCrashSignal[i], &action, &PreviousCrashActions()[i]);
+}
+
+void GDebugEngine::Release() {
+  std::lock_guard<std::mutex> lock(LogMutex());
+  if (m_holds > 0) --m_holds;
+  if (m_holds == 0) WriteHeld();
+}
+
 void GDebugEngine::Shutdown() {
   std::lock_guard<std::mutex> lock(LogMutex());
+  WriteHeld();
   if (!m_file) return;
   std::fputs("END DEBUG---\n", m_file);
   std::fclose(m_file);
@@ -126,6 +197,7 @@ void GDebugEngine::Shutdown() {
 
 void GDebugEngine::ResetFile() {
   std::lock_guard<std::mutex> lock(LogMutex());
+  WriteHeld();
   if (m_file) std::fclose(m_file);
   m_file = OpenLogFile(m_path);
   if (!m_file) return;
@@ -181,13 +253,13 @@ bool IsNonInteractive() { return EnvOn("VORLA2_NONINTERACTIVE") || IsHeadless();
 
 void GWarning(const char* text, const char* file, int line) {
   GetDebug()->DebugOut(
-      GFormat("%s%s:%s %d\n", text ? text : "", GDataPlace::Trail().c_str(), file ? file : "", line).c_str());
+      GFormat("%s%s:%s %d\n", text ? text : "", GDataPlace::Trail().c_str(), file ? file : "", line).c_str(), true);
 }
 
 void GError(const char* text, const char* file, int line) {
   std::string message = GFormat("%s%s:%s %d", text ? text : "", GDataPlace::Trail().c_str(), file ? file : "", line);
   ShowAlert("Error", message, {"OK"}, 0);
-  GetDebug()->DebugOut(message.c_str());
+  GetDebug()->DebugOut(message.c_str(), true);
 }
 
 const char* GetBugReport() { return g_bugReport; }
@@ -202,7 +274,7 @@ void GAssert(bool condition, const char* file, int line) {
                          "which tells us about the problem",
                          {"Attempt to continue", "Email developer"}, 0);
   if (choice == 1) GAssertEmail();
-  GetDebug()->DebugOut(g_bugReport);
+  GetDebug()->DebugOut(g_bugReport, true);
 }
 
 void GAssertEmail() { LaunchEmail("bugreport", g_bugReport, kSupportAddress); }
@@ -212,7 +284,7 @@ void WindowsError(const char* function) {
       "Sorry, a fatal error occurred in the function '%s'. Please tell us about it at %s, "
       "naming the function, so that we can put it right.",
       function ? function : "", kSupportAddress);
-  GetDebug()->DebugOut(message.c_str());
+  GetDebug()->DebugOut(message.c_str(), true);
   ShowAlert("Fatal Error", message, {"OK"}, 0);
   std::_Exit(1);
 }

@@ -8,7 +8,15 @@
 class GDebugEngine {
  public:
   void Initialise();                 // opens the log (truncating), writes the header lines
-  void DebugOut(const char* text);   // one flushed line; dropped while the log is closed
+  // One line; dropped while the log is closed. It reaches the file at once, unless the log is
+  // held and the line is not `urgent` (warnings, errors and assertions are).
+  void DebugOut(const char* text, bool urgent = false);
+  // While held, lines gather in memory and reach the file together, in order: when the hold ends,
+  // with the next urgent line, once 64 KB have gathered, at Shutdown, and from a crash (a fatal
+  // signal). A headless game holds its log through the run: a write a line was a tenth of its
+  // time. Holds nest.
+  void Hold();
+  void Release();
   void Shutdown();                   // writes the trailer and closes the log
   void ResetFile();
   void SetFlag(const std::string& name);
@@ -18,12 +26,26 @@ class GDebugEngine {
   const std::string& GetPath() const { return m_path; }  // where the log was opened
 
  private:
+  void WriteHeld();  // with the log's lock taken
+  static void WriteHeldOnCrash(int signal);
+
   std::vector<std::string> m_flags;
   FILE* m_file = nullptr;
+  int m_holds = 0;
+  std::string m_held;  // the held lines, each with its line break
   std::string m_path;
 };
 
 GDebugEngine* GetDebug();
+
+// Holds the log for a scope.
+class GDebugHold {
+ public:
+  GDebugHold() { GetDebug()->Hold(); }
+  ~GDebugHold() { GetDebug()->Release(); }
+  GDebugHold(const GDebugHold&) = delete;
+  GDebugHold& operator=(const GDebugHold&) = delete;
+};
 void CheckDebugHeap(bool);
 
 void GWarning(const char* text, const char* file, int line);

@@ -156,36 +156,44 @@ void AppendEscaped(std::string& out, std::string_view value) {
 
 // The shortest text of a float is the dearest value to write, and a night's save writes mostly the
 // floats of the night before (an attribute's history moves on by one value a night): each text is
-// kept, in a slot chosen by the float's bits, until another value needs the slot.
+// kept, in a slot chosen by the float's bits, until another value needs the slot. The slots are
+// small, so that the table stays in the processor's cache; a longer text is not kept.
 class FloatTexts {
  public:
-  std::string_view Of(float value) {
+  void Append(std::string& out, float value) {
     if (m_slots.empty()) m_slots.resize(kSlots);
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     Slot& slot = m_slots[(bits * 2654435761u) >> (32 - kSlotBits)];
     if (slot.length == 0 || slot.bits != bits) {
-      const auto result = std::to_chars(slot.text, slot.text + sizeof slot.text, value);
+      char text[32];
+      const auto result = std::to_chars(text, text + sizeof text, value);
+      const size_t length = (size_t)(result.ptr - text);
+      if (length > sizeof slot.text) {
+        out.append(text, length);
+        return;
+      }
+      std::memcpy(slot.text, text, length);
       slot.bits = bits;
-      slot.length = (uint8_t)(result.ptr - slot.text);
+      slot.length = (uint8_t)length;
     }
-    return {slot.text, slot.length};
+    out.append(slot.text, slot.length);
   }
 
  private:
-  static constexpr int kSlotBits = 14;
+  static constexpr int kSlotBits = 13;
   static constexpr size_t kSlots = (size_t)1 << kSlotBits;
   struct Slot {
     uint32_t bits = 0;
     uint8_t length = 0;  // 0: empty
-    char text[27];       // the longest float text is 15 characters ("-1.17549435e-38")
+    char text[11];       // "0.123456789" and shorter
   };
   std::vector<Slot> m_slots;
 };
 
 void AppendFloat(std::string& out, float value) {
   thread_local FloatTexts texts;
-  out += texts.Of(value);
+  texts.Append(out, value);
 }
 
 void AppendInt(std::string& out, long long value) {

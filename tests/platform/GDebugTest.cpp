@@ -78,6 +78,43 @@ TEST(GDebug, OnceReportsAreWrittenOncePerName) {
   EXPECT_EQ(GFormat("%s=%d", "n", 7), "n=7");
 }
 
+TEST(GDebug, HeldLinesComeOutInOrderWithAWarningAtTheEndAndWhenTheyGrow) {
+  GDebugEngine* debug = GetDebug();
+  debug->Initialise();
+  auto log = [] { return testsupport::ReadFile(LogPath()); };
+  {
+    GDebugHold hold;
+    debug->DebugOut("held one");
+    EXPECT_EQ(log().find("held one"), std::string::npos);
+    GWarning("a warning", "File.cpp", 3);  // goes out at once, after what it follows
+    EXPECT_NE(log().find("\nheld one\na warning:File.cpp 3\n"), std::string::npos);
+    debug->DebugOut("held two");
+    {
+      GDebugHold inner;
+      debug->DebugOut("held three");
+    }
+    EXPECT_EQ(log().find("held two"), std::string::npos);
+  }
+  EXPECT_NE(log().find("\nheld two\nheld three\n"), std::string::npos);
+
+  GDebugHold hold;
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 100; ++i) debug->DebugOut(line.c_str());
+  EXPECT_GT(log().size(), 64u * 1024);
+}
+
+TEST(GDebugDeathTest, ACrashWritesTheHeldLinesFirst) {
+  EXPECT_DEATH(
+      {
+        GetDebug()->Initialise();
+        GetDebug()->Hold();
+        GetDebug()->DebugOut("the last words");
+        std::abort();
+      },
+      "");
+  EXPECT_NE(testsupport::ReadFile(LogPath()).find("\nthe last words\n"), std::string::npos);
+}
+
 TEST(GDebug, NonInteractiveComesFromEitherVariable) {
   unsetenv("VORLA2_HEADLESS");
   unsetenv("VORLA2_NONINTERACTIVE");
