@@ -24,8 +24,8 @@ namespace {
 const char* const kConfigFile = "data\\config.ziz";
 
 // Read once: the environment does not change under a running game.
-bool Headless() {
-  static const bool headless = IsHeadless();
+bool Windowless() {
+  static const bool headless = IsWindowless();
   return headless;
 }
 
@@ -70,7 +70,7 @@ void D3DEngine::ChooseWindowedSize(int displayWidth, int displayHeight, int* wid
 }
 
 void D3DEngine::SetGLAttributes() {
-  if (Headless()) return;
+  if (Windowless()) return;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -93,7 +93,7 @@ bool D3DEngine::Initialise(void* window, void*, int width, int height, int bitsP
   DebugOut(windowed ? "Attempting windowed mode" : "Attempting fullscreen mode");
   m_windowed = windowed;
 
-  if (Headless()) {
+  if (Windowless()) {
     m_screenWidth = width;
     m_screenHeight = height;
     DebugOut(GFormat("Creating Context at %d %d %d", width, height, bitsPerPixel).c_str());
@@ -199,7 +199,7 @@ bool D3DEngine::Initialise(void* window, void*, int width, int height, int bitsP
 }
 
 void D3DEngine::SetupViewport() {
-  if (Headless() || !m_window) return;
+  if (Windowless() || !m_window) return;
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &dw, &dh);
   if (dw <= 0 || dh <= 0) {
@@ -239,7 +239,7 @@ void D3DEngine::GetViewport(int* x, int* y, int* w, int* h) const {
 
 void D3DEngine::WindowToScreen(float wx, float wy, float* sx, float* sy) const {
   float x = wx, y = wy;
-  if (!Headless() && m_window && m_viewW > 0 && m_viewH > 0) {
+  if (!Windowless() && m_window && m_viewW > 0 && m_viewH > 0) {
     // Mouse positions come in window points; the viewport is in drawable pixels.
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &ww, &wh);
@@ -257,7 +257,7 @@ void D3DEngine::Release() {
   if (m_frames > 0.0f) DebugOut(GFormat("Redundant calls/frame = %f", double(m_redundantBinds / m_frames)).c_str());
   if (m_skipUnchanged)
     DebugOut(GFormat("Frames drawn %d, unchanged and not drawn %d", m_framesDrawn, m_framesSkipped).c_str());
-  if (!Headless() && m_window && m_fullscreen) {
+  if (!Windowless() && m_window && m_fullscreen) {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), 0);
     m_fullscreen = false;
   }
@@ -265,7 +265,7 @@ void D3DEngine::Release() {
 
 void D3DEngine::BeginRender() {
   if (BInScene) return;
-  if (!Headless()) {
+  if (!Windowless()) {
     SetupViewport();
     if (!m_skipUnchanged) StartGLFrame();
   }
@@ -282,7 +282,7 @@ void D3DEngine::EndRender() {
 
 void D3DEngine::Flip() {
   const bool show = !m_skipUnchanged || DrawRecordedFrame();
-  if (show && !Headless() && m_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+  if (show && !Windowless() && m_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
   m_sceneCount = 0;
   m_frames += 1.0f;
   GetRecorder().EndFrame();

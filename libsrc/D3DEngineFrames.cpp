@@ -9,8 +9,8 @@
 
 namespace {
 
-bool FramesHeadless() {
-  static const bool headless = IsHeadless();
+bool FramesWindowless() {
+  static const bool headless = IsWindowless();
   return headless;
 }
 
@@ -49,14 +49,14 @@ void D3DEngine::BeginPrimitive(FramePrimitive primitive, bool smooth) {
 
 void D3DEngine::Submit() {
   if (m_skipUnchanged) return;
-  if (!FramesHeadless() && !m_frame.Empty()) ExecuteGL(m_frame, m_frame.Last());
+  if (!FramesWindowless() && !m_frame.Empty()) ExecuteGL(m_frame, m_frame.Last());
   m_frame.Clear();
 }
 
 bool D3DEngine::DrawRecordedFrame() {
   const bool changed = m_redrawNext || !(m_frame == m_onScreen);
   if (changed) {
-    if (!FramesHeadless()) {
+    if (!FramesWindowless()) {
       StartGLFrame();
       for (const FrameCommand& c : m_frame.Commands()) ExecuteGL(m_frame, c);
     }

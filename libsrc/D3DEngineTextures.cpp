@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool TexturesHeadless() {
-  static const bool headless = IsHeadless();
+bool TexturesWindowless() {
+  static const bool headless = IsWindowless();
   return headless;
 }
 
@@ -206,7 +206,7 @@ bool D3DEngine::GetTextureData(const char* name, int* width, int* height, unsign
 bool D3DEngine::CreateTextureOnDemand(const char* name) {
   if (!name || !name[0]) return false;
   const std::string n = name;
-  if (!TexturesHeadless() && !m_context) {
+  if (!TexturesWindowless() && !m_context) {
     // Nothing can be uploaded before the renderer has its context; the name is tried again later.
     GWarnOnce("texture-before-context", GFormat("Texture %s asked for before the renderer started", name).c_str(),
               __FILE__, __LINE__);
@@ -303,7 +303,7 @@ GLuint NewBoundTexture() {
 uint32_t D3DEngine::UploadPicture(const uint8_t* argb, int width, int height) {
   // A picture uploaded again may take a number an old frame drew with: that frame is no guide.
   RedrawNextFrame();
-  if (TexturesHeadless()) return m_nextFakeNumber++;
+  if (TexturesWindowless()) return m_nextFakeNumber++;
   GLuint number = NewBoundTexture();
   // Bytes alpha, red, green, blue reach OpenGL as red, green, blue, alpha.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8, argb);
@@ -332,7 +332,7 @@ void D3DEngine::CreateTexture(GSurface* record, const char* path) {
   record->path = path;
   // Headless nothing is uploaded and nothing shows: the header's size is all layout needs, and
   // the pixels wait until something reads them.
-  if (TexturesHeadless() && ReadPictureFileSize(path, &record->width, &record->height)) {
+  if (TexturesWindowless() && ReadPictureFileSize(path, &record->width, &record->height)) {
     record->pixelsPending = true;
     record->textureNumber = UploadPicture(nullptr, record->width, record->height);
     return;
@@ -383,7 +383,7 @@ bool D3DEngine::loadDDS(FILE* stream, const unsigned char* memory, size_t memory
   if (height) *height = image.height;
   uint32_t number = 0;
   RedrawNextFrame();
-  if (TexturesHeadless()) {
+  if (TexturesWindowless()) {
     number = m_nextFakeNumber++;
   } else {
     const DDSFormatInfo& f = image.info;

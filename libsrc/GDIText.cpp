@@ -61,7 +61,7 @@ FT_Face Face() {
   return s.face;
 }
 
-bool UseGL() { return !IsHeadless(); }
+bool UseGL() { return !IsWindowless(); }
 
 // Measures the font and, with a drawing context, builds its 256 display lists.
 void BuildRecord(GDIFontRecord* rec) {

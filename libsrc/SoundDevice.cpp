@@ -136,7 +136,7 @@ SoundDevice* GetSoundDevice() {
 bool SoundDevice::Open() {
   if (m_opened) return m_real;
   m_opened = true;
-  if (IsHeadless()) {
+  if (IsWindowless()) {
     m_error = "no audio device when headless";
     return false;
   }

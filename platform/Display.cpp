@@ -5,7 +5,7 @@
 #include "GDebug.h"
 
 bool GetMainDisplaySize(int* width, int* height) {
-  if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  if (IsWindowless() || !SDL_WasInit(SDL_INIT_VIDEO)) return false;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
   if (width) *width = mode.w;

@@ -231,7 +231,7 @@ std::string GFormat(const char* fmt, ...) {
   return out;
 }
 
-bool IsHeadless() { return EnvOn("VORLA2_HEADLESS"); }
+bool IsWindowless() { return EnvOn("VORLA2_HEADLESS"); }
 bool DrawsEveryFrame() { return EnvOn("VORLA2_DRAW_EVERY_FRAME"); }
 int FirstEveningActivities() {
   if (!EnvOn("VORLA2_TEST_FIRST_EVENING")) return 0;
@@ -249,7 +249,12 @@ std::vector<double> TestCrosswordSeconds() {
   }
   return seconds;
 }
-bool IsNonInteractive() { return EnvOn("VORLA2_NONINTERACTIVE") || IsHeadless(); }
+int TestLastDayOfYear() {
+  const char* value = std::getenv("VORLA2_TEST_LAST_DAY_OF_YEAR");
+  const int year = value ? std::atoi(value) : 0;
+  return year >= 1 && year <= 10 ? year : 0;
+}
+bool IsNonInteractive() { return EnvOn("VORLA2_NONINTERACTIVE") || IsWindowless(); }
 
 void GWarning(const char* text, const char* file, int line) {
   GetDebug()->DebugOut(

@@ -87,7 +87,7 @@ const char* GetBugReport();
 
 // True under VORLA2_NONINTERACTIVE=1 or VORLA2_HEADLESS=1: no alert ever blocks.
 bool IsNonInteractive();
-bool IsHeadless();
+bool IsWindowless();
 // True under VORLA2_DRAW_EVERY_FRAME=1: the window draws and shows every frame, also one equal to
 // the frame on screen, so that pictures can be compared with and without the skipping.
 bool DrawsEveryFrame();
@@ -99,3 +99,6 @@ int FirstEveningActivities();
 // the crosswords opened in turn, in seconds (the last for every one after); empty without it, or
 // with no positive number in it.
 std::vector<double> TestCrosswordSeconds();
+// Under VORLA2_TEST_LAST_DAY_OF_YEAR=N (1 to 10), which only the window tests set, a new game plays
+// the last day of its year N; 0 without the variable or out of that range.
+int TestLastDayOfYear();

@@ -14,6 +14,7 @@
 #include "GUI_Crossword.h"
 #include "Game.h"
 #include "KeyMap.h"
+#include "SIM_SIM.h"
 #include "SystemPointer.h"
 
 bool BActive = false;
@@ -159,7 +160,7 @@ void RunWindowedLoop() {
 }
 
 // Without a window the frames are only paced: nothing comes from outside, the game ends itself.
-void RunHeadlessLoop() {
+void RunWindowlessLoop() {
   auto next = std::chrono::steady_clock::now();
   const auto frame = std::chrono::microseconds((long long)(FRAMEMS * 1000.0));
   while (!g_quitLoop) {
@@ -207,7 +208,7 @@ void RestoreD3D() { GetGame()->RebuildSurfaces(); }
 int WinMain(void* instance, void*, const char*, int) {
   if (!PreFlightCheck()) return 1;
   gInstance = instance;
-  bool headless = IsHeadless();
+  bool headless = IsWindowless();
   SDL_Window* window = nullptr;
   if (!headless) {
     // SDL would turn the signals into its quit event, which the game takes for Escape.
@@ -230,11 +231,12 @@ int WinMain(void* instance, void*, const char*, int) {
     for (double& s : seconds) s *= 1000.0;
     GUI_Crossword::SetTestTimeLimits(std::move(seconds));
   }
+  SIM_SIM::TestLastYear = TestLastDayOfYear();
   BActive = GetGame()->InitApp();
   if (BActive && FirstEveningActivities() > 0) GetGame()->StartOnFirstEvening(FirstEveningActivities());
   if (BActive) {
     if (headless) {
-      RunHeadlessLoop();
+      RunWindowlessLoop();
     } else {
       RunWindowedLoop();
     }

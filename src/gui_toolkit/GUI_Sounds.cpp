@@ -36,7 +36,7 @@ GUI_Sounds* GUI_GetSounds() {
 
 GUI_Sounds::GUI_Sounds() : m_device(GetSoundDevice()) {
   if (m_device->Open()) return;
-  if (IsHeadless()) {
+  if (IsWindowless()) {
     GetDebug()->DebugOut(("SOUND silent: " + m_device->GetError()).c_str());
   } else {
     SoundError("init", "Failed to init FMOD");  // "FMOD" in the sound errors is meant: the logs have always said so

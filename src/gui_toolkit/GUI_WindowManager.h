@@ -7,6 +7,7 @@
 //
 // A button callback may delete its own window or every dialog; once a window has taken a click
 // the manager touches nothing more and returns.
+#include <cstddef>
 #include <deque>
 #include <list>
 #include <vector>

@@ -67,6 +67,8 @@
 #include "SIM_Weather.h"
 #include "Timing.h"
 
+int SIM_SIM::TestLastYear = 0;
+
 namespace {
 // The player's job, or null when there is none at all.
 SIM_JobBase* PlayerJob() { return SIM_GetVede()->GetJob(); }
@@ -274,10 +276,10 @@ void SIM_SIM::ResetGame(START start) {
 
   // Window tests play the last day of a year of the game (1 to 10) to reach that year's review,
   // or the end of the game, in one day: the milestone is tomorrow and the player has had the
-  // year's earlier birthdays. Nothing but a test sets the variable.
-  if (const char* testYear = std::getenv("VORLA2_TEST_LAST_DAY_OF_YEAR")) {
-    const int year = std::atoi(testYear);
-    if (year >= 1 && year <= SIM_Date::YEARS_PER_GAME && SIM_Date::PPresentDay) {
+  // year's earlier birthdays. Nothing but a test sets it.
+  if (TestLastYear > 0) {
+    const int year = TestLastYear;
+    if (year <= SIM_Date::YEARS_PER_GAME && SIM_Date::PPresentDay) {
       SIM_Date tomorrow = *SIM_Date::PPresentDay;
       tomorrow.IncrementDays(1);
       SIM_Date::EndYearDate = SIM_Date(tomorrow.GetDay(), tomorrow.GetMonth(), tomorrow.GetYear());

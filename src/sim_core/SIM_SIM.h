@@ -17,6 +17,10 @@ class SIM_SIM {
     TURNMODE_DAYENDED = 5,     // no slot left: only the end-day button remains
   };
 
+  // A test setting (1 to 10; 0 for none), set by the shell from the window tests' switch: a new
+  // game plays the last day of that year of the game.
+  static int TestLastYear;
+
   SIM_SIM() = default;
   SIM_SIM(const SIM_SIM&) = delete;
   SIM_SIM& operator=(const SIM_SIM&) = delete;

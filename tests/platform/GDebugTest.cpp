@@ -121,7 +121,7 @@ TEST(GDebug, NonInteractiveComesFromEitherVariable) {
   EXPECT_FALSE(IsNonInteractive());
   setenv("VORLA2_NONINTERACTIVE", "1", 1);
   EXPECT_TRUE(IsNonInteractive());
-  EXPECT_FALSE(IsHeadless());
+  EXPECT_FALSE(IsWindowless());
   testing::internal::CaptureStderr();
   EXPECT_EQ(ShowAlert("Title", "Question", {"Yes", "No", "Maybe"}, 2), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("answered: Maybe"), std::string::npos);
