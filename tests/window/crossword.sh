@@ -42,8 +42,7 @@ crossword_evening() {
   wait_until "the crossword's dialog" on_screen crossword_close_red
 }
 clue_id() { grep '^Crossword: clue [0-9]* (easy)' "$log" | tail -n1 | sed 's/^Crossword: clue \([0-9]*\).*/\1/'; }
-# close_crossword: its close button, the weekend's hint above it closed first (the first of the
-# day's two activities brings it, with the crossword; it holds the clicks, not the keys).
+# close_crossword: its close button (a hint in the way closed first: it holds the clicks).
 close_crossword() {
   close_hint "$hint_lower_ring" || return 1
   click "$crossword_close"
@@ -72,6 +71,9 @@ done
 wait_log_line "the typed answer to solve clue $id" 0 "^Crossword: clue $id solved" || finish
 shot solved
 close_crossword || finish
+# The weekend's hint, held back while the crossword's clock ran, opens once it has closed.
+wait_until "the weekend's hint" on_screen hint_shown "$hint_lower_ring" || finish
+close_hint "$hint_lower_ring" || finish
 
 # The next crossword (the other clue) is left alone until time runs out.
 on_to_next_evening || finish

@@ -52,10 +52,17 @@ park
 wait_until "the options" on_screen options_shown || finish
 shot options
 unchanged=$(keep)
-xy "$options_volume_knob"
-xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
-point "$options_volume_middle"
-point "$options_volume_left"
+# The slider takes its knob only in a frame that finds the button down over it, and shows nothing
+# while it holds it: there is no sign to wait on before the drag, only a pause. A drag the game
+# missed leaves the knob where it was, and is made again with a longer pause.
+for hold in 0.2 0.5 1 2 4; do
+  xy "$options_volume_knob"
+  xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+  sleep "$hold"
+  point "$options_volume_left"
+  until_shown 10 knob_at_left && break
+  xdotool mouseup 1
+done
 xdotool mouseup 1
 click "$options_autosave"
 park
