@@ -483,9 +483,10 @@ std::string HeadlessBalance::Table(const Games& games) {
   for (const ReportGame& game : games) {
     std::set<int> held;
     for (const HeadlessReport::Year& year : game.years)
-      for (const auto& [guid, days] : year.jobs) {
+      for (const auto& job : year.jobs) {
+        const auto& guid = job.first;  // a name of its own: a lambda cannot capture a binding
         JobTally& tally = byJob[std::stoi(guid)];
-        tally.days += days;
+        tally.days += job.second;
         auto at = [&guid](const auto& map) {
           auto it = map.find(guid);
           return it == map.end() ? 0.0 : (double)it->second;
