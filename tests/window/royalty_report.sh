@@ -29,7 +29,7 @@ day_to_evening "$rest_high" || finish
 open_inbox || finish
 open_message 5 "" 11 || { fail "no royalty statement in the inbox"; finish; }
 wait_log_line "the royalty report" 0 '^Royalty report: 2 cheques' || finish
-wait_still "the royalty report" "$middle_dialog_box" || finish
+wait_still "the royalty report" "$royalty_report_box" || finish
 shot royalty-report
 
 # Escape closes the report.

@@ -336,6 +336,9 @@ new_game_names_box="400x560+0+100"
 # A dialog in the middle of the screen (400 x 300, and the larger 450 x 300 of the evening schools).
 middle_dialog_box="400x300+312+234"
 schools_box="450x300+287+234"
+# The royalty report of two cheques, its inner panel: the sky and the town round it (snow, flies,
+# the helicopter) never settle, and its see-through frame shows them.
+royalty_report_box="370x100+325+352"
 crossword_box="420x355+302+205"
 # The job search over the career window, at the left edge.
 job_search_box="420x368+0+200"
