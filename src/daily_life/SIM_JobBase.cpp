@@ -157,7 +157,7 @@ bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
     high.column = "tips, high";
     if (!CSV::CheckNumber(pair.GetNextString(), kTipColumn, origin, csv.Column(), number)) return false;
     m_tipLow = (float)number;
-    high.min = m_tipLow;
+    high.min = static_cast<double>(m_tipLow);
     if (!CSV::CheckNumber(pair.GetNextString(), high, origin, csv.Column(), number)) return false;
     m_tipHigh = (float)number;
   }
