@@ -14,9 +14,6 @@
 #include "SIM_Projects.h"
 #include "SIM_Vede.h"
 
-GUI_ScienceTheoryDetails* GUI_ScienceTheoryDetails::PTheWindow = nullptr;
-GUI_JournalistStoryDetails* GUI_JournalistStoryDetails::PTheWindow = nullptr;
-
 namespace {
 
 constexpr float kProjectDialogWidth = 460.0f;
@@ -85,13 +82,9 @@ void GUI_ScienceSkillDetails::Draw() {
 
 // ---------------------------------------------------------------------------------------------
 
-void GUI_ScienceTheoryDetails::Create() {
-  delete PTheWindow;  // the destructor clears PTheWindow
-  new GUI_ScienceTheoryDetails();  // the window manager owns it
-}
+void GUI_ScienceTheoryDetails::Create() { Reopen(); }
 
-GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetSize(kProjectDialogWidth, kProjectDialogHeight);
   PlaceCentral();
   SetModal(true);
@@ -110,10 +103,7 @@ GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true) {
   GetDebug()->DebugOut(GFormat("Theory details: %s", m_progressLine.c_str()).c_str());
 }
 
-GUI_ScienceTheoryDetails::~GUI_ScienceTheoryDetails() {
-  delete m_bar;
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
+GUI_ScienceTheoryDetails::~GUI_ScienceTheoryDetails() { delete m_bar; }
 
 void GUI_ScienceTheoryDetails::Draw() {
   GUI_Dialog::Draw();
@@ -130,13 +120,9 @@ void GUI_ScienceTheoryDetails::Draw() {
 
 // ---------------------------------------------------------------------------------------------
 
-void GUI_JournalistStoryDetails::Create() {
-  delete PTheWindow;  // the destructor clears PTheWindow
-  new GUI_JournalistStoryDetails();  // the window manager owns it
-}
+void GUI_JournalistStoryDetails::Create() { Reopen(); }
 
-GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetSize(kProjectDialogWidth, kProjectDialogHeight);
   PlaceCentral();
   SetModal(true);
@@ -158,7 +144,7 @@ GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true) {
 
 GUI_JournalistStoryDetails::~GUI_JournalistStoryDetails() {
   delete m_bar;
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

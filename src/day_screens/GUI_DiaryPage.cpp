@@ -44,11 +44,7 @@ GUI_DiaryPage::GUI_DiaryPage(const char* tooltipKey, GUI_ButtonBase::Callback ca
 }
 
 void GUI_DiaryPage::SetMainButton(const char* tooltipKey, GUI_ButtonBase::Callback callback) {
-  const float W = D3DEngine::W;
-  m_mainButton = new GUI_IconButton("bigbuttons.dds", callback, 0);
-  m_mainButton->SetCells(16, 6, 7);
-  m_mainButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-  m_mainButton->SetTooltip(tooltipKey, 30);
+  m_mainButton = GUI_IconButton::NewPageCorner(callback, tooltipKey);
   AddButton(m_mainButton);
 }
 

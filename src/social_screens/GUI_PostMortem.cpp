@@ -27,8 +27,6 @@
 #include "SIM_SocialiseType.h"
 #include "SIM_TurnMarks.h"
 
-GUI_PostMortem* GUI_PostMortem::PTheWindow = nullptr;
-
 namespace {
 
 constexpr uint32_t kExtraTextColour = 0xFF0000C0u;  // dark blue, in the text engine's packing
@@ -67,17 +65,11 @@ RECT GUI_PostMortem::IconRect(int k, int n, float screenHeight) {
   return r;
 }
 
-GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : m_instance(instance) {
-  PTheWindow = this;
+GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : GUI_TheWindow(this), m_instance(instance) {
   MakeFullScreenWindow();
-  const float W = D3DEngine::W;
 
   m_strip.SetTexture("menu_strip.dds");
-  m_continueButton = new GUI_IconButton("bigbuttons.dds", Continue, 0);
-  m_continueButton->SetHighlightTexture("bigbuttons.dds");
-  m_continueButton->SetCells(16, 6, 7);
-  m_continueButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-  m_continueButton->SetTooltip("TOOLTIP_POSTMORTEM_CONTINUE", 30);
+  m_continueButton = GUI_IconButton::NewPageCorner(Continue, "TOOLTIP_POSTMORTEM_CONTINUE");
   m_continueButton->SetFadeFirst();
   AddButton(m_continueButton);
 
@@ -115,7 +107,7 @@ GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : m_instance(ins
 
 GUI_PostMortem::~GUI_PostMortem() {
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Refresh();
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_MindState* mind = GUI_GetMindState();
   if (mind->GetParent() == this) RemoveChild(mind);
   GUI_GetSounds()->StopOverrideMusic();
@@ -143,7 +135,7 @@ void GUI_PostMortem::Place() {
   SetPosition(0.0f, 0.0f, W, H);
   m_strip.SetSize(W, 128.0f);
   m_strip.PlaceLocal(W / 2.0f, H - 64.0f);
-  m_continueButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_continueButton->PlaceInPageCorner();
   const int n = (int)m_icons.size();
   for (int k = 0; k < n; ++k) {
     const RECT r = IconRect(k, n, H);

@@ -3,26 +3,12 @@
 #include "GTranslation.h"
 #include "LibTextEngine.h"
 
-GUI_Promotion* GUI_Promotion::PTheWindow = nullptr;
+GUI_Promotion* GUI_Promotion::Create() { return Reopen(); }
 
-GUI_Promotion* GUI_Promotion::Create() {
-  Close();
-  return new GUI_Promotion();
-}
-
-void GUI_Promotion::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_Promotion::GUI_Promotion() : GUI_Dialog(true) {
-  PTheWindow = this;
-  SetSize(350.0f, 200.0f);
-  PlaceCentral();
-  UpdateClientArea();
+GUI_Promotion::GUI_Promotion() : GUI_Dialog(true), GUI_TheWindow(this) {
+  SetCentralSize(350.0f, 200.0f);
   SetTitle(GTranslation::GetString("PROMOTION_TITLE"));
   m_text = GTranslation::GetString("PROMOTION_TEXT");
-}
-
-GUI_Promotion::~GUI_Promotion() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_Promotion::Draw() {
