@@ -24,6 +24,14 @@ std::string ProgressLine(const SIM_AchievementBase* project) {
   return GFormat("%s: %.2f%%", GTranslation::GetString("PROGRESS"), (double)(project->GetProgress() * 100.0f));
 }
 
+// The frame both project dialogs share: modal in the middle of the screen, with its title and help.
+void FrameProjectDialog(GUI_Dialog* dialog, const char* titleKey, const char* helpKey) {
+  dialog->SetCentralSize(kProjectDialogWidth, kProjectDialogHeight);
+  dialog->SetModal(true);
+  dialog->SetTitle(GTranslation::GetString(titleKey));
+  dialog->AddHelpButton(helpKey);
+}
+
 // The progress bar of a project dialog, owned by the dialog itself.
 GUI_ValueBar* MakeProgressBar(const RECT& c, float progress) {
   auto* bar = new GUI_ValueBar();
@@ -85,12 +93,7 @@ void GUI_ScienceSkillDetails::Draw() {
 void GUI_ScienceTheoryDetails::Create() { Reopen(); }
 
 GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
-  SetSize(kProjectDialogWidth, kProjectDialogHeight);
-  PlaceCentral();
-  SetModal(true);
-  UpdateClientArea();
-  SetTitle(GTranslation::GetString("SCIENTIST_DEVELOP_THEORY"));
-  AddHelpButton("HELP_SCIENCETHEORY");
+  FrameProjectDialog(this, "SCIENTIST_DEVELOP_THEORY", "HELP_SCIENCETHEORY");
   const SIM_ScienceTheory* theory = SIM_GetScienceTheory();
   m_titleLine = theory->GetGUIName();
   m_progressLine = ProgressLine(theory);
@@ -123,12 +126,7 @@ void GUI_ScienceTheoryDetails::Draw() {
 void GUI_JournalistStoryDetails::Create() { Reopen(); }
 
 GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
-  SetSize(kProjectDialogWidth, kProjectDialogHeight);
-  PlaceCentral();
-  SetModal(true);
-  UpdateClientArea();
-  SetTitle(GTranslation::GetString("JOURNALIST_INVESTIGATE_STORY"));
-  AddHelpButton("HELP_INVESTIGATESTORY");
+  FrameProjectDialog(this, "JOURNALIST_INVESTIGATE_STORY", "HELP_INVESTIGATESTORY");
   const SIM_NewsStory* story = SIM_GetNewsStory();
   m_titleLine = std::string(GTranslation::GetString("CURRENT_STORY")) + ": \"" + story->GetGUIName() + "\"";
   m_progressLine = ProgressLine(story);

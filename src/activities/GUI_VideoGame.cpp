@@ -61,10 +61,8 @@ GUI_VideoGame::GUI_VideoGame() : GUI_Dialog(true), GUI_TheWindow(this) {
   GUI_GamePlane::Clear();
   GUI_GameBullet::Clear();
   GUI_GameExplosion::Clear();
-  SetSize(kVideoGameWidth, kVideoGameHeight);
-  PlaceCentral();
+  SetCentralSize(kVideoGameWidth, kVideoGameHeight);
   SetDrawClientArea(false);
-  UpdateClientArea();
   m_sky.SetTexture("videogame_sky.jpg");
   m_crosshairSprite.SetTexture("videogame_crosshair.dds");
   m_crosshairSprite.SetSize(kCrosshairSize, kCrosshairSize);

@@ -9,8 +9,6 @@
 #include "GUI_IconButton.h"
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
-#include "GUI_Rain.h"
-#include "GUI_Snow.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 #include "SIM_OutingInstances.h"
@@ -44,9 +42,7 @@ GUI_BeerPostMortem::~GUI_BeerPostMortem() {
 }
 
 void GUI_BeerPostMortem::Draw() {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
-  GUI_GetRain()->Draw();
-  GUI_GetSnow()->Draw();
+  GUI_GetBackdrop()->DrawWeatherBehindPage();
   m_strip.Draw();
   GUI_WindowBackground::DrawTiled(m_panel, "rounded_rectangle.dds", 32.0f, 0.5f);
   DrawChildren();

@@ -28,10 +28,8 @@ int GUI_Dentist::PointsShown(double elapsedMs) {
 }
 
 GUI_Dentist::GUI_Dentist() : GUI_Dialog(true), GUI_TheWindow(this) {
-  SetSize(400.0f, 300.0f);
-  PlaceCentral();
+  SetCentralSize(400.0f, 300.0f);
   SetModal(true);
-  UpdateClientArea();
   const RECT& c = GetClientArea();
   m_chart = {c.left + 20, c.top + 20, c.right - 20, c.bottom - 20};
   SetDrawClientArea(false);

@@ -12,8 +12,6 @@
 #include "GUI_IconButton.h"
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
-#include "GUI_Rain.h"
-#include "GUI_Snow.h"
 #include "GUI_Sounds.h"
 #include "Game.h"
 #include "LibTextEngine.h"
@@ -79,9 +77,7 @@ GUI_DiaryPage::~GUI_DiaryPage() {
 void GUI_DiaryPage::Draw() { DrawPage(GUI_GetGUI()->GetRenderThrottle()); }
 
 void GUI_DiaryPage::DrawPage(float throttle) {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
-  GUI_GetRain()->Draw();
-  GUI_GetSnow()->Draw();
+  GUI_GetBackdrop()->DrawWeatherBehindPage();
   GUI_GetAvatar()->Draw();
   m_sheet.Draw();
   m_strip.Draw();

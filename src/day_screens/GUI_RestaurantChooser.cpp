@@ -62,13 +62,11 @@ GUI_RestaurantChooser::GUI_RestaurantChooser(SIM_RestaurantInstance* outing) : G
   m_outing = outing;
   SetTitle(GTranslation::GetString("RESTAURANT_CHOOSE_TITLE"));
 
-  SetSize(kRestaurantChooserWidth, kRestaurantChooserHeight);
-  PlaceCentral();
+  SetCentralSize(kRestaurantChooserWidth, kRestaurantChooserHeight);
   m_menuCost = GTranslation::GetString("MENU_COST");
   m_insufficientCash = GTranslation::GetString("INSUFFICIENT_CASH");
   m_bookTable = GTranslation::GetString("RESTAURANT_BOOKTABLE");
   m_noRestaurant = GTranslation::GetString("RESTAURANT_NONE");
-  UpdateClientArea();
 
   m_nextButton = new GUI_IconButton("smallbuttons.dds", NextRestaurant, 0);
   m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevRestaurant, 0);

@@ -11,8 +11,6 @@
 #include "GUI_IconButton.h"
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
-#include "GUI_Rain.h"
-#include "GUI_Snow.h"
 #include "GUI_WindowBackground.h"
 #include "Game.h"
 #include "LibTextEngine.h"
@@ -109,9 +107,7 @@ GUI_SpecialEventPostMortem::~GUI_SpecialEventPostMortem() {
 }
 
 void GUI_SpecialEventPostMortem::Draw() {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
-  GUI_GetRain()->Draw();
-  GUI_GetSnow()->Draw();
+  GUI_GetBackdrop()->DrawWeatherBehindPage();
   m_strip.Draw();
   GUI_WindowBackground::DrawTiled(m_textBox, "rounded_rectangle.dds", 32.0f, 0.5f);
   GUI_GetAvatar()->Draw();

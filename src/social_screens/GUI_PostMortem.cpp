@@ -14,10 +14,8 @@
 #include "GUI_IconButton.h"
 #include "GUI_MindState.h"
 #include "GUI_PostMortemPanels.h"
-#include "GUI_Rain.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_Skills.h"
-#include "GUI_Snow.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
@@ -169,9 +167,7 @@ void GUI_PostMortem::Draw() {
   if (m_instance->HasCustomBackdrop()) {
     engine->FillScreen(&m_backdrop, 1.0f, 0.75f);
   } else {
-    GUI_GetBackdrop()->DrawWeatherBackdrop();
-    GUI_GetRain()->Draw();
-    GUI_GetSnow()->Draw();
+    GUI_GetBackdrop()->DrawWeatherBehindPage();
   }
   m_strip.Draw();
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Draw();
