@@ -190,23 +190,12 @@ void GUI_SoloActivityChooser::MouseWheelUp() {
 
 void GUI_SoloActivityChooser::HandleKey(unsigned key) {
   // The phone is in reach while the evening is chosen (Return starts the activity here).
-  if (GUI_GetGUI()->ChooserKey(key, false)) return;
-  switch (key) {
-    case KEY_ESCAPE:
-      Close();
-      return;
-    case KEY_RETURN:
-      if (m_startButton->IsEnabled()) StartActivity(0);
-      return;
-    case KEY_LEFT:
-      MouseWheelUp();
-      return;
-    case KEY_RIGHT:
-      MouseWheelDown();
-      return;
-    default:
-      GUI_WindowBase::HandleKey(key);
+  if (GUI_GetGUI()->ChooserKey(key, false, {Close, MouseWheelUp, MouseWheelDown})) return;
+  if (key == KEY_RETURN) {
+    if (m_startButton->IsEnabled()) StartActivity(0);
+    return;
   }
+  GUI_WindowBase::HandleKey(key);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -192,20 +192,7 @@ void GUI_SocialActivityChooser::MouseWheelUp() {
 
 void GUI_SocialActivityChooser::HandleKey(unsigned key) {
   // The phone is in reach while the evening is chosen.
-  if (GUI_GetGUI()->ChooserKey(key, true)) return;
-  switch (key) {
-    case KEY_ESCAPE:
-      Close();
-      return;
-    case KEY_LEFT:
-      MouseWheelUp();
-      return;
-    case KEY_RIGHT:
-      MouseWheelDown();
-      return;
-    default:
-      GUI_WindowBase::HandleKey(key);
-  }
+  if (!GUI_GetGUI()->ChooserKey(key, true, {Close, MouseWheelUp, MouseWheelDown})) GUI_WindowBase::HandleKey(key);
 }
 
 // ---------------------------------------------------------------------------------------------
