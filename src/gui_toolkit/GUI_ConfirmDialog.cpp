@@ -43,9 +43,5 @@ void GUI_ConfirmDialog::Close(int) { CloseTheWindow(PTheWindow); }
 
 void GUI_ConfirmDialog::Draw() {
   GUI_Dialog::Draw();
-  LibTextEngine* text = GetTextEngine();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  text->AddWrappedString(m_text, (float)m_clientArea.left + 20.0f, (float)m_clientArea.top + 20.0f,
-                         (float)(m_clientArea.right - m_clientArea.left) - 40.0f, VBColor(0, 0, 0));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime14.dds", 14.0f, 20.0f, VBColor(0, 0, 0));
 }

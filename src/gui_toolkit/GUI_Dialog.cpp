@@ -40,6 +40,14 @@ void GUI_Dialog::SetCentralSize(float w, float h) {
   UpdateClientArea();
 }
 
+void GUI_Dialog::DrawClientText(const std::string& text, const char* font, float size, float inset, uint32_t colour) {
+  LibTextEngine* engine = GetTextEngine();
+  engine->SetCurrentFont(font, size);
+  engine->AddWrappedString(text, (float)m_clientArea.left + inset, (float)m_clientArea.top + inset,
+                           (float)(m_clientArea.right - m_clientArea.left) - 2.0f * inset, colour);
+  engine->ProcessTextQueue(-1);
+}
+
 void GUI_Dialog::AddFootButton(GUI_ButtonBase* button, float left, float right) {
   const float bottom = (float)m_clientArea.bottom;
   button->SetPosition(left, bottom - 44.0f, right, bottom - 20.0f);

@@ -4,6 +4,7 @@
 // above ordinary windows, Escape closes the topmost, and opening a full-screen window closes them
 // all. The constructor registers the dialog. Subclasses call GUI_Dialog::Draw first and then draw
 // their content inside GetClientArea().
+#include <cstdint>
 #include <string>
 
 #include "GUI_WindowBase.h"
@@ -40,6 +41,9 @@ class GUI_Dialog : public GUI_WindowBase {
   };
   Edges ClientEdges() const;
   GUI_CloseButton* GetCloseButton() const { return m_closeButton; }
+  // A dialog whose content is a text: the text wrapped in the client area, `inset` in from its left,
+  // top and right, in the font at its size, and the text queue drawn.
+  void DrawClientText(const std::string& text, const char* font, float size, float inset, uint32_t colour);
   // Cleared by a dialog that draws its own content over the whole frame.
   void SetDrawClientArea(bool draw) { m_drawClientArea = draw; }
 

@@ -45,11 +45,7 @@ void GUI_Message::Draw() {
     m_laidOut = true;
   }
   GUI_Dialog::Draw();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  float clientWidth = (float)(m_clientArea.right - m_clientArea.left);
-  text->AddWrappedString(m_text, (float)m_clientArea.left + 20.0f, (float)m_clientArea.top + 20.0f,
-                         clientWidth - 40.0f, VBColor(0, 0, 0));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime14.dds", 14.0f, 20.0f, VBColor(0, 0, 0));
 }
 
 std::string GUI_TextureMessage::ShortTitle(const std::string& title) {

@@ -103,11 +103,7 @@ void GUI_JobOffer::Draw() {
                                 (float)c.bottom - 20.0f);
   }
   GUI_Dialog::Draw();
-  LibTextEngine* text = GetTextEngine();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  text->AddWrappedString(m_text, (float)c.left + 20.0f, (float)c.top + 20.0f, (float)(c.right - c.left) - 40.0f,
-                         VBColor(0, 0, 0));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime14.dds", 14.0f, 20.0f, VBColor(0, 0, 0));
 }
 
 // ---------------------------------------------------------------------------------------------

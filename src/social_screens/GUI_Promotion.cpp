@@ -13,9 +13,5 @@ GUI_Promotion::GUI_Promotion() : GUI_Dialog(true), GUI_TheWindow(this) {
 
 void GUI_Promotion::Draw() {
   GUI_Dialog::Draw();
-  LibTextEngine* text = GetTextEngine();
-  text->SetCurrentFont("anime16.dds", 16.0f);
-  text->AddWrappedString(m_text, (float)m_clientArea.left + 10.0f, (float)m_clientArea.top + 10.0f,
-                         (float)(m_clientArea.right - m_clientArea.left) - 20.0f, VBColor(255, 255, 255));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime16.dds", 16.0f, 10.0f, VBColor(255, 255, 255));
 }
