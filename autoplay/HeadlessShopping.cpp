@@ -49,7 +49,7 @@ bool Wanted(const SIM_Asset& asset) {
   return style.books ? book && !book->IsRedundant() : name == "book_novel";
 }
 
-bool BookOnTheGo() {
+bool OwnsBookOnTheGo() {
   for (SIM_Book* book : SIM_Book::All)
     if (book->IsOwned() && !book->IsFinished() && book->GetClickAction() == "showdetails") return true;
   return false;
@@ -89,7 +89,7 @@ void HeadlessShopping::Shop() {
   if (!shop) return;
   HeadlessPlayer::BetweenPresses();
   // A reader without a book on the go looks at the books first.
-  const bool booksFirst = HeadlessStyle::Current().books && !BookOnTheGo();
+  const bool booksFirst = HeadlessStyle::Current().books && !OwnsBookOnTheGo();
   const SHOPPINGTAB order[] = {booksFirst ? SHOPPINGTAB_BOOKS : SHOPPINGTAB_MUSIC, SHOPPINGTAB_GENERAL,
                                booksFirst ? SHOPPINGTAB_MUSIC : SHOPPINGTAB_BOOKS};
   for (SHOPPINGTAB tab : order) {
@@ -112,7 +112,7 @@ void HeadlessShopping::Shop() {
 
 bool HeadlessShopping::SpendEvening() {
   const HeadlessStyle& style = HeadlessStyle::Current();
-  const float chance = style.books && !BookOnTheGo() ? kBookHunger * style.shopping : style.shopping;
+  const float chance = style.books && !OwnsBookOnTheGo() ? kBookHunger * style.shopping : style.shopping;
   if (SIM_GetFinances()->GetCash() < 2.0f * kShoppingReserve || !GRandom::IsChance(chance)) return false;
   if (!StartActivity("shopping")) return false;
   Shop();

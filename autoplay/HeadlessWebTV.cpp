@@ -30,7 +30,7 @@ void Surf() {
   sites[(size_t)std::rand() % sites.size()]->Click();
 }
 
-void Watch(HeadlessWebTV::Counts& tally) {
+void WatchAChannel(HeadlessWebTV::Counts& tally) {
   GUI_WatchTV* remote = GUI_WatchTV::PTheWindow;
   std::vector<GUI_ChannelButton*> open;
   std::vector<GUI_ChannelButton*> refused;
@@ -62,7 +62,8 @@ void HeadlessWebTV::Play() {
     Surf();
     ++Tally.surfed;
   }
-  if (GUI_WatchTV::PTheWindow && GUI_WatchTV::PTheWindow->GetMode() != GUI_WatchTV::MODE_SLIDING_OUT) Watch(Tally);
+  if (GUI_WatchTV::PTheWindow && GUI_WatchTV::PTheWindow->GetMode() != GUI_WatchTV::MODE_SLIDING_OUT)
+    WatchAChannel(Tally);
 }
 
 std::string HeadlessWebTV::ReportLine() {

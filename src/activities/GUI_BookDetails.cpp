@@ -12,8 +12,6 @@
 #include "SIM_SIM.h"
 #include "SIM_TurnMarks.h"
 
-GUI_BookDetails* GUI_BookDetails::PTheWindow = nullptr;
-
 namespace {
 constexpr float kBookPictureSize = 85.0f;
 }  // namespace
@@ -31,10 +29,7 @@ void GUI_BookDetails::Close() {
   Dismiss();
 }
 
-void GUI_BookDetails::Dismiss() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_BookDetails::Dismiss() { CloseTheWindow(PTheWindow); }
 
 void GUI_BookDetails::Read(int) {
   if (!PTheWindow) return;
@@ -52,30 +47,18 @@ void GUI_BookDetails::Sell(int) {
   if (book) book->Sell();
 }
 
-GUI_BookDetails::GUI_BookDetails(SIM_Book* book) : GUI_Dialog(true), m_book(book) {
-  PTheWindow = this;
+GUI_BookDetails::GUI_BookDetails(SIM_Book* book) : GUI_Dialog(true), GUI_TheWindow(this), m_book(book) {
   if (book) SetTitle(book->GetGUIName());
-  SetSize(460.0f, 240.0f);
-  PlaceCentral();
-  UpdateClientArea();
-  const RECT& c = GetClientArea();
-  const float L = (float)c.left, T = (float)c.top, R = (float)c.right, B = (float)c.bottom;
-  m_readButton = new GUI_ButtonText("BOOKDETAILS_READ", Read, 0);
-  m_readButton->SetTooltip("BOOKDETAILS_READ_TOOLTIP", 60);
-  m_readButton->SetPosition(L + 160.0f, B - 44.0f, R - 20.0f, B - 20.0f);
-  AddButton(m_readButton);
-  m_sellButton = new GUI_ButtonText("SELL_ASSET", Sell, 0);
-  m_sellButton->SetTooltip("TOOLTIP_SELL_ASSET", 60);
-  m_sellButton->SetPosition(L + 20.0f, B - 44.0f, L + 140.0f, B - 20.0f);
-  AddButton(m_sellButton);
+  SetCentralSize(460.0f, 240.0f);
+  const auto [L, T, R, B] = ClientEdges();
+  m_readButton = new GUI_ButtonText("BOOKDETAILS_READ", Read, 0, "BOOKDETAILS_READ_TOOLTIP", 60);
+  AddFootButton(m_readButton, L + 160.0f, R - 20.0f);
+  m_sellButton = new GUI_ButtonText("SELL_ASSET", Sell, 0, "TOOLTIP_SELL_ASSET", 60);
+  AddFootButton(m_sellButton, L + 20.0f, L + 140.0f);
   m_picture.SetSize(kBookPictureSize, kBookPictureSize);
   m_picture.PlaceLocal(L + 50.0f, T + 70.0f);
   m_pagesLabel = GTranslation::GetString("BOOKDETAILS_PAGES");
   m_pagesReadLabel = GTranslation::GetString("BOOKDETAILS_PAGESREAD");
-}
-
-GUI_BookDetails::~GUI_BookDetails() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_BookDetails::Draw() {

@@ -5,11 +5,12 @@
 
 #include "BaseSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class SIM_Book;
 
-class GUI_BookDetails : public GUI_Dialog {
+class GUI_BookDetails : public GUI_Dialog, public GUI_TheWindow<GUI_BookDetails> {
  public:
   static void Create(SIM_Book* book);
   static void Close();
@@ -17,15 +18,12 @@ class GUI_BookDetails : public GUI_Dialog {
   static void Sell(int);  // the sell button
 
   explicit GUI_BookDetails(SIM_Book* book);
-  ~GUI_BookDetails() override;
 
   void Draw() override;
 
   SIM_Book* GetBook() const { return m_book; }
   GUI_ButtonText* GetReadButton() const { return m_readButton; }
   GUI_ButtonText* GetSellButton() const { return m_sellButton; }
-
-  static GUI_BookDetails* PTheWindow;
 
  private:
   static void Dismiss();  // closes without marking the day turn's moment

@@ -13,8 +13,6 @@
 #include "SIM_Book.h"
 #include "SIM_Vede.h"
 
-GUI_BookReading* GUI_BookReading::PTheWindow = nullptr;
-
 namespace {
 constexpr uint32_t kPictureAreaShade = 0x20000000u;
 constexpr int kUnreadAlpha = 96;
@@ -40,19 +38,13 @@ std::string MissingLearning(const SIM_Book* book) {
 void GUI_BookReading::Create(SIM_Book* book, int pagesToday, float concentration, bool readable) {
   GAssert(book != nullptr, __FILE__, __LINE__);
   if (!book) return;
-  Close();
-  new GUI_BookReading(book, pagesToday, concentration, readable);
+  Reopen(book, pagesToday, concentration, readable);
 }
 
-void GUI_BookReading::Close() { CloseTheWindow(PTheWindow); }
-
 GUI_BookReading::GUI_BookReading(SIM_Book* book, int pagesToday, float, bool readable)
-    : GUI_Dialog(true), m_book(book) {
-  PTheWindow = this;
+    : GUI_Dialog(true), GUI_TheWindow(this), m_book(book) {
   SetTitle(GTranslation::GetString("READBOOK_TITLE"));
-  SetSize(480.0f, 330.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(480.0f, 330.0f);
   const RECT& c = GetClientArea();
   const float cx = GetCenterX();
 
@@ -99,7 +91,7 @@ GUI_BookReading::GUI_BookReading(SIM_Book* book, int pagesToday, float, bool rea
 }
 
 GUI_BookReading::~GUI_BookReading() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

@@ -7,14 +7,14 @@
 #include "CTexturedSprite.h"
 #include "D3DTypes.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_Concentration;
 class SIM_Book;
 
-class GUI_BookReading : public GUI_Dialog {
+class GUI_BookReading : public GUI_Dialog, public GUI_TheWindow<GUI_BookReading> {
  public:
   static void Create(SIM_Book* book, int pagesToday, float concentration, bool readable);
-  static void Close();
 
   GUI_BookReading(SIM_Book* book, int pagesToday, float concentration, bool readable);
   ~GUI_BookReading() override;  // the day's end screen follows
@@ -28,8 +28,6 @@ class GUI_BookReading : public GUI_Dialog {
   // The picture's two pieces: the part read at full colour, the part unread faded above it.
   const CTexturedSprite& GetReadPart() const { return m_readPart; }
   const CTexturedSprite& GetUnreadPart() const { return m_unreadPart; }
-
-  static GUI_BookReading* PTheWindow;
 
  private:
   SIM_Book* m_book;

@@ -24,7 +24,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-GUI_Crossword* GUI_Crossword::PTheWindow = nullptr;
 std::vector<int> GUI_Crossword::SeenIDs;
 std::vector<SIM_CrosswordClue> GUI_Crossword::UnseenClues;
 
@@ -77,8 +76,6 @@ void GUI_Crossword::Create(DIFFICULTY difficulty) {
 
 void SIM_HookEasyCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_EASY); }
 void SIM_HookCrypticCrossword() { GUI_Crossword::Create(GUI_Crossword::DIFFICULTY_CRYPTIC); }
-
-void GUI_Crossword::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_Crossword::ClearSeenIDs() {
   TURN_MARK();
@@ -148,13 +145,10 @@ void GUI_Crossword::SetTestTimeLimits(std::vector<double> limitsMs) {
 }
 
 GUI_Crossword::GUI_Crossword(DIFFICULTY difficulty, const SIM_CrosswordClue& clue)
-    : GUI_Dialog(true), m_clue(clue), m_difficulty(difficulty) {
+    : GUI_Dialog(true), GUI_TheWindow(this), m_clue(clue), m_difficulty(difficulty) {
   if (!TestTimeLimitsMs.empty())
     m_limitMs = TestTimeLimitsMs[std::min(TestCrosswordsOpened++, TestTimeLimitsMs.size() - 1)];
-  PTheWindow = this;
-  SetSize(420.0f, 355.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(420.0f, 355.0f);
   SetModal(true);
   GUI_GetGUI()->SetInputHandler(this);
   SetTitle(GTranslation::GetString("CROSSWORD_TITLE"));
@@ -175,7 +169,7 @@ GUI_Crossword::~GUI_Crossword() {
   StopTicking();
   GUI_GUI* gui = GUI_GetGUI();
   if (gui->GetInputHandler() == this) gui->SetInputHandler(nullptr);
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   gui->EndDayGUI();
 }
 

@@ -11,9 +11,10 @@
 #include "GTimer.h"
 #include "GUI_Dialog.h"
 #include "GUI_HintHelp.h"
+#include "GUI_TheWindow.h"
 #include "SIM_CrosswordClue.h"
 
-class GUI_Crossword : public GUI_Dialog {
+class GUI_Crossword : public GUI_Dialog, public GUI_TheWindow<GUI_Crossword> {
  public:
   enum DIFFICULTY { DIFFICULTY_CRYPTIC = 0, DIFFICULTY_EASY = 1 };
   enum STATE { STATE_PLAYING = 0, STATE_SOLVED = 1, STATE_TIMEDOUT = 2 };
@@ -29,7 +30,6 @@ class GUI_Crossword : public GUI_Dialog {
   // play has been given, their ids are forgotten and the choice starts over; when the lists hold
   // no clue at all, nothing opens and one warning names them.
   static void Create(DIFFICULTY difficulty);
-  static void Close();
 
   static void ClearSeenIDs();  // a new game, or before a load
   static bool Unseen(int id);
@@ -67,7 +67,6 @@ class GUI_Crossword : public GUI_Dialog {
   int GetSecondsLeft() const;  // as the timer shows it: truncated, never below 0
   float GetFractionLeft() const;
 
-  static GUI_Crossword* PTheWindow;
   static std::vector<int> SeenIDs;  // every clue given in this game, in order
   static std::vector<SIM_CrosswordClue> UnseenClues;
 

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExitCleanup.h"
-#include "GUI_GamePieces.h"
 #include "GUI_GameExplosion.h"
 #include "GUI_GamePlane.h"
-
-std::list<GUI_GameBullet*> GUI_GameBullet::All;
 
 namespace {
 constexpr float kRadToDeg = 57.29577951f;
 }
 
-GUI_GameBullet::GUI_GameBullet(V2 target, V2 start) : m_target(target), m_current(start), m_start(start) {
+GUI_GameBullet::GUI_GameBullet(V2 target, V2 start)
+    : GUI_GamePiece(this), m_target(target), m_current(start), m_start(start) {
   const float dx = target.x - start.x;
   const float dy = target.y - start.y;
   m_distance = std::sqrt(dx * dx + dy * dy);
@@ -26,11 +23,7 @@ GUI_GameBullet::GUI_GameBullet(V2 target, V2 start) : m_target(target), m_curren
   m_sprite.SetSize(kSize, kSize);
   m_sprite.Rotate(m_angle);
   m_timer.StartTimer();
-  RegisterExitCleanup(Clear);
-  All.push_back(this);
 }
-
-GUI_GameBullet::~GUI_GameBullet() { All.remove(this); }
 
 bool GUI_GameBullet::Update() {
   m_timer.Update();
@@ -54,9 +47,3 @@ bool GUI_GameBullet::Draw() {
   m_sprite.Draw();
   return true;
 }
-
-void GUI_GameBullet::DrawAll() { StepAll(true); }
-
-void GUI_GameBullet::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
-
-void GUI_GameBullet::Clear() { GUI_GamePieces::Clear(All); }

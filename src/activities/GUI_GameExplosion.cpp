@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "ExitCleanup.h"
-#include "GUI_GamePieces.h"
 #include "GRandom.h"
 #include "GUI_Sounds.h"
 
-std::list<GUI_GameExplosion*> GUI_GameExplosion::All;
-
-GUI_GameExplosion::GUI_GameExplosion(V2 point, bool miss) : m_point(point), m_miss(miss) {
+GUI_GameExplosion::GUI_GameExplosion(V2 point, bool miss) : GUI_GamePiece(this), m_point(point), m_miss(miss) {
   const float size = miss ? kMissSize : kHitSize;
   m_sprite.SetTexture("videogame_explosion.dds");
   m_sprite.SetSize(size, size);
@@ -18,11 +14,7 @@ GUI_GameExplosion::GUI_GameExplosion(V2 point, bool miss) : m_point(point), m_mi
   m_sprite.SetUV(kFrames, 0);
   if (!miss) GUI_GetSounds()->PlaySound("data/sounds/videogame_explosion.ogg", false);
   m_timer.StartTimer();
-  RegisterExitCleanup(Clear);
-  All.push_back(this);
 }
-
-GUI_GameExplosion::~GUI_GameExplosion() { All.remove(this); }
 
 bool GUI_GameExplosion::Update() {
   m_timer.Update();
@@ -39,9 +31,3 @@ bool GUI_GameExplosion::Draw() {
   m_sprite.Draw();
   return true;
 }
-
-void GUI_GameExplosion::DrawAll() { StepAll(true); }
-
-void GUI_GameExplosion::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
-
-void GUI_GameExplosion::Clear() { GUI_GamePieces::Clear(All); }

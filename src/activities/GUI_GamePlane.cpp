@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExitCleanup.h"
-#include "GUI_GamePieces.h"
 #include "GRandom.h"
 #include "GUI_VideoGame.h"
 
-std::list<GUI_GamePlane*> GUI_GamePlane::All;
-
 GUI_GamePlane::GUI_GamePlane(V2 start, V2 end, bool leftToRight)
-    : m_scale(GRandom::RandReal(0.5f, 1.0f)),
+    : GUI_GamePiece(this),
+      m_scale(GRandom::RandReal(0.5f, 1.0f)),
       m_flightFactor(GRandom::RandReal(0.4f, 1.0f)),
       m_start(start),
       m_end(end),
@@ -22,11 +19,7 @@ GUI_GamePlane::GUI_GamePlane(V2 start, V2 end, bool leftToRight)
   m_sprite.SetTexture("videogame_plane.dds");
   m_sprite.SetSize(kWidth * m_scale, kWidth / 2.0f * m_scale);
   m_timer.StartTimer();
-  RegisterExitCleanup(Clear);
-  All.push_back(this);
 }
-
-GUI_GamePlane::~GUI_GamePlane() { All.remove(this); }
 
 V2 GUI_GamePlane::PositionIn(float ms) const {
   const float t = std::clamp(((float)m_timer.GetElapsed() + ms) / m_flightMs, 0.0f, 1.0f);
@@ -94,9 +87,3 @@ bool GUI_GamePlane::Hit(V2 point) {
   }
   return any;
 }
-
-void GUI_GamePlane::DrawAll() { StepAll(true); }
-
-void GUI_GamePlane::StepAll(bool draw) { GUI_GamePieces::StepAll(All, draw); }
-
-void GUI_GamePlane::Clear() { GUI_GamePieces::Clear(All); }

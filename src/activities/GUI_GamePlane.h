@@ -2,21 +2,18 @@
 // One plane of the video game crossing the sky at a steady height. Smaller planes fly the same
 // course but are worth more. Every plane enters All when made; GUI_GamePlane::DrawAll drops those
 // whose flight is over and Hit those a shell brings down.
-#include <list>
-
 #include "CTexturedSprite.h"
 #include "GTimer.h"
+#include "GUI_GamePieces.h"
 #include "V2.h"
 
-class GUI_GamePlane {
+class GUI_GamePlane : public GUI_GamePiece<GUI_GamePlane> {
  public:
   static constexpr float kWidth = 64.0f;  // at scale 1; half as high
   static constexpr float kFlightMs = 10000.0f;  // at flight-time factor 1
 
   GUI_GamePlane(V2 start, V2 end, bool leftToRight);
-  virtual ~GUI_GamePlane();
-  GUI_GamePlane(const GUI_GamePlane&) = delete;
-  GUI_GamePlane& operator=(const GUI_GamePlane&) = delete;
+  virtual ~GUI_GamePlane() = default;
 
   // Moves the plane to where its flight has got to and draws it; false once the flight is over.
   bool Draw();
@@ -38,10 +35,6 @@ class GUI_GamePlane {
 
   // Every plane at the point leaves play, each scoring for an open game; true when any was hit.
   static bool Hit(V2 point);
-  static void DrawAll();
-  static void StepAll(bool draw);  // DrawAll, or with draw false every plane's Update
-  static void Clear();  // deletes every plane
-  static std::list<GUI_GamePlane*> All;
 
  private:
   float m_scale;

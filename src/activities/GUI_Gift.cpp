@@ -11,20 +11,11 @@
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
 
-GUI_Gift* GUI_Gift::PTheWindow = nullptr;
-
 namespace {
 constexpr float kGiftPictureSize = 88.0f;
 }  // namespace
 
-void GUI_Gift::Create(SIM_Asset* gift) {
-  GAssert(gift != nullptr, __FILE__, __LINE__);
-  if (!gift) return;
-  Close();
-  new GUI_Gift(gift);
-}
-
-void GUI_Gift::Close() { CloseTheWindow(PTheWindow); }
+void GUI_Gift::Create(SIM_Asset* gift) { ReopenAbout(gift); }
 
 void GUI_Gift::Sell(int) {
   if (!PTheWindow) return;
@@ -41,15 +32,11 @@ void GUI_Gift::Give(int) {
   if (gift && SIM_GetRomance()->HasPartner()) SIM_GetRomance()->BuyGift(gift);
 }
 
-GUI_Gift::GUI_Gift(SIM_Asset* gift) : GUI_Dialog(true), m_gift(gift) {
-  PTheWindow = this;
+GUI_Gift::GUI_Gift(SIM_Asset* gift) : GUI_Dialog(true), GUI_TheWindow(this), m_gift(gift) {
   SetTitle(gift->GetGUIName());
-  SetSize(550.0f, 250.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(550.0f, 250.0f);
   SetModal(true);
-  const RECT& c = GetClientArea();
-  const float L = (float)c.left, T = (float)c.top, R = (float)c.right, B = (float)c.bottom;
+  const auto [L, T, R, B] = ClientEdges();
   m_picture.SetSize(kGiftPictureSize, kGiftPictureSize);
   m_picture.PlaceLocal(L + 74.0f, T + 74.0f);
 
@@ -65,19 +52,11 @@ GUI_Gift::GUI_Gift(SIM_Asset* gift) : GUI_Dialog(true), m_gift(gift) {
     m_mystery.SetSize(kGiftPictureSize, kGiftPictureSize);
     m_mystery.PlaceLocal(R - 74.0f, T + 74.0f);
   }
-  m_sellButton = new GUI_ButtonText("GIFT_SELL", Sell, 0);
-  m_sellButton->SetTooltip("GIFT_SELL_TOOLTIP", 60);
-  m_sellButton->SetPosition(L + 20.0f, B - 44.0f, L + 240.0f, B - 20.0f);
-  AddButton(m_sellButton);
-  m_giveButton = new GUI_ButtonText("GIFT_GIVE", Give, 0);
-  m_giveButton->SetTooltip("GIFT_GIVE_TOOLTIP", 60);
-  m_giveButton->SetPosition(R - 240.0f, B - 44.0f, R - 20.0f, B - 20.0f);
+  m_sellButton = new GUI_ButtonText("GIFT_SELL", Sell, 0, "GIFT_SELL_TOOLTIP", 60);
+  AddFootButton(m_sellButton, L + 20.0f, L + 240.0f);
+  m_giveButton = new GUI_ButtonText("GIFT_GIVE", Give, 0, "GIFT_GIVE_TOOLTIP", 60);
   m_giveButton->SetEnabled(partner != nullptr);
-  AddButton(m_giveButton);
-}
-
-GUI_Gift::~GUI_Gift() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  AddFootButton(m_giveButton, R - 240.0f, R - 20.0f);
 }
 
 void GUI_Gift::Draw() {

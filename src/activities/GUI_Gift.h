@@ -5,20 +5,19 @@
 
 #include "BaseSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_NPCPortrait;
 class SIM_Asset;
 
-class GUI_Gift : public GUI_Dialog {
+class GUI_Gift : public GUI_Dialog, public GUI_TheWindow<GUI_Gift> {
  public:
   static void Create(SIM_Asset* gift);
-  static void Close();
   static void Sell(int);
   static void Give(int);
 
   explicit GUI_Gift(SIM_Asset* gift);
-  ~GUI_Gift() override;
 
   void Draw() override;
 
@@ -27,8 +26,6 @@ class GUI_Gift : public GUI_Dialog {
   GUI_ButtonText* GetGiveButton() const { return m_giveButton; }
   GUI_ButtonText* GetSellButton() const { return m_sellButton; }
   GUI_NPCPortrait* GetPortrait() const { return m_portrait; }
-
-  static GUI_Gift* PTheWindow;
 
  private:
   SIM_Asset* m_gift;

@@ -15,8 +15,6 @@
 #include "SIM_PetBase.h"
 #include "SIM_PetFood.h"
 
-GUI_PetDetails* GUI_PetDetails::PTheWindow = nullptr;
-
 namespace {
 constexpr float kPictureSize = 118.0f;
 constexpr float kPictureCentre = 84.0f;  // from the client area's top left, both ways
@@ -46,29 +44,24 @@ int Rows(const SIM_PetBase* pet, const std::string& daysLeft, const std::string&
 void GUI_PetDetails::Create(SIM_PetBase* pet, const std::string& detailsKey) {
   GAssert(pet != nullptr, __FILE__, __LINE__);
   if (!pet) return;
-  Close();
-  new GUI_PetDetails(pet, detailsKey);
+  Reopen(pet, detailsKey);
 }
-
-void GUI_PetDetails::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_PetDetails::Rename(int) {
   if (PTheWindow) GUI_PetNameDialog::Create(PTheWindow);
 }
 
-GUI_PetDetails::GUI_PetDetails(SIM_PetBase* pet, const std::string& detailsKey) : GUI_Dialog(true), m_pet(pet) {
+GUI_PetDetails::GUI_PetDetails(SIM_PetBase* pet, const std::string& detailsKey)
+    : GUI_Dialog(true), GUI_TheWindow(this), m_pet(pet) {
   m_detailsText = GTranslation::GetString(detailsKey.c_str());
   m_daysLeftLabel = GTranslation::GetString("PETFOOD_DAYSLEFT");
   m_hungryLabel = GTranslation::GetString("PET_DAYSWITHOUTFOOD");
   m_burglarsLabel = GTranslation::GetString("DOG_BURGLARSATTACKED");
-  PTheWindow = this;
 
   m_effects = new GUI_AssetEffects(pet);
   AddChild(m_effects);
   const float h = m_effects->GetHeight();
-  SetSize(480.0f, 310.0f + h);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(480.0f, 310.0f + h);
   const RECT& c = GetClientArea();
   const float cx = GetCenterX();
   m_effects->SetPosition(cx - 120.0f, (float)c.bottom - 75.0f - h, cx + 120.0f, (float)c.bottom - 75.0f);
@@ -76,15 +69,14 @@ GUI_PetDetails::GUI_PetDetails(SIM_PetBase* pet, const std::string& detailsKey) 
   SetTitle(pet->GetPetName());
   if (pet->IsRenameable()) {
     m_renameButton = new GUI_ButtonText("PET_DETAILS_RENAME", Rename, 0);
-    m_renameButton->SetPosition(cx - 50.0f, (float)c.bottom - 44.0f, cx + 150.0f, (float)c.bottom - 20.0f);
-    AddButton(m_renameButton);
+    AddFootButton(m_renameButton, cx - 50.0f, cx + 150.0f);
   }
   m_picture.SetSize(kPictureSize, kPictureSize);
   GetDebug()->DebugOut(("Pet details: " + pet->GetName() + " \"" + pet->GetPetName() + "\" opens").c_str());
 }
 
 GUI_PetDetails::~GUI_PetDetails() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   // The name dialog edits this window's pet and retitles it: it cannot outlive it. Closing it
   // gives the keyboard back; a window that took the keyboard since (a chooser) keeps it.
   if (GUI_PetNameDialog::PTheWindow) GUI_PetNameDialog::Close();

@@ -6,15 +6,15 @@
 
 #include "BaseSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_AssetEffects;
 class GUI_ButtonText;
 class SIM_PetBase;
 
-class GUI_PetDetails : public GUI_Dialog {
+class GUI_PetDetails : public GUI_Dialog, public GUI_TheWindow<GUI_PetDetails> {
  public:
   static void Create(SIM_PetBase* pet, const std::string& detailsKey);
-  static void Close();
   static void Rename(int);  // the rename button
 
   GUI_PetDetails(SIM_PetBase* pet, const std::string& detailsKey);
@@ -30,8 +30,6 @@ class GUI_PetDetails : public GUI_Dialog {
   std::string GetMoodLine() const;
   // False, with one warning naming the pet's table row, when the row names no picture.
   bool HasPicture() const;
-
-  static GUI_PetDetails* PTheWindow;
 
  private:
   SIM_PetBase* m_pet;

@@ -13,8 +13,6 @@
 #include "LibTextEngine.h"
 #include "SIM_PetBase.h"
 
-GUI_PetNameDialog* GUI_PetNameDialog::PTheWindow = nullptr;
-
 namespace {
 constexpr unsigned kKeyDelete = 51;
 constexpr double kBlinkMs = 200.0;
@@ -26,14 +24,7 @@ bool Accepted(char c) {
 }
 }  // namespace
 
-void GUI_PetNameDialog::Create(GUI_PetDetails* details) {
-  GAssert(details != nullptr, __FILE__, __LINE__);
-  if (!details) return;
-  Close();
-  new GUI_PetNameDialog(details);
-}
-
-void GUI_PetNameDialog::Close() { CloseTheWindow(PTheWindow); }
+void GUI_PetNameDialog::Create(GUI_PetDetails* details) { ReopenAbout(details); }
 
 void GUI_PetNameDialog::Done(int) {
   GUI_PetNameDialog* dialog = PTheWindow;
@@ -50,19 +41,16 @@ void GUI_PetNameDialog::Done(int) {
   Close();
 }
 
-GUI_PetNameDialog::GUI_PetNameDialog(GUI_PetDetails* details) : GUI_Dialog(false), m_details(details) {
-  PTheWindow = this;
-  SetSize(400.0f, 160.0f);
-  PlaceCentral();
-  UpdateClientArea();
+GUI_PetNameDialog::GUI_PetNameDialog(GUI_PetDetails* details)
+    : GUI_Dialog(false), GUI_TheWindow(this), m_details(details) {
+  SetCentralSize(400.0f, 160.0f);
   SetTitle(GTranslation::GetString("PET_DETAILS_RENAME"));
   if (details && details->GetPet()) m_name = details->GetPet()->GetPetName().substr(0, kMaxName);
   m_blink.StartTimer();
   m_caretShown = true;
   const RECT& c = GetClientArea();
   m_doneButton = new GUI_ButtonText("PET_NAME_DONE", Done, 0);
-  m_doneButton->SetPosition((float)c.left + 20.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f, (float)c.bottom - 20.0f);
-  AddButton(m_doneButton);
+  AddFootButton(m_doneButton, (float)c.left + 20.0f, (float)c.right - 20.0f);
   LayOut();
   UpdateDoneButton();
   SetModal(true);
@@ -70,7 +58,7 @@ GUI_PetNameDialog::GUI_PetNameDialog(GUI_PetDetails* details) : GUI_Dialog(false
 }
 
 GUI_PetNameDialog::~GUI_PetNameDialog() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->RemoveInputHandler(this);
 }
 

@@ -7,17 +7,17 @@
 
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 #include "Win32Types.h"
 
 class GUI_ButtonText;
 class GUI_PetDetails;
 
-class GUI_PetNameDialog : public GUI_Dialog {
+class GUI_PetNameDialog : public GUI_Dialog, public GUI_TheWindow<GUI_PetNameDialog> {
  public:
   static constexpr size_t kMaxName = 63;
 
   static void Create(GUI_PetDetails* details);
-  static void Close();
   static void Done(int);  // the Done button
 
   explicit GUI_PetNameDialog(GUI_PetDetails* details);
@@ -31,8 +31,6 @@ class GUI_PetNameDialog : public GUI_Dialog {
   std::string GetTrimmedName() const;
   GUI_ButtonText* GetDoneButton() const { return m_doneButton; }
   const RECT& GetEditRect() const { return m_editRect; }
-
-  static GUI_PetNameDialog* PTheWindow;
 
  private:
   void LayOut();

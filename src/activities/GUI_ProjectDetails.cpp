@@ -14,9 +14,6 @@
 #include "SIM_Projects.h"
 #include "SIM_Vede.h"
 
-GUI_ScienceTheoryDetails* GUI_ScienceTheoryDetails::PTheWindow = nullptr;
-GUI_JournalistStoryDetails* GUI_JournalistStoryDetails::PTheWindow = nullptr;
-
 namespace {
 
 constexpr float kProjectDialogWidth = 460.0f;
@@ -25,6 +22,14 @@ constexpr int kContactIcons = 20;
 
 std::string ProgressLine(const SIM_AchievementBase* project) {
   return GFormat("%s: %.2f%%", GTranslation::GetString("PROGRESS"), (double)(project->GetProgress() * 100.0f));
+}
+
+// The frame both project dialogs share: modal in the middle of the screen, with its title and help.
+void FrameProjectDialog(GUI_Dialog* dialog, const char* titleKey, const char* helpKey) {
+  dialog->SetCentralSize(kProjectDialogWidth, kProjectDialogHeight);
+  dialog->SetModal(true);
+  dialog->SetTitle(GTranslation::GetString(titleKey));
+  dialog->AddHelpButton(helpKey);
 }
 
 // The progress bar of a project dialog, owned by the dialog itself.
@@ -85,19 +90,10 @@ void GUI_ScienceSkillDetails::Draw() {
 
 // ---------------------------------------------------------------------------------------------
 
-void GUI_ScienceTheoryDetails::Create() {
-  delete PTheWindow;  // the destructor clears PTheWindow
-  new GUI_ScienceTheoryDetails();  // the window manager owns it
-}
+void GUI_ScienceTheoryDetails::Create() { Reopen(); }
 
-GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true) {
-  PTheWindow = this;
-  SetSize(kProjectDialogWidth, kProjectDialogHeight);
-  PlaceCentral();
-  SetModal(true);
-  UpdateClientArea();
-  SetTitle(GTranslation::GetString("SCIENTIST_DEVELOP_THEORY"));
-  AddHelpButton("HELP_SCIENCETHEORY");
+GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
+  FrameProjectDialog(this, "SCIENTIST_DEVELOP_THEORY", "HELP_SCIENCETHEORY");
   const SIM_ScienceTheory* theory = SIM_GetScienceTheory();
   m_titleLine = theory->GetGUIName();
   m_progressLine = ProgressLine(theory);
@@ -110,10 +106,7 @@ GUI_ScienceTheoryDetails::GUI_ScienceTheoryDetails() : GUI_Dialog(true) {
   GetDebug()->DebugOut(GFormat("Theory details: %s", m_progressLine.c_str()).c_str());
 }
 
-GUI_ScienceTheoryDetails::~GUI_ScienceTheoryDetails() {
-  delete m_bar;
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
+GUI_ScienceTheoryDetails::~GUI_ScienceTheoryDetails() { delete m_bar; }
 
 void GUI_ScienceTheoryDetails::Draw() {
   GUI_Dialog::Draw();
@@ -130,19 +123,10 @@ void GUI_ScienceTheoryDetails::Draw() {
 
 // ---------------------------------------------------------------------------------------------
 
-void GUI_JournalistStoryDetails::Create() {
-  delete PTheWindow;  // the destructor clears PTheWindow
-  new GUI_JournalistStoryDetails();  // the window manager owns it
-}
+void GUI_JournalistStoryDetails::Create() { Reopen(); }
 
-GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true) {
-  PTheWindow = this;
-  SetSize(kProjectDialogWidth, kProjectDialogHeight);
-  PlaceCentral();
-  SetModal(true);
-  UpdateClientArea();
-  SetTitle(GTranslation::GetString("JOURNALIST_INVESTIGATE_STORY"));
-  AddHelpButton("HELP_INVESTIGATESTORY");
+GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
+  FrameProjectDialog(this, "JOURNALIST_INVESTIGATE_STORY", "HELP_INVESTIGATESTORY");
   const SIM_NewsStory* story = SIM_GetNewsStory();
   m_titleLine = std::string(GTranslation::GetString("CURRENT_STORY")) + ": \"" + story->GetGUIName() + "\"";
   m_progressLine = ProgressLine(story);
@@ -158,7 +142,7 @@ GUI_JournalistStoryDetails::GUI_JournalistStoryDetails() : GUI_Dialog(true) {
 
 GUI_JournalistStoryDetails::~GUI_JournalistStoryDetails() {
   delete m_bar;
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

@@ -6,6 +6,7 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ValueBar;
 
@@ -21,10 +22,9 @@ class GUI_ScienceSkillDetails : public GUI_WindowBase {
   GUI_ValueBar* m_bars[3] = {};  // child windows
 };
 
-class GUI_ScienceTheoryDetails : public GUI_Dialog {
+class GUI_ScienceTheoryDetails : public GUI_Dialog, public GUI_TheWindow<GUI_ScienceTheoryDetails> {
  public:
   static void Create();
-  static GUI_ScienceTheoryDetails* PTheWindow;
 
   GUI_ScienceTheoryDetails();
   ~GUI_ScienceTheoryDetails() override;
@@ -38,10 +38,9 @@ class GUI_ScienceTheoryDetails : public GUI_Dialog {
   GUI_ValueBar* m_bar = nullptr;  // owned
 };
 
-class GUI_JournalistStoryDetails : public GUI_Dialog {
+class GUI_JournalistStoryDetails : public GUI_Dialog, public GUI_TheWindow<GUI_JournalistStoryDetails> {
  public:
   static void Create();
-  static GUI_JournalistStoryDetails* PTheWindow;
 
   GUI_JournalistStoryDetails();
   ~GUI_JournalistStoryDetails() override;  // the evening's end of the GUI runs then

@@ -11,17 +11,12 @@
 #include "SIM_TurnMarks.h"
 #include "StringUtils.h"
 
-GUI_RoyaltyReport* GUI_RoyaltyReport::PTheWindow = nullptr;
-
 namespace {
 constexpr float kRoyaltyRowHeight = 20.0f;
 constexpr float kRoyaltyAmountBox = 180.0f;
 }  // namespace
 
-void GUI_RoyaltyReport::Create() {
-  Close();
-  new GUI_RoyaltyReport();  // the window manager owns it
-}
+void GUI_RoyaltyReport::Create() { Reopen(); }
 
 void GUI_RoyaltyReport::Close() {
   // The night's order is checked at this moment (the day turn's tests).
@@ -29,20 +24,13 @@ void GUI_RoyaltyReport::Close() {
   CloseTheWindow(PTheWindow);
 }
 
-GUI_RoyaltyReport::GUI_RoyaltyReport() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_RoyaltyReport::GUI_RoyaltyReport() : GUI_Dialog(true), GUI_TheWindow(this) {
   ComposeData();
-  SetSize(430.0f, 140.0f + m_rowsHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(430.0f, 140.0f + m_rowsHeight);
   SetTitle(GTranslation::GetString("ROYALTY_REPORT_TITLE"));
   m_totalLabel = GTranslation::GetString("ROYALTY_TOTAL");
   GUI_GetSounds()->PlaySound("data/sounds/cash.ogg", false);
   GetDebug()->DebugOut(GFormat("Royalty report: %d cheques, %s", (int)m_names.size(), m_totalLine.c_str()).c_str());
-}
-
-GUI_RoyaltyReport::~GUI_RoyaltyReport() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_RoyaltyReport::ComposeData() {
@@ -61,10 +49,7 @@ void GUI_RoyaltyReport::ComposeData() {
 
 void GUI_RoyaltyReport::Draw() {
   GUI_Dialog::Draw();
-  const RECT& c = GetClientArea();
-  const float L = (float)c.left;
-  const float T = (float)c.top;
-  const float R = (float)c.right;
+  const auto [L, T, R, B] = ClientEdges();
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("anime14.dds", 14.0f);
   for (size_t i = 0; i < m_names.size(); ++i) {

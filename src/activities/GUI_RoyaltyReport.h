@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
-class GUI_RoyaltyReport : public GUI_Dialog {
+class GUI_RoyaltyReport : public GUI_Dialog, public GUI_TheWindow<GUI_RoyaltyReport> {
  public:
   static void Create();
   static void Close();
-  static GUI_RoyaltyReport* PTheWindow;
 
   GUI_RoyaltyReport();
-  ~GUI_RoyaltyReport() override;
 
   void Draw() override;
 

@@ -15,12 +15,13 @@
 #include "LibTextEngine.h"
 #include "SIM_Website.h"
 
-GUI_SurfWeb* GUI_SurfWeb::PTheWindow = nullptr;
 GUI_WebsiteButton* GUI_WebsiteButton::PHighlighted = nullptr;
 
 void SIM_HookSurfWeb() { GUI_SurfWeb::Create(); }
 
 namespace {
+constexpr float kWebRowHeight = 144.0f;
+constexpr int kWebRowsPerColumn = 3;
 constexpr unsigned kWebEscapeKey = 53;
 constexpr float kColumnWidth = 330.0f;
 constexpr float kColumnGap = 10.0f;
@@ -29,15 +30,9 @@ constexpr float kColumnGap = 10.0f;
 // ---------------------------------------------------------------------------------------------
 // The screen
 
-void GUI_SurfWeb::Create() {
-  Close();
-  new GUI_SurfWeb();  // the window manager owns it
-}
+void GUI_SurfWeb::Create() { Reopen(); }
 
-void GUI_SurfWeb::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_SurfWeb::GUI_SurfWeb() {
-  PTheWindow = this;
+GUI_SurfWeb::GUI_SurfWeb() : GUI_TheWindow(this) {
   MakeFullScreenWindow();
   const float W = D3DEngine::W;
   const float H = D3DEngine::H;
@@ -48,10 +43,10 @@ GUI_SurfWeb::GUI_SurfWeb() {
   int placed = 0;
   for (SIM_Website* website : SIM_Website::All) {
     // Every column after the first shares the second's place: the screen has room for six.
-    const int row = placed % kRowsPerColumn;
-    const bool firstColumn = placed < kRowsPerColumn;
+    const int row = placed % kWebRowsPerColumn;
+    const bool firstColumn = placed < kWebRowsPerColumn;
     const float left = firstColumn ? W / 2.0f - kColumnGap - kColumnWidth : W / 2.0f + kColumnGap;
-    const float y = H / 2.0f - 216.0f + kRowHeight * (float)row;
+    const float y = H / 2.0f - 216.0f + kWebRowHeight * (float)row;
     auto* button = new GUI_WebsiteButton(website);
     button->SetPosition(left, y + 10.0f, left + kColumnWidth, y + 124.0f);
     AddButton(button);
@@ -69,7 +64,7 @@ GUI_SurfWeb::GUI_SurfWeb() {
 }
 
 GUI_SurfWeb::~GUI_SurfWeb() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GUI* gui = GUI_GetGUI();
   if (gui->GetInputHandler() == this) gui->SetInputHandler(nullptr);
   GUI_GetControlPanel()->PostponeEndDay(false);

@@ -10,6 +10,7 @@
 #include "CTexturedSprite.h"
 #include "GTimer.h"
 #include "GUI_ButtonBase.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 
@@ -62,17 +63,14 @@ class GUI_WebsiteButton : public GUI_ButtonBase {
   SIM_Website* m_website;  // owned by SIM_Website::All
 };
 
-class GUI_SurfWeb : public GUI_WindowBase {
+class GUI_SurfWeb : public GUI_WindowBase, public GUI_TheWindow<GUI_SurfWeb> {
  public:
   static constexpr int kStrips = 128;
   static constexpr int kFirstDrawnStrip = 9;
-  static constexpr float kRowHeight = 144.0f;
-  static constexpr int kRowsPerColumn = 3;
   // The browser's tabs and address bar above the page, in the backdrop picture.
   static constexpr float kPageTop = 104.0f;
 
   static void Create();
-  static void Close();
 
   GUI_SurfWeb();
   ~GUI_SurfWeb() override;
@@ -81,8 +79,6 @@ class GUI_SurfWeb : public GUI_WindowBase {
   void HandleKey(unsigned key) override;
 
   const std::array<GUI_WebBinary, kStrips>& GetStrips() const { return m_strips; }
-
-  static GUI_SurfWeb* PTheWindow;
 
  private:
   CTexturedSprite m_strip;

@@ -23,11 +23,17 @@
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
+#include "StringUtils.h"
 #include "SystemPointer.h"
 
-GUI_VideoGame* GUI_VideoGame::PTheWindow = nullptr;
-
 namespace {
+constexpr int kMaxPlanes = 8;
+constexpr double kRefillMs = 240.0;
+constexpr double kSpawnMs = 1400.0;
+constexpr double kGameMs = 30000.0;
+constexpr float kFullSkillScore = 20000.0f;
+constexpr float kVideoGameWidth = 700.0f;
+constexpr float kVideoGameHeight = 500.0f;
 constexpr const char* kMusic = "data/sounds/videogame_planes.ogg";
 constexpr const char* kShellSound = "data/sounds/videogame_shell.ogg";
 constexpr float kInset = 10.0f;
@@ -46,33 +52,17 @@ constexpr float kCrosshairBottomMargin = 120.0f;
 
 void SIM_HookVideoGame() { GUI_VideoGame::Create(); }
 
-void GUI_VideoGame::Create() {
-  Close();
-  new GUI_VideoGame();
-}
+void GUI_VideoGame::Create() { Reopen(); }
 
-void GUI_VideoGame::Close() { CloseTheWindow(PTheWindow); }
+std::string GUI_VideoGame::FormatScore(int score) { return NumToDelimitedChar(score); }
 
-std::string GUI_VideoGame::FormatScore(int score) {
-  std::string digits = std::to_string(score < 0 ? -score : score);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return score < 0 ? "-" + out : out;
-}
-
-GUI_VideoGame::GUI_VideoGame() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_VideoGame::GUI_VideoGame() : GUI_Dialog(true), GUI_TheWindow(this) {
   // A game never starts with the planes, shells and bursts of the last one.
   GUI_GamePlane::Clear();
   GUI_GameBullet::Clear();
   GUI_GameExplosion::Clear();
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
+  SetCentralSize(kVideoGameWidth, kVideoGameHeight);
   SetDrawClientArea(false);
-  UpdateClientArea();
   m_sky.SetTexture("videogame_sky.jpg");
   m_crosshairSprite.SetTexture("videogame_crosshair.dds");
   m_crosshairSprite.SetSize(kCrosshairSize, kCrosshairSize);
@@ -98,7 +88,7 @@ GUI_VideoGame::GUI_VideoGame() : GUI_Dialog(true) {
 GUI_VideoGame::~GUI_VideoGame() {
   // Only the closing of the window uses up the evening, however the game was started.
   SIM_GetSim()->EndDay();
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->RemoveInputHandler(this);
   ShowPointer();
   GUI_GetSounds()->StopOverrideMusic();

@@ -15,22 +15,15 @@
 #include "GTimer.h"
 #include "GUI_Dialog.h"
 #include "GUI_HintHelp.h"
+#include "GUI_TheWindow.h"
 #include "V2.h"
 
-class GUI_VideoGame : public GUI_Dialog {
+class GUI_VideoGame : public GUI_Dialog, public GUI_TheWindow<GUI_VideoGame> {
  public:
   enum STATE { STATE_INTRO = 0, STATE_PLAYING = 1, STATE_FINISHED = 2 };
   static constexpr int kMaxAmmo = 8;
-  static constexpr int kMaxPlanes = 8;
-  static constexpr double kRefillMs = 240.0;
-  static constexpr double kSpawnMs = 1400.0;
-  static constexpr double kGameMs = 30000.0;
-  static constexpr float kFullSkillScore = 20000.0f;
-  static constexpr float kWidth = 700.0f;
-  static constexpr float kHeight = 500.0f;
 
   static void Create();  // replaces an open game
-  static void Close();
 
   GUI_VideoGame();
   ~GUI_VideoGame() override;
@@ -67,8 +60,6 @@ class GUI_VideoGame : public GUI_Dialog {
   const std::string& GetRelaxationLine() const { return m_relaxationLine; }
   // The score as the player reads it, thousands separated: "12,340".
   static std::string FormatScore(int score);
-
-  static GUI_VideoGame* PTheWindow;
 
  private:
   GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock

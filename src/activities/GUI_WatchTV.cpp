@@ -15,10 +15,15 @@
 #include "SIM_TVChannel.h"
 #include "SIM_TVInstance.h"
 
-GUI_WatchTV* GUI_WatchTV::PTheWindow = nullptr;
 GUI_ChannelButton* GUI_ChannelButton::PHighlighted = nullptr;
 
 namespace {
+constexpr float kRemoteWidth = 512.0f;
+constexpr float kRemoteHeight = 629.0f;
+constexpr float kRemoteSlideMs = 500.0f;
+constexpr float kChannelTop = 80.0f;
+constexpr float kChannelStep = 370.0f / 7.0f;
+constexpr float kChannelInset = 98.0f;
 constexpr unsigned kRemoteEscapeKey = 53;
 // The remote's picture is the top 629 of the texture's 1024 rows.
 constexpr float kRemoteV = 629.0f / 1024.0f;
@@ -28,12 +33,7 @@ constexpr int kTvWatchedPerEvening = 4;
 // ---------------------------------------------------------------------------------------------
 // The remote
 
-void GUI_WatchTV::Create(SIM_TVInstance* instance) {
-  Close();
-  new GUI_WatchTV(instance);  // the window manager owns it
-}
-
-void GUI_WatchTV::Close() { CloseTheWindow(PTheWindow); }
+void GUI_WatchTV::Create(SIM_TVInstance* instance) { Reopen(instance); }
 
 void GUI_WatchTV::Hide() {
   GUI_WatchTV* remote = PTheWindow;
@@ -62,23 +62,22 @@ void GUI_WatchTV::Forget(SIM_TVInstance* instance) {
   if (PTheWindow && PTheWindow->m_instance == instance) PTheWindow->m_instance = nullptr;
 }
 
-GUI_WatchTV::GUI_WatchTV(SIM_TVInstance* instance) : m_instance(instance) {
-  PTheWindow = this;
+GUI_WatchTV::GUI_WatchTV(SIM_TVInstance* instance) : GUI_TheWindow(this), m_instance(instance) {
   GAssert(instance != nullptr, __FILE__, __LINE__);
   const float H = D3DEngine::H;
-  SetPosition(0.0f, H - kHeight, kWidth, H);
+  SetPosition(0.0f, H - kRemoteHeight, kRemoteWidth, H);
 
   m_remote.SetTexture("tvremote.dds");
-  m_remote.SetSize(kWidth, kHeight);
+  m_remote.SetSize(kRemoteWidth, kRemoteHeight);
   m_remote.SetUV(0.0f, 0.0f, 1.0f, kRemoteV);
   SetModal(true);
   SIM_TVChannel::Open();
-  m_remote.PlaceLocal(kWidth / 2.0f, H - kHeight / 2.0f);
+  m_remote.PlaceLocal(kRemoteWidth / 2.0f, H - kRemoteHeight / 2.0f);
 
   // Seven channels fill the remote's screen; an eighth would go on below it.
   float y = kChannelTop;
   for (SIM_TVChannel* channel : SIM_TVChannel::All) {
-    AddButton(new GUI_ChannelButton(channel, kChannelInset, y, kWidth - kChannelInset, y + kChannelStep - 2.0f));
+    AddButton(new GUI_ChannelButton(channel, kChannelInset, y, kRemoteWidth - kChannelInset, y + kChannelStep - 2.0f));
     y += kChannelStep;
   }
 
@@ -86,9 +85,7 @@ GUI_WatchTV::GUI_WatchTV(SIM_TVInstance* instance) : m_instance(instance) {
   m_mode = MODE_SLIDING_IN;
   m_slide.StartTimer();
 
-  m_cancel = new GUI_IconButton("smallbuttons.dds", Cancel, 0);
-  m_cancel->SetHighlightTexture("smallbuttons.dds");
-  m_cancel->SetCells(16, 4, 5);
+  m_cancel = new GUI_IconButton("smallbuttons.dds", Cancel, 0, 4, 5);
   m_cancel->SetTooltip("TVREMOTE_CANCEL_TOOLTIP", 30);
   AddButton(m_cancel);
 
@@ -97,7 +94,7 @@ GUI_WatchTV::GUI_WatchTV(SIM_TVInstance* instance) : m_instance(instance) {
 }
 
 GUI_WatchTV::~GUI_WatchTV() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GUI* gui = GUI_GetGUI();
   if (gui->GetInputHandler() == this) gui->SetInputHandler(nullptr);
   // An evening put away unwatched never happened: it goes with its remote.
@@ -108,22 +105,22 @@ GUI_WatchTV::~GUI_WatchTV() {
 
 void GUI_WatchTV::Draw() {
   m_slide.Update();
-  const float t = std::clamp((float)m_slide.GetElapsed() / kSlideMs, 0.0f, 1.0f);
+  const float t = std::clamp((float)m_slide.GetElapsed() / kRemoteSlideMs, 0.0f, 1.0f);
   float offset = 0.0f;
   if (m_mode == MODE_SLIDING_IN) {
-    offset = (1.0f - t) * kHeight;
+    offset = (1.0f - t) * kRemoteHeight;
     if (t >= 1.0f) m_mode = MODE_SHOWN;
   } else if (m_mode == MODE_SLIDING_OUT) {
     if (t >= 1.0f) {
       SetVisible(false);
       return;
     }
-    offset = kHeight * t;
+    offset = kRemoteHeight * t;
   }
-  const float top = D3DEngine::H - kHeight + offset;
-  SetPosition(0.0f, top, kWidth, top + kHeight);
-  m_remote.PlaceLocal(kWidth / 2.0f, top + kHeight / 2.0f);
-  m_cancel->SetPosition(kWidth - 121.0f, top + 25.0f, kWidth - 89.0f, top + 57.0f);
+  const float top = D3DEngine::H - kRemoteHeight + offset;
+  SetPosition(0.0f, top, kRemoteWidth, top + kRemoteHeight);
+  m_remote.PlaceLocal(kRemoteWidth / 2.0f, top + kRemoteHeight / 2.0f);
+  m_cancel->SetPosition(kRemoteWidth - 121.0f, top + 25.0f, kRemoteWidth - 89.0f, top + 57.0f);
   m_remote.Draw();
   DrawButtons();
   GetTextEngine()->ProcessTextQueue(-1);
@@ -150,7 +147,7 @@ GUI_ChannelButton::GUI_ChannelButton(SIM_TVChannel* channel, float left, float t
     SetTooltip("TV_WARNING_TOOLTIP", 60);
   }
   m_face.SetTexture("tvchannel.dds");
-  SetPosition(m_left, D3DEngine::H - GUI_WatchTV::kHeight + m_top, m_right, D3DEngine::H - GUI_WatchTV::kHeight + m_bottom);
+  SetPosition(m_left, D3DEngine::H - kRemoteHeight + m_top, m_right, D3DEngine::H - kRemoteHeight + m_bottom);
 }
 
 GUI_ChannelButton::~GUI_ChannelButton() {
@@ -162,7 +159,7 @@ void GUI_ChannelButton::Draw() {
   GUI_WatchTV* remote = GUI_WatchTV::PTheWindow;
   const RECT* at = remote ? remote->GetRect() : nullptr;
   const float originX = at ? (float)at->left : 0.0f;
-  const float originY = at ? (float)at->top : D3DEngine::H - GUI_WatchTV::kHeight;
+  const float originY = at ? (float)at->top : D3DEngine::H - kRemoteHeight;
   SetPosition(originX + m_left, originY + m_top, originX + m_right, originY + m_bottom);
   if (remote && remote->GetMode() == GUI_WatchTV::MODE_SHOWN) GUI_ButtonBase::Draw();
 

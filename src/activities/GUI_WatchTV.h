@@ -9,25 +9,19 @@
 #include "CTexturedSprite.h"
 #include "GTimer.h"
 #include "GUI_ButtonBase.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_IconButton;
 class SIM_TVChannel;
 class SIM_TVInstance;
 
-class GUI_WatchTV : public GUI_WindowBase {
+class GUI_WatchTV : public GUI_WindowBase, public GUI_TheWindow<GUI_WatchTV> {
  public:
   enum MODE { MODE_SLIDING_IN = 0, MODE_SHOWN = 1, MODE_SLIDING_OUT = 2 };
-  static constexpr float kWidth = 512.0f;
-  static constexpr float kHeight = 629.0f;
-  static constexpr float kSlideMs = 500.0f;
-  static constexpr float kChannelTop = 80.0f;
-  static constexpr float kChannelStep = 370.0f / 7.0f;
-  static constexpr float kChannelInset = 98.0f;
 
   // Closes any remote and opens a new one on the evening.
   static void Create(SIM_TVInstance* instance);
-  static void Close();
   // Slides the open remote away; keys and clicks are no longer its.
   static void Hide();
   static void Cancel(int);
@@ -46,8 +40,6 @@ class GUI_WatchTV : public GUI_WindowBase {
   SIM_TVInstance* GetInstance() const { return m_instance; }
   bool HasWatched() const { return m_watched; }
   GUI_IconButton* GetCancelButton() const { return m_cancel; }
-
-  static GUI_WatchTV* PTheWindow;
 
  private:
   GUI_IconButton* m_cancel = nullptr;  // in the button list, which owns it

@@ -7,8 +7,6 @@
 #include "SIM_SIM.h"
 #include "SIM_TurnMarks.h"
 
-GUI_AfterWorkScreen* GUI_AfterWorkScreen::PTheWindow = nullptr;
-
 namespace {
 
 // The news keys, weightiest first, and what each says.
@@ -45,13 +43,11 @@ std::string TellNews(const GUI_EventList* events) {
 
 void GUI_AfterWorkScreen::Create() {
   TURN_MARK();
-  Close();
-  PTheWindow = new GUI_AfterWorkScreen;
+  Reopen();
 }
 
-void GUI_AfterWorkScreen::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_AfterWorkScreen::GUI_AfterWorkScreen() : GUI_DiaryPage("TOOLTIP_AFTERWORK_CONTINUE", Continue) {
+GUI_AfterWorkScreen::GUI_AfterWorkScreen()
+    : GUI_DiaryPage("TOOLTIP_AFTERWORK_CONTINUE", Continue), GUI_TheWindow(this) {
   GUI_EventList* events = GUI_GetEventList();
   const std::string message = TellNews(events);
   // Every piece of news is cleared, told or not, however often it was left.
@@ -62,10 +58,6 @@ GUI_AfterWorkScreen::GUI_AfterWorkScreen() : GUI_DiaryPage("TOOLTIP_AFTERWORK_CO
   SetTexts(GTranslation::GetString("AFTERWORKSCREEN_TITLE"), message);
   SetColour(kEmphasisColour);
   StartWriting("after work");
-}
-
-GUI_AfterWorkScreen::~GUI_AfterWorkScreen() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_AfterWorkScreen::Continue(int) {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_IconButton;
 class SIM_BeerInstance;
 
-class GUI_BeerPostMortem : public GUI_WindowBase {
+class GUI_BeerPostMortem : public GUI_WindowBase, public GUI_TheWindow<GUI_BeerPostMortem> {
  public:
   static void Create(SIM_BeerInstance* instance);  // nothing opens without an evening
-  static void Close();
   static void Continue(int);
 
   explicit GUI_BeerPostMortem(SIM_BeerInstance* instance);
@@ -25,8 +25,6 @@ class GUI_BeerPostMortem : public GUI_WindowBase {
   const std::string& GetText() const { return m_text; }
   const RECT& GetPanel() const { return m_panel; }
   SIM_BeerInstance* GetInstance() const { return m_instance; }
-
-  static GUI_BeerPostMortem* PTheWindow;
 
  private:
   GUI_IconButton* m_continueButton = nullptr;  // in the button list, which owns it

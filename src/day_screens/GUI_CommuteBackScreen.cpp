@@ -8,8 +8,6 @@
 #include "SIM_SIM.h"
 #include "SIM_TurnMarks.h"
 
-GUI_CommuteBackScreen* GUI_CommuteBackScreen::PTheWindow = nullptr;
-
 namespace {
 const char* const kPolice = "data/sounds/police.ogg";
 const char* const kKungFu = "data/sounds/kungfu.ogg";
@@ -17,13 +15,11 @@ const char* const kKungFu = "data/sounds/kungfu.ogg";
 
 void GUI_CommuteBackScreen::Create() {
   TURN_MARK();
-  Close();
-  PTheWindow = new GUI_CommuteBackScreen;
+  Reopen();
 }
 
-void GUI_CommuteBackScreen::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_CommuteBackScreen::GUI_CommuteBackScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEBACK_COMMUTEBACK", CommuteBack) {
+GUI_CommuteBackScreen::GUI_CommuteBackScreen()
+    : GUI_DiaryPage("TOOLTIP_COMMUTEBACK_COMMUTEBACK", CommuteBack), GUI_TheWindow(this) {
   GUI_EventList* events = GUI_GetEventList();
   GUI_Sounds* sounds = GUI_GetSounds();
   std::string title;
@@ -58,7 +54,7 @@ GUI_CommuteBackScreen::GUI_CommuteBackScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEB
 }
 
 GUI_CommuteBackScreen::~GUI_CommuteBackScreen() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   SIM_GetCommute()->StopSound();
   GUI_EventList* events = GUI_GetEventList();
   for (const char* key : {"EVENT_MUGGED", "EVENT_MUGGERARRESTED", "EVENT_MUGGERDEFEATED", "STUCK_IN_TRAFFIC", "USED_MP3",

@@ -11,8 +11,6 @@
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
 
-GUI_CommuteInScreen* GUI_CommuteInScreen::PTheWindow = nullptr;
-
 namespace {
 
 // An uneventful trip: the weather, the way the player travels and how he feels about the day.
@@ -36,13 +34,11 @@ std::string QuietTrip() {
 
 void GUI_CommuteInScreen::Create() {
   TURN_MARK();
-  Close();
-  PTheWindow = new GUI_CommuteInScreen;
+  Reopen();
 }
 
-void GUI_CommuteInScreen::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_CommuteInScreen::GUI_CommuteInScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEIN_STARTWORK", StartWork) {
+GUI_CommuteInScreen::GUI_CommuteInScreen()
+    : GUI_DiaryPage("TOOLTIP_COMMUTEIN_STARTWORK", StartWork), GUI_TheWindow(this) {
   GUI_EventList* events = GUI_GetEventList();
   std::string message;
   if (events->HasEvent("CAUGHT_DRUNK_DRIVING")) {
@@ -76,7 +72,7 @@ GUI_CommuteInScreen::GUI_CommuteInScreen() : GUI_DiaryPage("TOOLTIP_COMMUTEIN_ST
 }
 
 GUI_CommuteInScreen::~GUI_CommuteInScreen() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   SIM_GetCommute()->StopSound();
 }
 

@@ -13,20 +13,13 @@
 #include "SIM_JobBase.h"
 #include "SIM_Vede.h"
 
-GUI_CommuteMethodChooser* GUI_CommuteMethodChooser::PTheWindow = nullptr;
-
 namespace {
 constexpr float kWidth = 580.0f;
 constexpr float kHeight = 290.0f;
 constexpr size_t kMaxTotalCost = 127;
 }  // namespace
 
-void GUI_CommuteMethodChooser::Create() {
-  Close();
-  new GUI_CommuteMethodChooser;
-}
-
-void GUI_CommuteMethodChooser::Close() { CloseTheWindow(PTheWindow); }
+void GUI_CommuteMethodChooser::Create() { Reopen(); }
 
 void GUI_CommuteMethodChooser::NextType(int) {
   GUI_CommuteMethodChooser* chooser = PTheWindow;
@@ -51,35 +44,24 @@ void GUI_CommuteMethodChooser::ChooseMethod(int) {
   Close();
 }
 
-GUI_CommuteMethodChooser::GUI_CommuteMethodChooser() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_CommuteMethodChooser::GUI_CommuteMethodChooser() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetTitle(GTranslation::GetString("COMMUTE_CHOOSEMETHOD_TITLE"));
   SetSize(kWidth, kHeight);
   PlaceCentral();
   m_sideMargin = 25.0f;
   UpdateClientArea();
-  const RECT& client = GetClientArea();
-  const float left = (float)client.left;
-  const float top = (float)client.top;
-  const float right = (float)client.right;
-  const float bottom = (float)client.bottom;
+  const auto [left, top, right, bottom] = ClientEdges();
 
-  m_nextButton = new GUI_IconButton("smallbuttons.dds", NextType, 0);
-  m_nextButton->SetHighlightTexture("smallbuttons.dds");
-  m_nextButton->SetCells(16, 2, 3);
+  m_nextButton = new GUI_IconButton("smallbuttons.dds", NextType, 0, 2, 3);
   m_nextButton->SetPosition(right - 52.0f, top + 20.0f, right - 20.0f, top + 52.0f);
   AddButton(m_nextButton);
 
-  m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevType, 0);
-  m_prevButton->SetHighlightTexture("smallbuttons.dds");
-  m_prevButton->SetCells(16, 0, 1);
+  m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevType, 0, 0, 1);
   m_prevButton->SetPosition(left + 20.0f, top + 20.0f, left + 52.0f, top + 52.0f);
   AddButton(m_prevButton);
 
-  m_chooseButton = new GUI_ButtonText("CHOOSE_COMMUTEMETHOD", ChooseMethod, 0);
-  m_chooseButton->SetTooltip("CHOOSE_COMMUTEMETHOD_TOOLTIP", 30);
-  m_chooseButton->SetPosition(left + 20.0f, bottom - 44.0f, right - 20.0f, bottom - 20.0f);
-  AddButton(m_chooseButton);
+  m_chooseButton = new GUI_ButtonText("CHOOSE_COMMUTEMETHOD", ChooseMethod, 0, "CHOOSE_COMMUTEMETHOD_TOOLTIP", 30);
+  AddFootButton(m_chooseButton, left + 20.0f, right - 20.0f);
 
   m_shown = SIM_CommuteMethod::CurrentIt;
   OnNewMethod();
@@ -90,10 +72,6 @@ GUI_CommuteMethodChooser::GUI_CommuteMethodChooser() : GUI_Dialog(true) {
   m_unlimited = GTranslation::GetString("UNLIMITED");
   SetModal(true);
   GUI_HintHelp::Launch("commute_dialog");
-}
-
-GUI_CommuteMethodChooser::~GUI_CommuteMethodChooser() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 SIM_CommuteMethod* GUI_CommuteMethodChooser::GetShownMethod() const {
@@ -153,11 +131,8 @@ void GUI_CommuteMethodChooser::Draw() {
   GUI_Dialog::Draw();
   SIM_CommuteMethod* method = GetShownMethod();
   if (!method) return;
-  const RECT& client = GetClientArea();
-  const float left = (float)client.left;
-  const float top = (float)client.top;
-  const float bottom = (float)client.bottom;
-  const float clientWidth = (float)(client.right - client.left);
+  const auto [left, top, right, bottom] = ClientEdges();
+  const float clientWidth = right - left;
   LibTextEngine* text = GetTextEngine();
 
   text->SetCurrentFont("calibriblackbold28.dds", 28.0f);

@@ -6,21 +6,20 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_IconButton;
 class SIM_CommuteMethod;
 
-class GUI_CommuteMethodChooser : public GUI_Dialog {
+class GUI_CommuteMethodChooser : public GUI_Dialog, public GUI_TheWindow<GUI_CommuteMethodChooser> {
  public:
   static void Create();
-  static void Close();
   static void NextType(int);
   static void PrevType(int);
   static void ChooseMethod(int);
 
   GUI_CommuteMethodChooser();
-  ~GUI_CommuteMethodChooser() override;
 
   void Draw() override;
 
@@ -32,8 +31,6 @@ class GUI_CommuteMethodChooser : public GUI_Dialog {
   // "<n> miles", or the word for no limit.
   std::string GetRangeText() const;
   std::string GetCostPerMileText() const;
-
-  static GUI_CommuteMethodChooser* PTheWindow;
 
  private:
   void OnNewMethod();

@@ -20,26 +20,16 @@ constexpr uint32_t kGridColour = 0x80808080u;
 constexpr float kGridStep = 10.0f;
 }  // namespace
 
-GUI_Dentist* GUI_Dentist::PTheWindow = nullptr;
-
-void GUI_Dentist::Create() {
-  Close();
-  new GUI_Dentist();  // the window manager owns it
-}
-
-void GUI_Dentist::Close() { CloseTheWindow(PTheWindow); }
+void GUI_Dentist::Create() { Reopen(); }
 
 int GUI_Dentist::PointsShown(double elapsedMs) {
   const double elapsed = std::clamp(elapsedMs, 0.0, kChartMs);
   return (int)(kPoints * elapsed / kChartMs);
 }
 
-GUI_Dentist::GUI_Dentist() : GUI_Dialog(true) {
-  PTheWindow = this;
-  SetSize(400.0f, 300.0f);
-  PlaceCentral();
+GUI_Dentist::GUI_Dentist() : GUI_Dialog(true), GUI_TheWindow(this) {
+  SetCentralSize(400.0f, 300.0f);
   SetModal(true);
-  UpdateClientArea();
   const RECT& c = GetClientArea();
   m_chart = {c.left + 20, c.top + 20, c.right - 20, c.bottom - 20};
   SetDrawClientArea(false);
@@ -69,10 +59,6 @@ GUI_Dentist::GUI_Dentist() : GUI_Dialog(true) {
   GTranslation::ReplaceToken(m_message, "<TOWNNAME>", GetGame()->GetTownName());
   GTranslation::ReplaceToken(m_message, "<COST>", GFormat("%s %.2f", GetGame()->GetCurrency(), (double)cost));
   GetDebug()->DebugOut("Dentist: the chart");
-}
-
-GUI_Dentist::~GUI_Dentist() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_Dentist::Draw() {

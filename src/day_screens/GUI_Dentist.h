@@ -8,17 +8,16 @@
 #include "D3DTypes.h"
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 #include "Win32Types.h"
 
-class GUI_Dentist : public GUI_Dialog {
+class GUI_Dentist : public GUI_Dialog, public GUI_TheWindow<GUI_Dentist> {
  public:
   static constexpr int kPoints = 100;
   static constexpr double kChartMs = 10000.0;
 
   static void Create();  // replaces an open one
-  static void Close();
 
-  ~GUI_Dentist() override;
   void Draw() override;
 
   void DrawGraph();
@@ -32,9 +31,8 @@ class GUI_Dentist : public GUI_Dialog {
   const std::string& GetMessage() const { return m_message; }
   const std::string& GetDentistName() const { return m_name; }
 
-  static GUI_Dentist* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_Dentist>;  // its Reopen() builds it
   GUI_Dentist();
 
   GTimer m_timer;

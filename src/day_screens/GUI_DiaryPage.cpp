@@ -12,8 +12,6 @@
 #include "GUI_IconButton.h"
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
-#include "GUI_Rain.h"
-#include "GUI_Snow.h"
 #include "GUI_Sounds.h"
 #include "Game.h"
 #include "LibTextEngine.h"
@@ -44,11 +42,7 @@ GUI_DiaryPage::GUI_DiaryPage(const char* tooltipKey, GUI_ButtonBase::Callback ca
 }
 
 void GUI_DiaryPage::SetMainButton(const char* tooltipKey, GUI_ButtonBase::Callback callback) {
-  const float W = D3DEngine::W;
-  m_mainButton = new GUI_IconButton("bigbuttons.dds", callback, 0);
-  m_mainButton->SetCells(16, 6, 7);
-  m_mainButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-  m_mainButton->SetTooltip(tooltipKey, 30);
+  m_mainButton = GUI_IconButton::NewPageCorner(callback, tooltipKey);
   AddButton(m_mainButton);
 }
 
@@ -83,9 +77,7 @@ GUI_DiaryPage::~GUI_DiaryPage() {
 void GUI_DiaryPage::Draw() { DrawPage(GUI_GetGUI()->GetRenderThrottle()); }
 
 void GUI_DiaryPage::DrawPage(float throttle) {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
-  GUI_GetRain()->Draw();
-  GUI_GetSnow()->Draw();
+  GUI_GetBackdrop()->DrawWeatherBehindPage();
   GUI_GetAvatar()->Draw();
   m_sheet.Draw();
   m_strip.Draw();

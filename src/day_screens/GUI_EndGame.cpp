@@ -8,16 +8,11 @@
 #include "SIM_SIM.h"
 #include "SIM_Statistics.h"
 
-GUI_EndGame* GUI_EndGame::PTheWindow = nullptr;
-
 void GUI_EndGame::Create() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
+  Close();
   GUI_EndGame* screen = new GUI_EndGame();
   screen->Initialise();
 }
-
-void GUI_EndGame::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_EndGame::Continue(int) {
   Close();
@@ -31,14 +26,14 @@ void GUI_EndGame::MainMenu(int) {
   game->SetGameMode(Game::GAMEMODE_MAINMENU);
 }
 
-GUI_EndGame::GUI_EndGame() : GUI_YearlyReview("ENDGAME_TITLE") { PTheWindow = this; }
+GUI_EndGame::GUI_EndGame() : GUI_YearlyReview("ENDGAME_TITLE"), GUI_TheWindow<GUI_EndGame>(this) {}
 
 GUI_EndGame::~GUI_EndGame() {
   // The bursts belong to this page: leaving it ends the display, so none are left hanging to flash
   // up the next time the page opens.
   GetFireworks()->StopDisplay();
-  if (PTheWindow == this) PTheWindow = nullptr;
-  if (GUI_YearlyReview::PTheWindow == this) GUI_YearlyReview::PTheWindow = nullptr;
+  GUI_TheWindow<GUI_EndGame>::ClearTheWindow();
+  GUI_TheWindow<GUI_YearlyReview>::ClearTheWindow();
 }
 
 void GUI_EndGame::Initialise() {

@@ -3,14 +3,19 @@
 // choice between the main menu and playing on. The night that opens it stops before the day's
 // slots, the autosave, the turn count and the morning; playing on finishes that night, and later
 // years bring yearly reviews as before.
+#include "GUI_TheWindow.h"
 #include "GUI_YearlyReview.h"
 
 class GUI_ButtonText;
 
-class GUI_EndGame : public GUI_YearlyReview {
+class GUI_EndGame : public GUI_YearlyReview, public GUI_TheWindow<GUI_EndGame> {
  public:
+  // Its own open screen and its closing, not the review's it is also.
+  using GUI_TheWindow<GUI_EndGame>::PTheWindow;
+  using GUI_TheWindow<GUI_EndGame>::IsOpen;
+  using GUI_TheWindow<GUI_EndGame>::Close;
+
   static void Create();
-  static void Close();
   static void Continue(int);  // plays on: the rest of the night, then the next morning
   static void MainMenu(int);  // leaves the game for the main menu
 
@@ -22,8 +27,6 @@ class GUI_EndGame : public GUI_YearlyReview {
 
   GUI_ButtonText* GetMainMenuButton() const { return m_mainMenuButton; }
   GUI_ButtonText* GetContinueTextButton() const { return m_continueButton; }
-
-  static GUI_EndGame* PTheWindow;  // the open screen, or null
 
  private:
   GUI_ButtonText* m_mainMenuButton = nullptr;  // in the button list

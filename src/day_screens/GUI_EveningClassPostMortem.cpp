@@ -14,19 +14,12 @@
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
 
-GUI_EveningClassPostMortem* GUI_EveningClassPostMortem::PTheWindow = nullptr;
-
 namespace {
 // The diploma fills the top 423 rows of its 512-square texture.
 constexpr float kDiplomaPictureV = 0.8261719f;
 }  // namespace
 
-void GUI_EveningClassPostMortem::Create(HOOK_EveningClassType* cls, float concentration) {
-  Close();
-  new GUI_EveningClassPostMortem(cls, concentration);
-}
-
-void GUI_EveningClassPostMortem::Close() { CloseTheWindow(PTheWindow); }
+void GUI_EveningClassPostMortem::Create(HOOK_EveningClassType* cls, float concentration) { Reopen(cls, concentration); }
 
 void GUI_EveningClassPostMortem::Finished(int) { Close(); }
 
@@ -37,8 +30,7 @@ const char* GUI_EveningClassPostMortem::CommentKey(float concentration) {
 }
 
 GUI_EveningClassPostMortem::GUI_EveningClassPostMortem(HOOK_EveningClassType* cls, float concentration)
-    : GUI_Dialog(false), m_class(cls) {
-  PTheWindow = this;
+    : GUI_Dialog(false), GUI_TheWindow(this), m_class(cls) {
   GAssert(cls != nullptr, __FILE__, __LINE__);
   const float screenW = (float)GetD3DEngine()->GetScreenWidth();
   const float screenH = (float)GetD3DEngine()->GetScreenHeight();
@@ -96,7 +88,7 @@ GUI_EveningClassPostMortem::GUI_EveningClassPostMortem(HOOK_EveningClassType* cl
 GUI_EveningClassPostMortem::~GUI_EveningClassPostMortem() {
   if (m_class) m_class->CheckForNewFriends();
   SIM_GetSim()->EndDay();
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

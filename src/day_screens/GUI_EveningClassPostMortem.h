@@ -6,16 +6,16 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_Concentration;
 class GUI_ValueBar;
 class HOOK_EveningClassType;
 
-class GUI_EveningClassPostMortem : public GUI_Dialog {
+class GUI_EveningClassPostMortem : public GUI_Dialog, public GUI_TheWindow<GUI_EveningClassPostMortem> {
  public:
   static void Create(HOOK_EveningClassType* cls, float concentration);
-  static void Close();
   static void Finished(int);
   // The comment for a lesson at that concentration.
   static const char* CommentKey(float concentration);
@@ -28,8 +28,6 @@ class GUI_EveningClassPostMortem : public GUI_Dialog {
   float GetProgress() const { return m_progress; }
   const std::string& GetComment() const { return m_comment; }
   GUI_ButtonText* GetOKButton() const { return m_okButton; }
-
-  static GUI_EveningClassPostMortem* PTheWindow;
 
  private:
   void DrawFinished();

@@ -9,29 +9,14 @@
 #include "GUI_SchoolPicker.h"
 #include "LibTextEngine.h"
 
-GUI_EveningClasses* GUI_EveningClasses::PTheWindow = nullptr;
-
 namespace {
 constexpr int kClassStripStep = 26;
 }  // namespace
 
-void GUI_EveningClasses::Create() {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_EveningClasses();
-}
+void GUI_EveningClasses::Create() { ToggleLeftHand(); }
 
-void GUI_EveningClasses::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_EveningClasses::GUI_EveningClasses() : GUI_SchoolBoard(600.0f, 535.0f) {
-  PTheWindow = this;
-
-  m_backButton = new GUI_IconButton("smallbuttons.dds", GoBack, 0);
-  m_backButton->SetHighlightTexture("smallbuttons.dds");
-  m_backButton->SetCells(16, 0, 1);
+GUI_EveningClasses::GUI_EveningClasses() : GUI_SchoolBoard(600.0f, 535.0f), GUI_TheWindow(this) {
+  m_backButton = new GUI_IconButton("smallbuttons.dds", GoBack, 0, 0, 1);
   m_backButton->SetPosition((float)rect.left + 15.0f, (float)rect.top + 15.0f, (float)rect.left + 47.0f,
                             (float)rect.top + 47.0f);
   m_backButton->SetTooltip("EVENING_CLASSES_JOB_GOBACK", 20);
@@ -42,7 +27,7 @@ GUI_EveningClasses::GUI_EveningClasses() : GUI_SchoolBoard(600.0f, 535.0f) {
 }
 
 GUI_EveningClasses::~GUI_EveningClasses() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

@@ -5,18 +5,18 @@
 #include <list>
 
 #include "GUI_SchoolBoard.h"
+#include "GUI_TheWindow.h"
 #include "HOOK_EveningClassType.h"
 
 class GUI_EveningClassDetails;
 class GUI_IconButton;
 
-class GUI_EveningClasses : public GUI_SchoolBoard {
+class GUI_EveningClasses : public GUI_SchoolBoard, public GUI_TheWindow<GUI_EveningClasses> {
  public:
   static constexpr int kStripsPerPage = 10;
 
   // Opens the list with no school chosen (after closing the left-hand windows), or closes it.
   static void Create();
-  static void Close();
   static void NextPage(int);
   static void PrevPage(int);
   static void GoBack(int);
@@ -38,8 +38,6 @@ class GUI_EveningClasses : public GUI_SchoolBoard {
   GUI_IconButton* GetNextButton() const { return m_nextButton; }
   GUI_IconButton* GetPrevButton() const { return m_prevButton; }
   GUI_IconButton* GetBackButton() const { return m_backButton; }
-
-  static GUI_EveningClasses* PTheWindow;
 
  private:
   bool HasMorePages() const;

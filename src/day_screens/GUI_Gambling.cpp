@@ -17,9 +17,9 @@
 #include "SIM_OutingInstances.h"
 #include "SIM_SocialiseType.h"
 
-GUI_Gambling* GUI_Gambling::PTheWindow = nullptr;
-
 namespace {
+constexpr float kWinChance = 0.4f;
+constexpr int kMaxStake = 100;
 
 constexpr const char* kSpinLoopSound = "data/sounds/gambling_loop.ogg";
 // When each reel is told to stop: they come to rest left to right.
@@ -38,7 +38,7 @@ bool MachineEveningExists(const SIM_GamblingInstance* instance) {
 }  // namespace
 
 void GUI_Gambling::Create(SIM_GamblingInstance* instance) {
-  if (PTheWindow) Stop(0);
+  Close();
   if (!instance) {
     GAssert(false, __FILE__, __LINE__);
     return;
@@ -61,18 +61,12 @@ void GUI_Gambling::Lower(int) {
   if (PTheWindow->m_stake < 1) PTheWindow->m_stake = 1;
 }
 
-void GUI_Gambling::Stop(int) {
-  GUI_Gambling* machine = PTheWindow;
-  PTheWindow = nullptr;
-  delete machine;
-}
+void GUI_Gambling::Stop(int) { Close(); }
 
-GUI_Gambling::GUI_Gambling(SIM_GamblingInstance* instance) : GUI_Dialog(false), m_instance(instance) {
-  PTheWindow = this;
+GUI_Gambling::GUI_Gambling(SIM_GamblingInstance* instance)
+    : GUI_Dialog(false), GUI_TheWindow(this), m_instance(instance) {
   if (SIM_SocialiseType* type = instance->GetType()) SetTitle(type->GetGUIName());
-  SetSize(430.0f, 360.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(430.0f, 360.0f);
   for (int i = 0; i < 3; ++i) {
     m_wheels[i] = new GUI_GamblingWheel(i);
     AddChild(m_wheels[i]);
@@ -108,7 +102,7 @@ GUI_Gambling::GUI_Gambling(SIM_GamblingInstance* instance) : GUI_Dialog(false), 
 }
 
 GUI_Gambling::~GUI_Gambling() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   if (m_spinning) GUI_GetSounds()->StopSound(kSpinLoopSound);
   GUI_ChangeNotifier::CloseAll();
   // The evening's report opens from here: the machine leaves the screen first. A new game or a

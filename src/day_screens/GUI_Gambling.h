@@ -7,16 +7,14 @@
 
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_GamblingWheel;
 class GUI_IconButton;
 class SIM_GamblingInstance;
 
-class GUI_Gambling : public GUI_Dialog {
+class GUI_Gambling : public GUI_Dialog, public GUI_TheWindow<GUI_Gambling> {
  public:
-  static constexpr float kWinChance = 0.4f;
-  static constexpr int kMaxStake = 100;
-
   static void Create(SIM_GamblingInstance* instance);
   static void Spin(int);
   static void Higher(int);
@@ -44,8 +42,6 @@ class GUI_Gambling : public GUI_Dialog {
   SIM_GamblingInstance* GetInstance() const { return m_instance; }
   // The buttons as this frame allows them (also the first step of Draw).
   void UpdateButtons();
-
-  static GUI_Gambling* PTheWindow;
 
  private:
   void PlaceWheels();

@@ -13,8 +13,6 @@
 #include "SIM_Movie.h"
 #include "SIM_OutingInstances.h"
 
-GUI_MovieChooser* GUI_MovieChooser::PTheWindow = nullptr;
-
 namespace {
 
 constexpr float kFilmChooserWidth = 750.0f;
@@ -28,14 +26,7 @@ constexpr int kFaintAlpha = 32;
 
 }  // namespace
 
-void GUI_MovieChooser::Create(SIM_MovieInstance* instance) {
-  GAssert(instance != nullptr, __FILE__, __LINE__);
-  if (!instance) return;
-  Close();
-  new GUI_MovieChooser(instance);
-}
-
-void GUI_MovieChooser::Close() { CloseTheWindow(PTheWindow); }
+void GUI_MovieChooser::Create(SIM_MovieInstance* instance) { ReopenAbout(instance); }
 
 void GUI_MovieChooser::NextMovie(int) {
   GUI_MovieChooser* chooser = PTheWindow;
@@ -83,26 +74,20 @@ void GUI_MovieChooser::ChooseMovie(int) {
   delete chooser;
 }
 
-GUI_MovieChooser::GUI_MovieChooser(SIM_MovieInstance* instance) : GUI_Dialog(true), m_instance(instance) {
-  PTheWindow = this;
+GUI_MovieChooser::GUI_MovieChooser(SIM_MovieInstance* instance)
+    : GUI_Dialog(true), GUI_TheWindow(this), m_instance(instance) {
   SetTitle(GTranslation::GetString("MOVIE_CHOOSE_TITLE"));
-  SetSize(kFilmChooserWidth, kFilmChooserHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(kFilmChooserWidth, kFilmChooserHeight);
   const RECT& client = GetClientArea();
   const float left = (float)rect.left;
   const float right = (float)rect.right;
   const float bottom = (float)rect.bottom;
 
-  m_nextButton = new GUI_IconButton("smallbuttons.dds", NextMovie, 0);
-  m_nextButton->SetHighlightTexture("smallbuttons.dds");
-  m_nextButton->SetCells(16, 2, 3);
+  m_nextButton = new GUI_IconButton("smallbuttons.dds", NextMovie, 0, 2, 3);
   m_nextButton->SetPosition(right - 62.0f, (float)client.top + 19.0f, right - 29.0f, (float)client.top + 51.0f);
   AddButton(m_nextButton);
 
-  m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevMovie, 0);
-  m_prevButton->SetHighlightTexture("smallbuttons.dds");
-  m_prevButton->SetCells(16, 0, 1);
+  m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevMovie, 0, 0, 1);
   m_prevButton->SetPosition(left + 29.0f, (float)client.top + 19.0f, left + 62.0f, (float)client.top + 51.0f);
   AddButton(m_prevButton);
 
@@ -126,10 +111,8 @@ GUI_MovieChooser::GUI_MovieChooser(SIM_MovieInstance* instance) : GUI_Dialog(tru
   m_popcornBox->SetPosition(middleLeft, (float)client.bottom - 80.0f, middleRight, (float)client.bottom - 65.0f);
   AddButton(m_popcornBox);
 
-  m_watchButton = new GUI_ButtonText("WATCH_MOVIE", ChooseMovie, 0);
-  m_watchButton->SetTooltip("WATCH_MOVIE_TOOLTIP", 30);
-  m_watchButton->SetPosition(middleLeft, (float)client.bottom - 44.0f, middleRight, (float)client.bottom - 20.0f);
-  AddButton(m_watchButton);
+  m_watchButton = new GUI_ButtonText("WATCH_MOVIE", ChooseMovie, 0, "WATCH_MOVIE_TOOLTIP", 30);
+  AddFootButton(m_watchButton, middleLeft, middleRight);
 
   m_review = new GUI_MovieReview;
   m_review->SetPosition((float)client.left + 20.0f, (float)client.top + 140.0f, (float)client.right - 20.0f,
@@ -141,10 +124,6 @@ GUI_MovieChooser::GUI_MovieChooser(SIM_MovieInstance* instance) : GUI_Dialog(tru
   UpdateButtonStatus();
   SetModal(true);
   GetDebug()->DebugOut("Film chooser: open");
-}
-
-GUI_MovieChooser::~GUI_MovieChooser() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_MovieChooser::OnNewMovie() {

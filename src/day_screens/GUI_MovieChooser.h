@@ -6,6 +6,7 @@
 // watched again; closing the chooser leaves the evening unspent. Modal, at most one.
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_CheckButton;
@@ -14,17 +15,15 @@ class GUI_MovieReview;
 class SIM_Movie;
 class SIM_MovieInstance;
 
-class GUI_MovieChooser : public GUI_Dialog {
+class GUI_MovieChooser : public GUI_Dialog, public GUI_TheWindow<GUI_MovieChooser> {
  public:
   static void Create(SIM_MovieInstance* instance);
-  static void Close();
   static void NextMovie(int);
   static void PrevMovie(int);
   static void TogglePopcorn(int);
   static void ChooseMovie(int);
 
   explicit GUI_MovieChooser(SIM_MovieInstance* instance);
-  ~GUI_MovieChooser() override;
 
   void Draw() override;
   void OnNewMovie();
@@ -40,8 +39,6 @@ class GUI_MovieChooser : public GUI_Dialog {
   GUI_MovieReview* GetReview() const { return m_review; }
   const CTexturedSprite& GetPopcornSprite() const { return m_popcorn; }
   const CTexturedSprite& GetClapperboardSprite() const { return m_clapperboard; }
-
-  static GUI_MovieChooser* PTheWindow;
 
  private:
   SIM_MovieInstance* m_instance;  // not owned

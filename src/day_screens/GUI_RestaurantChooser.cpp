@@ -15,19 +15,12 @@
 #include "SIM_RestaurantInstance.h"
 #include "SIM_TurnMarks.h"
 
-GUI_RestaurantChooser* GUI_RestaurantChooser::PTheWindow = nullptr;
-
 namespace {
 constexpr float kRestaurantChooserWidth = 500.0f;
 constexpr float kRestaurantChooserHeight = 320.0f;
 }  // namespace
 
-void GUI_RestaurantChooser::Create(SIM_RestaurantInstance* outing) {
-  GAssert(outing != nullptr, __FILE__, __LINE__);
-  if (!outing) return;
-  Close();
-  new GUI_RestaurantChooser(outing);
-}
+void GUI_RestaurantChooser::Create(SIM_RestaurantInstance* outing) { ReopenAbout(outing); }
 
 void GUI_RestaurantChooser::Close() {
   TURN_MARK();  // the day turn's order, for its test
@@ -63,43 +56,25 @@ void GUI_RestaurantChooser::BookATable(int) {
   GUI_WaiterDialog::Create(chooser->m_outing, chooser->m_current);
 }
 
-GUI_RestaurantChooser::GUI_RestaurantChooser(SIM_RestaurantInstance* outing) : GUI_Dialog(true) {
+GUI_RestaurantChooser::GUI_RestaurantChooser(SIM_RestaurantInstance* outing) : GUI_Dialog(true), GUI_TheWindow(this) {
   GWarning("GUI_RestaurantChooser::GUI_RestaurantChooser() begins", __FILE__, __LINE__);
   GAssert(outing != nullptr, __FILE__, __LINE__);
   m_outing = outing;
-  PTheWindow = this;
   SetTitle(GTranslation::GetString("RESTAURANT_CHOOSE_TITLE"));
 
-  SetSize(kRestaurantChooserWidth, kRestaurantChooserHeight);
-  PlaceCentral();
+  SetCentralSize(kRestaurantChooserWidth, kRestaurantChooserHeight);
   m_menuCost = GTranslation::GetString("MENU_COST");
   m_insufficientCash = GTranslation::GetString("INSUFFICIENT_CASH");
   m_bookTable = GTranslation::GetString("RESTAURANT_BOOKTABLE");
   m_noRestaurant = GTranslation::GetString("RESTAURANT_NONE");
-  UpdateClientArea();
-
-  const RECT& client = GetClientArea();
-  const float left = (float)client.left;
-  const float top = (float)client.top;
-  const float right = (float)client.right;
-  const float bottom = (float)client.bottom;
 
   m_nextButton = new GUI_IconButton("smallbuttons.dds", NextRestaurant, 0);
-  m_nextButton->SetHighlightTexture("smallbuttons.dds");
-  m_nextButton->SetCells(16, 2, 3);
-  m_nextButton->SetPosition((float)rect.right - 62.0f, top + 19.0f, (float)rect.right - 29.0f, top + 51.0f);
-  AddButton(m_nextButton);
-
   m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevRestaurant, 0);
-  m_prevButton->SetHighlightTexture("smallbuttons.dds");
-  m_prevButton->SetCells(16, 0, 1);
-  m_prevButton->SetPosition((float)rect.left + 29.0f, top + 19.0f, (float)rect.left + 62.0f, top + 51.0f);
-  AddButton(m_prevButton);
+  AddPageArrows(m_prevButton, m_nextButton);
 
-  m_bookButton = new GUI_ButtonText("RESTAURANT_BOOKTABLE", BookATable, 0);
-  m_bookButton->SetPosition(left + 20.0f, bottom - 44.0f, right - 20.0f, bottom - 20.0f);
-  m_bookButton->SetTooltip("RESTAURANT_BOOKTABLE_TOOLTIP", 30);
-  AddButton(m_bookButton);
+  const RECT& client = GetClientArea();
+  m_bookButton = new GUI_ButtonText("RESTAURANT_BOOKTABLE", BookATable, 0, "RESTAURANT_BOOKTABLE_TOOLTIP", 30);
+  AddFootButton(m_bookButton, (float)client.left + 20.0f, (float)client.right - 20.0f);
 
   const std::list<SIM_Restaurant*>& list = m_outing->GetRestaurants();
   m_position = list.begin();
@@ -112,10 +87,6 @@ GUI_RestaurantChooser::GUI_RestaurantChooser(SIM_RestaurantInstance* outing) : G
   }
   LogShown();
   GWarning("GUI_RestaurantChooser::GUI_RestaurantChooser() ends", __FILE__, __LINE__);
-}
-
-GUI_RestaurantChooser::~GUI_RestaurantChooser() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_RestaurantChooser::LogShown() const {
@@ -154,11 +125,8 @@ void GUI_RestaurantChooser::Draw() {
   UpdateBookButton();
   GUI_Dialog::Draw();
 
-  const RECT& client = GetClientArea();
-  const float left = (float)client.left;
-  const float top = (float)client.top;
-  const float bottom = (float)client.bottom;
-  const float clientWidth = (float)(client.right - client.left);
+  const auto [left, top, right, bottom] = ClientEdges();
+  const float clientWidth = right - left;
   LibTextEngine* text = GetTextEngine();
   if (m_current) {
     text->SetCurrentFont("calibriblackbold28.dds", 28.0f);

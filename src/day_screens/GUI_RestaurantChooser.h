@@ -6,13 +6,14 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_IconButton;
 class SIM_Restaurant;
 class SIM_RestaurantInstance;
 
-class GUI_RestaurantChooser : public GUI_Dialog {
+class GUI_RestaurantChooser : public GUI_Dialog, public GUI_TheWindow<GUI_RestaurantChooser> {
  public:
   static void Create(SIM_RestaurantInstance* outing);
   static void Close();
@@ -21,7 +22,6 @@ class GUI_RestaurantChooser : public GUI_Dialog {
   static void BookATable(int);
 
   explicit GUI_RestaurantChooser(SIM_RestaurantInstance* outing);
-  ~GUI_RestaurantChooser() override;
 
   void UpdateScrollButtonStatus();
   void Draw() override;
@@ -32,8 +32,6 @@ class GUI_RestaurantChooser : public GUI_Dialog {
   GUI_ButtonText* GetBookButton() const { return m_bookButton; }
   // "<MENU_COST> <currency><min>-<max>", each rounded to a whole number.
   std::string GetPriceLine() const;
-
-  static GUI_RestaurantChooser* PTheWindow;
 
  private:
   void UpdateBookButton();

@@ -21,7 +21,6 @@
 #include "SIM_RestaurantInstance.h"
 #include "SIM_RestaurantOption.h"
 
-GUI_RestaurantInstance* GUI_RestaurantInstance::PTheWindow = nullptr;
 GSpriteList GUI_RestaurantInstance::SpriteList;
 
 namespace {
@@ -32,14 +31,7 @@ constexpr uint32_t kMoneyLabelColour = 0x80000000u;  // black at alpha 128
 
 }  // namespace
 
-void GUI_RestaurantInstance::Create(SIM_RestaurantInstance* outing) {
-  GAssert(outing != nullptr, __FILE__, __LINE__);
-  if (!outing) return;
-  Close();
-  new GUI_RestaurantInstance(outing);
-}
-
-void GUI_RestaurantInstance::Close() { CloseTheWindow(PTheWindow); }
+void GUI_RestaurantInstance::Create(SIM_RestaurantInstance* outing) { ReopenAbout(outing); }
 
 void GUI_RestaurantInstance::OrderItem(SIM_RestaurantOption* option) {
   if (PTheWindow) PTheWindow->m_outing->AddOption(option);
@@ -67,11 +59,10 @@ void GUI_RestaurantInstance::OrderFood(int) {
   Close();
 }
 
-GUI_RestaurantInstance::GUI_RestaurantInstance(SIM_RestaurantInstance* outing) {
+GUI_RestaurantInstance::GUI_RestaurantInstance(SIM_RestaurantInstance* outing) : GUI_TheWindow(this) {
   GetDebug()->DebugOut("GUI_RestaurantInstance::GUI_RestaurantInstance() begins");
   GAssert(outing != nullptr, __FILE__, __LINE__);
   m_outing = outing;
-  PTheWindow = this;
   SIM_Restaurant* restaurant = outing ? outing->GetChosen() : nullptr;
   GAssert(restaurant != nullptr, __FILE__, __LINE__);
 
@@ -80,14 +71,9 @@ GUI_RestaurantInstance::GUI_RestaurantInstance(SIM_RestaurantInstance* outing) {
   if (restaurant) m_background.SetTexture(restaurant->GetMenuTexture());
 
   MakeFullScreenWindow();
-  const float W = D3DEngine::W;
   const float H = D3DEngine::H;
 
-  m_orderButton = new GUI_IconButton("bigbuttons.dds", OrderFood, 0);
-  m_orderButton->SetHighlightTexture("bigbuttons.dds");
-  m_orderButton->SetCells(16, 6, 7);
-  m_orderButton->SetTooltip("RESTAURANT_ORDERFOOD_TOOLTIP", 30);
-  m_orderButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_orderButton = GUI_IconButton::NewPageCorner(OrderFood, "RESTAURANT_ORDERFOOD_TOOLTIP");
   m_orderButton->SetFadeFirst();
   AddButton(m_orderButton);
   m_orderButton->SetEnabled(false);
@@ -114,7 +100,7 @@ GUI_RestaurantInstance::GUI_RestaurantInstance(SIM_RestaurantInstance* outing) {
 }
 
 GUI_RestaurantInstance::~GUI_RestaurantInstance() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   SpriteList.Clear();
 }
 
@@ -172,7 +158,7 @@ void GUI_RestaurantInstance::Reset() {
   const float W = D3DEngine::W;
   const float H = D3DEngine::H;
   SetPosition(0.0f, 0.0f, W, H);
-  m_orderButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_orderButton->PlaceInPageCorner();
   m_strip.SetSize(W, 128.0f);
   m_strip.PlaceLocal(W / 2.0f, H - 64.0f);
   if (m_key) {

@@ -9,6 +9,7 @@
 
 #include "CTexturedSprite.h"
 #include "GSpriteList.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "LibTextChunkList.h"
 #include "SmartTexture.h"
@@ -19,10 +20,9 @@ class GUI_RestaurantKey;
 class SIM_RestaurantInstance;
 class SIM_RestaurantOption;
 
-class GUI_RestaurantInstance : public GUI_WindowBase {
+class GUI_RestaurantInstance : public GUI_WindowBase, public GUI_TheWindow<GUI_RestaurantInstance> {
  public:
   static void Create(SIM_RestaurantInstance* outing);
-  static void Close();
   static void OrderItem(SIM_RestaurantOption* option);
   static void CancelItem(SIM_RestaurantOption* option);
   static void UpdateOrderStatus();
@@ -46,7 +46,6 @@ class GUI_RestaurantInstance : public GUI_WindowBase {
   GUI_IconButton* GetOrderButton() const { return m_orderButton; }
   const std::string& GetMoneyLeftText() const { return m_moneyLeft; }
 
-  static GUI_RestaurantInstance* PTheWindow;  // the open screen, or null
   static GSpriteList SpriteList;  // the items' sprites of one frame, drawn above them
 
  private:

@@ -9,21 +9,9 @@
 #include "HOOK_EveningClassType.h"
 #include "LibTextEngine.h"
 
-GUI_SchoolPicker* GUI_SchoolPicker::PTheWindow = nullptr;
+void GUI_SchoolPicker::Create() { ToggleLeftHand(); }
 
-void GUI_SchoolPicker::Create() {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_SchoolPicker();
-}
-
-void GUI_SchoolPicker::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_SchoolPicker::GUI_SchoolPicker() : GUI_SchoolBoard(512.0f, 381.0f) {
-  PTheWindow = this;
+GUI_SchoolPicker::GUI_SchoolPicker() : GUI_SchoolBoard(512.0f, 381.0f), GUI_TheWindow(this) {
   PopulateSchools();
   SetModal(true);
   GUI_HintHelp::Launch("classes_dialog");
@@ -31,10 +19,7 @@ GUI_SchoolPicker::GUI_SchoolPicker() : GUI_SchoolBoard(512.0f, 381.0f) {
   GetDebug()->DebugOut("Evening schools: the picker opens");
 }
 
-GUI_SchoolPicker::~GUI_SchoolPicker() {
-  GUI_NamedObject::UnRegister(this);
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
+GUI_SchoolPicker::~GUI_SchoolPicker() { GUI_NamedObject::UnRegister(this); }
 
 void GUI_SchoolPicker::PopulateSchools() {
   const RECT& c = m_clientArea;

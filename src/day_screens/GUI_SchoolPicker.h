@@ -3,19 +3,16 @@
 // opens that school's class list. Opened by the control panel's evening-class button, the C key
 // and the class list's go-back button.
 #include "GUI_SchoolBoard.h"
+#include "GUI_TheWindow.h"
 
-class GUI_SchoolPicker : public GUI_SchoolBoard {
+class GUI_SchoolPicker : public GUI_SchoolBoard, public GUI_TheWindow<GUI_SchoolPicker> {
  public:
   // Opens the picker after closing the other left-hand windows, or closes it when it is open.
   static void Create();
-  static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
 
   GUI_SchoolPicker();
   ~GUI_SchoolPicker() override;
   void Draw() override;
-
-  static GUI_SchoolPicker* PTheWindow;
 
  private:
   void PopulateSchools();

@@ -24,7 +24,6 @@
 #include "SIM_Asset.h"
 #include "SIM_Finances.h"
 
-GUI_ShoppingScreen* GUI_ShoppingScreen::PTheWindow = nullptr;
 std::list<GUI_ShoppingItem*> GUI_ShoppingItem::All;
 
 void SIM_HookShopping() { GUI_ShoppingScreen::Create(); }
@@ -63,16 +62,9 @@ constexpr float kOfferIcon = 90.0f;
 // ---------------------------------------------------------------------------------------------
 // The shop
 
-void GUI_ShoppingScreen::Create() {
-  Close();
-  new GUI_ShoppingScreen();  // the window manager owns it
-}
+void GUI_ShoppingScreen::Create() { Reopen(); }
 
-void GUI_ShoppingScreen::Close(int) {
-  GUI_ShoppingScreen* shop = PTheWindow;
-  PTheWindow = nullptr;
-  delete shop;
-}
+void GUI_ShoppingScreen::Close(int) { CloseTheWindow(PTheWindow); }
 
 void GUI_ShoppingScreen::ScrollLeft(int) {
   GUI_ShoppingScreen* shop = PTheWindow;
@@ -88,11 +80,9 @@ void GUI_ShoppingScreen::ScrollRight(int) {
   shop->PopulateStore();
 }
 
-GUI_ShoppingScreen::GUI_ShoppingScreen() {
-  PTheWindow = this;
+GUI_ShoppingScreen::GUI_ShoppingScreen() : GUI_TheWindow(this) {
   MakeFullScreenWindow();
   m_page = 0;
-  const float W = D3DEngine::W;
   const float H = D3DEngine::H;
   GUI_MenuBase::SizeStrip(m_strip);
   m_background.SetTexture("shoppingscreen.dds");
@@ -100,22 +90,14 @@ GUI_ShoppingScreen::GUI_ShoppingScreen() {
   m_background.SetUV(0.0f, 0.0f, 1.0f, 720.0f / 1024.0f);
   m_background.PlaceLocal(512.0f, H - 400.0f);
 
-  m_close = new GUI_IconButton("bigbuttons.dds", Close, 0);
-  m_close->SetHighlightTexture("bigbuttons.dds");
-  m_close->SetCells(16, 6, 7);
-  m_close->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-  m_close->SetTooltip("TOOLTIP_AFTERWORK_CONTINUE", 30);
+  m_close = GUI_IconButton::NewPageCorner(Close, "TOOLTIP_AFTERWORK_CONTINUE");
   m_close->SetFadeFirst();
   AddButton(m_close);
 
-  m_scrollRight = new GUI_IconButton("smallbuttons.dds", ScrollRight, 0);
-  m_scrollRight->SetHighlightTexture("smallbuttons.dds");
-  m_scrollRight->SetCells(16, 2, 3);
+  m_scrollRight = new GUI_IconButton("smallbuttons.dds", ScrollRight, 0, 2, 3);
   m_scrollRight->SetPosition(973.0f, 597.0f, 1005.0f, 629.0f);
   AddButton(m_scrollRight);
-  m_scrollLeft = new GUI_IconButton("smallbuttons.dds", ScrollLeft, 0);
-  m_scrollLeft->SetHighlightTexture("smallbuttons.dds");
-  m_scrollLeft->SetCells(16, 0, 1);
+  m_scrollLeft = new GUI_IconButton("smallbuttons.dds", ScrollLeft, 0, 0, 1);
   m_scrollLeft->SetPosition(519.0f, 597.0f, 551.0f, 629.0f);
   AddButton(m_scrollLeft);
 
@@ -133,7 +115,7 @@ GUI_ShoppingScreen::GUI_ShoppingScreen() {
 GUI_ShoppingScreen::~GUI_ShoppingScreen() {
   GetDebug()->DebugOut("Shopping: the shop closes");
   GUI_GetGUI()->SetInputHandler(nullptr);
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   // The offers are children: they go with the window, and leave All as they go.
   KillChildren();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CTexturedSprite.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "V2.h"
 
@@ -16,7 +17,7 @@ class SIM_Asset;
 
 enum SHOPPINGTAB { SHOPPINGTAB_GENERAL = 0, SHOPPINGTAB_PETS = 1, SHOPPINGTAB_BOOKS = 2, SHOPPINGTAB_MUSIC = 3 };
 
-class GUI_ShoppingScreen : public GUI_WindowBase {
+class GUI_ShoppingScreen : public GUI_WindowBase, public GUI_TheWindow<GUI_ShoppingScreen> {
  public:
   static constexpr int kOffersPerPage = 4;
 
@@ -38,8 +39,6 @@ class GUI_ShoppingScreen : public GUI_WindowBase {
   const std::vector<SIM_Asset*>& GetOffers() const { return m_offers; }
   GUI_IconButton* GetScrollLeftButton() const { return m_scrollLeft; }
   GUI_IconButton* GetScrollRightButton() const { return m_scrollRight; }
-
-  static GUI_ShoppingScreen* PTheWindow;
 
  private:
   bool HasNextPage() const { return (int)m_offers.size() > m_page * kOffersPerPage + kOffersPerPage; }

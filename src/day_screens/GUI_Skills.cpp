@@ -14,8 +14,6 @@
 #include "SIM_NamedValue.h"
 #include "SIM_Vede.h"
 
-GUI_Skills* GUI_Skills::PTheWindow = nullptr;
-
 namespace {
 
 constexpr float kMinHeight = 78.0f;
@@ -32,11 +30,7 @@ int CountPresentSkills() {
 
 }  // namespace
 
-GUI_Skills* GUI_Skills::Create() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-  return new GUI_Skills;
-}
+GUI_Skills* GUI_Skills::Create() { return Reopen(); }
 
 void GUI_Skills::ToggleExpand(int) {
   if (!PTheWindow) return;
@@ -44,27 +38,21 @@ void GUI_Skills::ToggleExpand(int) {
   PTheWindow->Refresh();
 }
 
-GUI_Skills::GUI_Skills() {
-  PTheWindow = this;
+GUI_Skills::GUI_Skills() : GUI_TheWindow(this) {
   SetCloseOnRestart(false);
   m_title = GTranslation::GetString("IDTAB_SKILLS");
   m_noSkills = GTranslation::GetString("NO_SKILLS");
   SetEatMouseMoves(true);
   SetVisible(true);
   m_expanded = false;
-  m_expandButton = new GUI_IconButton("smallbuttons.dds", ToggleExpand, 0);
-  m_expandButton->SetHighlightTexture("smallbuttons.dds");
-  m_expandButton->SetCells(16, 2, 3);
+  m_expandButton = new GUI_IconButton("smallbuttons.dds", ToggleExpand, 0, 2, 3);
   m_expandButton->SetTooltip("TOOLTIP_SKILLS_EXPAND", 30);
   AddButton(m_expandButton);
   Refresh();
   GUI_NamedObject::Register("Skills", this);
 }
 
-GUI_Skills::~GUI_Skills() {
-  GUI_NamedObject::UnRegister(this);
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
+GUI_Skills::~GUI_Skills() { GUI_NamedObject::UnRegister(this); }
 
 void GUI_Skills::ClearIndicators() {
   KillChildren();

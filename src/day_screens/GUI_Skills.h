@@ -9,13 +9,14 @@
 #include <list>
 #include <string>
 
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_IconButton;
 class GUI_Indicator;
 class SIM_NamedValue;
 
-class GUI_Skills : public GUI_WindowBase {
+class GUI_Skills : public GUI_WindowBase, public GUI_TheWindow<GUI_Skills> {
  public:
   static constexpr float CHUNKWIDTH = 150.0f;  // one column of rows
   static constexpr float CHUNKHEIGHT = 30.0f;  // one row
@@ -44,8 +45,6 @@ class GUI_Skills : public GUI_WindowBase {
   bool IsExpanded() const { return m_expanded; }
   GUI_IconButton* GetExpandButton() const { return m_expandButton; }
   const std::list<GUI_Indicator*>& GetIndicators() const { return m_indicators; }
-
-  static GUI_Skills* PTheWindow;  // the panel, or null
 
  private:
   void ClearIndicators();

@@ -19,8 +19,7 @@
 #include "SIM_SIM.h"
 #include "SIM_SoloActivityType.h"
 #include "SIM_TurnMarks.h"
-
-GUI_SoloActivityChooser* GUI_SoloActivityChooser::PTheWindow = nullptr;
+#include "StringUtils.h"
 
 namespace {
 
@@ -34,22 +33,14 @@ constexpr float kEffectLineStep = 18.0f;
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void GUI_SoloActivityChooser::Create() {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_SoloActivityChooser();
-}
+void GUI_SoloActivityChooser::Create() { ToggleLeftHand(); }
 
 void GUI_SoloActivityChooser::Close() {
   TURN_MARK();
   CloseTheWindow(PTheWindow);
 }
 
-GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetTitle(GTranslation::GetString("SOLO_ACTIVITY"));
   const int screenHeight = GetD3DEngine()->GetScreenHeight();
   const float top = (float)(screenHeight / 2 - (int)kSoloChooserHeight / 2);
@@ -71,9 +62,7 @@ GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {
   m_prevButton = new GUI_IconButton("smallbuttons.dds", PrevActivity, 0);
   AddPageArrows(m_prevButton, m_nextButton);
   m_startButton = new GUI_ButtonText("START_SOLO_ACTIVITY", StartActivity, 0);
-  m_startButton->SetPosition((float)c.left + 70.0f, (float)c.bottom - 44.0f, (float)c.right - 70.0f,
-                             (float)c.bottom - 20.0f);
-  AddButton(m_startButton);
+  AddFootButton(m_startButton, (float)c.left + 70.0f, (float)c.right - 70.0f);
 
   OnNewType();
   GUI_HintHelp::Launch("solo_dialog");
@@ -82,8 +71,8 @@ GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true) {
 }
 
 GUI_SoloActivityChooser::~GUI_SoloActivityChooser() {
-  if (PTheWindow == this) PTheWindow = nullptr;
-  m_list.clear();
+  ClearTheWindow();
+  m_list.Clear();
   m_increases.clear();
   m_reduces.clear();
   GUI_GetGUI()->RemoveInputHandler(this);
@@ -94,13 +83,12 @@ GUI_SoloActivityChooser::~GUI_SoloActivityChooser() {
 // The list
 
 void GUI_SoloActivityChooser::Populate() {
-  m_list.clear();
+  m_list.Clear();
   for (SIM_SoloActivityType* type : SIM_SoloActivityType::All) {
-    if (type->IsAvailable() || type->RestrictedOnlyByEnergy()) m_list.push_back(type);
+    if (type->IsAvailable() || type->RestrictedOnlyByEnergy()) m_list.Add(type);
   }
-  m_place = 0;
-  m_type = m_list.empty() ? nullptr : m_list.front();
-  if (m_list.empty()) {
+  m_type = m_list.Current();
+  if (m_list.Empty()) {
     // Nothing to do alone tonight (everything locked, out of season or waiting for its day): the
     // chooser says so and its start button stays off, where a bare assertion would leave an
     // empty window.
@@ -111,7 +99,7 @@ void GUI_SoloActivityChooser::Populate() {
 }
 
 void GUI_SoloActivityChooser::OnNewType() {
-  if (m_list.empty()) {
+  if (m_list.Empty()) {
     m_type = nullptr;
     m_startButton->SetText(GTranslation::GetString("START_SOLO_ACTIVITY"));
     m_startButton->SetEnabled(false);
@@ -119,7 +107,7 @@ void GUI_SoloActivityChooser::OnNewType() {
     m_reduces.clear();
     return;
   }
-  m_type = m_list[m_place < m_list.size() ? m_place : 0];
+  m_type = m_list.Current();
   m_startButton->SetEnabled(true);
   if (m_type->RestrictedOnlyByEnergy()) {
     m_startButton->SetText(GTranslation::GetString("SOLO_NOENERGY"));
@@ -165,28 +153,17 @@ void GUI_SoloActivityChooser::PopulateNames() {
 void GUI_SoloActivityChooser::ScrollToActivity(const char* name) {
   if (!PTheWindow) Create();
   GUI_SoloActivityChooser* chooser = PTheWindow;
-  if (!chooser || !name) return;
-  for (size_t i = 0; i < chooser->m_list.size(); ++i) {
-    if (chooser->m_list[i]->GetName() == name) {
-      chooser->m_place = i;
-      chooser->OnNewType();
-      return;
-    }
-  }
+  if (chooser && name && chooser->m_list.TurnTo(name)) chooser->OnNewType();
 }
 
 void GUI_SoloActivityChooser::NextActivity(int) {
   GUI_SoloActivityChooser* chooser = PTheWindow;
-  if (!chooser || chooser->m_list.empty()) return;
-  chooser->m_place = (chooser->m_place + 1) % chooser->m_list.size();
-  chooser->OnNewType();
+  if (chooser && chooser->m_list.Next()) chooser->OnNewType();
 }
 
 void GUI_SoloActivityChooser::PrevActivity(int) {
   GUI_SoloActivityChooser* chooser = PTheWindow;
-  if (!chooser || chooser->m_list.empty()) return;
-  chooser->m_place = chooser->m_place == 0 ? chooser->m_list.size() - 1 : chooser->m_place - 1;
-  chooser->OnNewType();
+  if (chooser && chooser->m_list.Prev()) chooser->OnNewType();
 }
 
 void GUI_SoloActivityChooser::StartActivity(int) {
@@ -213,38 +190,19 @@ void GUI_SoloActivityChooser::MouseWheelUp() {
 
 void GUI_SoloActivityChooser::HandleKey(unsigned key) {
   // The phone is in reach while the evening is chosen (Return starts the activity here).
-  if (GUI_GetGUI()->ChooserKey(key, false)) return;
-  switch (key) {
-    case KEY_ESCAPE:
-      Close();
-      return;
-    case KEY_RETURN:
-      if (m_startButton->IsEnabled()) StartActivity(0);
-      return;
-    case KEY_LEFT:
-      MouseWheelUp();
-      return;
-    case KEY_RIGHT:
-      MouseWheelDown();
-      return;
-    default:
-      GUI_WindowBase::HandleKey(key);
+  if (GUI_GetGUI()->ChooserKey(key, false, {Close, MouseWheelUp, MouseWheelDown})) return;
+  if (key == KEY_RETURN) {
+    if (m_startButton->IsEnabled()) StartActivity(0);
+    return;
   }
+  GUI_WindowBase::HandleKey(key);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
 std::string GUI_SoloActivityChooser::CostText(float cost) {
-  long long whole = (long long)cost;
-  const bool negative = whole < 0;
-  const std::string digits = std::to_string(negative ? -whole : whole);
-  std::string delimited;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) delimited += ',';
-    delimited += digits[i];
-  }
-  return GFormat("%s %s%s", GetGame()->GetCurrency(), negative ? "-" : "", delimited.c_str());
+  return GFormat("%s %s", GetGame()->GetCurrency(), NumToDelimitedChar((long)cost).c_str());
 }
 
 void GUI_SoloActivityChooser::Draw() {
@@ -263,9 +221,7 @@ void GUI_SoloActivityChooser::Draw() {
 
 void GUI_SoloActivityChooser::DrawDetails() {
   LibTextEngine* text = GetTextEngine();
-  const float L = (float)m_clientArea.left;
-  const float T = (float)m_clientArea.top;
-  const float R = (float)m_clientArea.right;
+  const auto [L, T, R, B] = ClientEdges();
   text->SetCurrentFont("calibriblackbold30.dds", 30.0f);
   text->AddQueueString(m_type->GetGUIName(), L + 55.0f, T + 13.0f, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
   text->SetCurrentFont("anime14.dds", 14.0f);
@@ -286,9 +242,7 @@ void GUI_SoloActivityChooser::DrawDetails() {
 
 void GUI_SoloActivityChooser::DrawDefaultDetails() {
   LibTextEngine* text = GetTextEngine();
-  const float L = (float)m_clientArea.left;
-  const float T = (float)m_clientArea.top;
-  const float R = (float)m_clientArea.right;
+  const auto [L, T, R, B] = ClientEdges();
   text->SetCurrentFont("calibriblackbold30.dds", 30.0f);
   text->AddQueueString(CostText(m_type->GetCost()), R - 160.0f, T + 13.0f, kBlack, 100.0f, LibTextEngine::ALIGN_RIGHT);
   text->SetCurrentFont("anime14.dds", 14.0f);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "GUI_Dialog.h"
+#include "GUI_RoundList.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_IconButton;
 class SIM_SoloActivityType;
 
-class GUI_SoloActivityChooser : public GUI_Dialog {
+class GUI_SoloActivityChooser : public GUI_Dialog, public GUI_TheWindow<GUI_SoloActivityChooser> {
  public:
   static constexpr unsigned KEY_RETURN = 36;
   static constexpr unsigned KEY_ESCAPE = 53;
@@ -25,7 +27,6 @@ class GUI_SoloActivityChooser : public GUI_Dialog {
   // Opens the chooser after closing the other left-hand windows, or closes it when it is open.
   static void Create();
   static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
   // Opens the chooser when it is closed and turns to the listed activity of that name, if any.
   static void ScrollToActivity(const char* name);
   static void NextActivity(int);
@@ -40,7 +41,7 @@ class GUI_SoloActivityChooser : public GUI_Dialog {
   void HandleKey(unsigned key) override;
 
   SIM_SoloActivityType* GetType() const { return m_type; }
-  const std::vector<SIM_SoloActivityType*>& GetList() const { return m_list; }
+  const std::vector<SIM_SoloActivityType*>& GetList() const { return m_list.Entries(); }
   GUI_ButtonText* GetStartButton() const { return m_startButton; }
   GUI_IconButton* GetNextButton() const { return m_nextButton; }
   GUI_IconButton* GetPrevButton() const { return m_prevButton; }
@@ -49,8 +50,6 @@ class GUI_SoloActivityChooser : public GUI_Dialog {
   const std::string& GetDescriptionText() const { return m_description; }
   // The price as the default panel writes it: the currency and the whole amount with separators.
   static std::string CostText(float cost);
-
-  static GUI_SoloActivityChooser* PTheWindow;
 
  private:
   void Populate();
@@ -62,8 +61,7 @@ class GUI_SoloActivityChooser : public GUI_Dialog {
   GUI_ButtonText* m_startButton = nullptr;  // the three are owned by the button list
   GUI_IconButton* m_nextButton = nullptr;
   GUI_IconButton* m_prevButton = nullptr;
-  std::vector<SIM_SoloActivityType*> m_list;  // the types are owned by SIM_SoloActivityType::All
-  size_t m_place = 0;
+  GUI_RoundList<SIM_SoloActivityType> m_list;  // the types are owned by SIM_SoloActivityType::All
   SIM_SoloActivityType* m_type = nullptr;
   std::string m_description;
   std::string m_effectsVary;

@@ -13,8 +13,6 @@ constexpr float kRacketSize = 80.0f;
 constexpr float kBallSize = 64.0f;
 }  // namespace
 
-GUI_Tennis* GUI_Tennis::PTheWindow = nullptr;
-
 void SIM_HookTennis() { GUI_Tennis::Create(); }
 
 GUI_TennisPlayer::GUI_TennisPlayer(TYPE type) : m_type(type) {
@@ -45,25 +43,14 @@ void GUI_TennisBall::Draw() {
   m_sprite.Draw();
 }
 
-void GUI_Tennis::Create() {
-  Close();
-  new GUI_Tennis();  // the window manager owns it
-}
+void GUI_Tennis::Create() { Reopen(); }
 
-void GUI_Tennis::Close(int) {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-}
+void GUI_Tennis::Close(int) { CloseTheWindow(PTheWindow); }
 
-GUI_Tennis::GUI_Tennis() {
-  PTheWindow = this;
+GUI_Tennis::GUI_Tennis() : GUI_TheWindow(this) {
   MakeFullScreenWindow();
-  const float W = D3DEngine::W;
   GUI_MenuBase::SizeStrip(m_strip);
-  m_close = new GUI_IconButton("bigbuttons.dds", Close, 0);
-  m_close->SetHighlightTexture("bigbuttons.dds");
-  m_close->SetCells(16, 6, 7);
-  m_close->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_close = GUI_IconButton::NewPageCorner(Close);
   AddButton(m_close);
   m_court.SetTexture("tennis.jpg");
   m_player = new GUI_TennisPlayer(GUI_TennisPlayer::TYPE_PLAYER);
@@ -72,10 +59,6 @@ GUI_Tennis::GUI_Tennis() {
   AddChild(m_opponent);
   m_ball = new GUI_TennisBall();
   AddChild(m_ball);
-}
-
-GUI_Tennis::~GUI_Tennis() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_Tennis::ProcessInput() {

@@ -4,6 +4,7 @@
 // and closes on its button. No hook key opens it: code that wants it calls SIM_HookTennis.
 #include "CTexturedSprite.h"
 #include "GUI_HintHelp.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 
@@ -49,21 +50,19 @@ class GUI_TennisBall : public GUI_WindowBase {
   float m_speedY = 0.2f;  // pixels per unit of render throttle
 };
 
-class GUI_Tennis : public GUI_WindowBase {
+class GUI_Tennis : public GUI_WindowBase, public GUI_TheWindow<GUI_Tennis> {
  public:
   static void Create();  // replaces an open page
   static void Close(int = 0);
 
-  ~GUI_Tennis() override;
   void Draw() override;
   void ProcessInput() override;  // the player's racket follows the mouse
 
   GUI_TennisPlayer* GetPlayer() const { return m_player; }
   GUI_TennisBall* GetBall() const { return m_ball; }
 
-  static GUI_Tennis* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_Tennis>;  // its Reopen() builds it
   GUI_Tennis();
 
   GUI_HintHelp::Hold m_hintHold;  // no hint over a game against the clock

@@ -9,18 +9,13 @@
 #include "SIM_RestaurantInstance.h"
 #include "SIM_Script.h"
 
-GUI_WaiterDialog* GUI_WaiterDialog::PTheWindow = nullptr;
-
 void GUI_WaiterDialog::Create(SIM_RestaurantInstance* outing, SIM_Restaurant* restaurant) {
   GAssert(outing != nullptr, __FILE__, __LINE__);
   if (!outing || !restaurant) {
     GAssert(restaurant != nullptr, __FILE__, __LINE__);
     return;
   }
-  GUI_WaiterDialog* old = PTheWindow;
-  PTheWindow = nullptr;
-  delete old;
-  new GUI_WaiterDialog(outing, restaurant);
+  Reopen(outing, restaurant);
 }
 
 void GUI_WaiterDialog::OK(int) {
@@ -37,22 +32,18 @@ void GUI_WaiterDialog::OK(int) {
     GetDebug()->DebugOut(GFormat("Waiter: no table at %s", restaurant->GetGUIName().c_str()).c_str());
     SIM_GetScript()->RunScript("restaurant_turned_away.txt", 1.0f);
   }
-  waiter = PTheWindow;
-  PTheWindow = nullptr;
-  delete waiter;
+  Close();
 }
 
-GUI_WaiterDialog::GUI_WaiterDialog(SIM_RestaurantInstance* outing, SIM_Restaurant* restaurant) : GUI_Dialog(false) {
+GUI_WaiterDialog::GUI_WaiterDialog(SIM_RestaurantInstance* outing, SIM_Restaurant* restaurant)
+    : GUI_Dialog(false), GUI_TheWindow(this) {
   GetDebug()->DebugOut("GUI_WaiterDialog::GUI_WaiterDialog() begins");
-  PTheWindow = this;
   GAssert(outing != nullptr, __FILE__, __LINE__);
   GAssert(restaurant != nullptr, __FILE__, __LINE__);
   m_outing = outing;
   m_restaurant = restaurant;
 
-  SetSize(400.0f, 250.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(400.0f, 250.0f);
   SetModal(true);
   SetTitle(restaurant->GetGUIName());
 
@@ -65,10 +56,6 @@ GUI_WaiterDialog::GUI_WaiterDialog(SIM_RestaurantInstance* outing, SIM_Restauran
 
   m_comment = restaurant->GetWaitersComment();
   GetDebug()->DebugOut("GUI_WaiterDialog::GUI_WaiterDialog() ends");
-}
-
-GUI_WaiterDialog::~GUI_WaiterDialog() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_WaiterDialog::Draw() {

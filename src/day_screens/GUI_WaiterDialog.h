@@ -5,25 +5,23 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class SIM_Restaurant;
 class SIM_RestaurantInstance;
 
-class GUI_WaiterDialog : public GUI_Dialog {
+class GUI_WaiterDialog : public GUI_Dialog, public GUI_TheWindow<GUI_WaiterDialog> {
  public:
   static void Create(SIM_RestaurantInstance* outing, SIM_Restaurant* restaurant);
   static void OK(int);
 
   GUI_WaiterDialog(SIM_RestaurantInstance* outing, SIM_Restaurant* restaurant);
-  ~GUI_WaiterDialog() override;
 
   void Draw() override;
 
   GUI_ButtonText* GetOKButton() const { return m_okButton; }
   const std::string& GetComment() const { return m_comment; }
-
-  static GUI_WaiterDialog* PTheWindow;
 
  private:
   GUI_ButtonText* m_okButton = nullptr;  // in the button list

@@ -19,8 +19,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-GUI_WokeUpScreen* GUI_WokeUpScreen::PTheWindow = nullptr;
-
 namespace {
 
 const char* const kDayKeys[7] = {"DAY_MONDAY", "DAY_TUESDAY",  "DAY_WEDNESDAY", "DAY_THURSDAY",
@@ -96,15 +94,13 @@ std::string GUI_WokeUpScreen::DateTitle() {
 
 void GUI_WokeUpScreen::Create() {
   TURN_MARK();
-  Close();
-  PTheWindow = new GUI_WokeUpScreen;
+  Reopen();
 }
-
-void GUI_WokeUpScreen::Close() { CloseTheWindow(PTheWindow); }
 
 GUI_WokeUpScreen::GUI_WokeUpScreen()
     : GUI_DiaryPage(IsWorkingDay() ? "TOOLTIP_WOKEUP_COMMUTEIN" : "TOOLTIP_WOKEUP_STAYHOME",
                     IsWorkingDay() ? CommuteIn : StayHome),
+      GUI_TheWindow(this),
       m_workingDay(IsWorkingDay()) {
   SetShowCash(true);
   SetLayout(260.0f, 20.0f);
@@ -123,7 +119,7 @@ GUI_WokeUpScreen::GUI_WokeUpScreen()
 }
 
 GUI_WokeUpScreen::~GUI_WokeUpScreen() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_CommuteMethodChooser::Close();
 }
 

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "GUI_DiaryPage.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 
-class GUI_WokeUpScreen : public GUI_DiaryPage {
+class GUI_WokeUpScreen : public GUI_DiaryPage, public GUI_TheWindow<GUI_WokeUpScreen> {
  public:
   // Closes any open morning page and opens a new one.
   static void Create();
-  static void Close();  // nothing when none is open
-  static bool IsOpen() { return PTheWindow != nullptr; }
   // The page's buttons: the change markers go, the page closes, then SIM_SIM::ProcessCommuteIn or
   // SIM_SIM::PrepareForEvening. ChangeCommute opens the commute-method chooser over the page.
   static void CommuteIn(int);
@@ -30,8 +29,6 @@ class GUI_WokeUpScreen : public GUI_DiaryPage {
   ~GUI_WokeUpScreen() override;
   bool GetWorkingDay() const { return m_workingDay; }
   GUI_ButtonText* GetChangeCommuteButton() const { return m_changeCommute; }
-
-  static GUI_WokeUpScreen* PTheWindow;
 
  private:
   bool m_workingDay = false;

@@ -16,15 +16,10 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-GUI_WorkDayScreen* GUI_WorkDayScreen::PTheWindow = nullptr;
-
 void GUI_WorkDayScreen::Create() {
   TURN_MARK();
-  Close();
-  PTheWindow = new GUI_WorkDayScreen;
+  Reopen();
 }
-
-void GUI_WorkDayScreen::Close() { CloseTheWindow(PTheWindow); }
 
 std::string GUI_WorkDayScreen::EarningsText(float tip, float earnings, const std::string& industry,
                                             float performance) {
@@ -40,7 +35,7 @@ std::string GUI_WorkDayScreen::EarningsText(float tip, float earnings, const std
   return text;
 }
 
-GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME", GoHome) {
+GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME", GoHome), GUI_TheWindow(this) {
   SetShowCash(true);
   SetLayout(250.0f, 20.0f);
   m_instance = SIM_GetVede()->GetJobInstance();
@@ -76,10 +71,6 @@ GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME",
   AddButton(m_changeCommute);
   StartWriting("work day");
   GUI_HintHelp::Launch("workday");
-}
-
-GUI_WorkDayScreen::~GUI_WorkDayScreen() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_WorkDayScreen::GoHome(int) {

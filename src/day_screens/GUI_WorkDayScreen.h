@@ -5,17 +5,16 @@
 #include <string>
 
 #include "GUI_DiaryPage.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class SIM_JobEvent;
 class SIM_JobInstance;
 
-class GUI_WorkDayScreen : public GUI_DiaryPage {
+class GUI_WorkDayScreen : public GUI_DiaryPage, public GUI_TheWindow<GUI_WorkDayScreen> {
  public:
   // Closes any open page of this kind and opens a new one.
   static void Create();
-  static void Close();  // nothing when none is open
-  static bool IsOpen() { return PTheWindow != nullptr; }
   // The page's buttons: GoHome closes the change markers and the page, then
   // SIM_SIM::ProcessCommuteBack; ChangeCommute opens the commute-method chooser over the page.
   static void GoHome(int);
@@ -28,10 +27,7 @@ class GUI_WorkDayScreen : public GUI_DiaryPage {
   // Reads the day's story from the player's job and the tip (which it clears), and launches the
   // work-day hint.
   GUI_WorkDayScreen();
-  ~GUI_WorkDayScreen() override;
   GUI_ButtonText* GetChangeCommuteButton() const { return m_changeCommute; }
-
-  static GUI_WorkDayScreen* PTheWindow;
 
  private:
   SIM_JobEvent* m_event = nullptr;        // not owned

@@ -22,9 +22,12 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-GUI_YearlyReview* GUI_YearlyReview::PTheWindow = nullptr;
-
 namespace {
+constexpr int kStatisticsPerColumn = 8;
+// A share of the evenings from which that way of spending them names the year.
+constexpr float kMainShare = 0.45f;
+constexpr float kClassesShare = 0.3f;
+constexpr const char* kReviewMusic = "data/sounds/music/results menu.ogg";
 constexpr float kCakeWidth = 256.0f;
 constexpr float kCakeHeight = 154.0f;
 constexpr float kCakeV = 154.0f / 256.0f;  // the cake fills the top rows of its texture
@@ -60,7 +63,7 @@ constexpr StatisticRow kStatistics[] = {
     {"STATISTIC_SNOWBALLS", STAT_ACTIVITY_COUNT, "snowballfight", 20},
     {"STATISTIC_PROMOTIONS", STAT_COUNTER, "PROMOTIONS", 1},
 };
-static_assert(sizeof kStatistics / sizeof kStatistics[0] == 2 * GUI_YearlyReview::STATISTICS_PER_COLUMN);
+static_assert(sizeof kStatistics / sizeof kStatistics[0] == 2 * kStatisticsPerColumn);
 
 int StatisticValue(const StatisticRow& row) {
   SIM_Statistics* statistics = SIM_GetStatistics();
@@ -95,16 +98,15 @@ void GUI_YearlyReview::Continue(int) {
   SIM_GetSim()->ProcessWakeUp();
 }
 
-GUI_YearlyReview::GUI_YearlyReview(const char* titleKey) : m_title(GTranslation::GetString(titleKey)) {
-  PTheWindow = this;
-}
+GUI_YearlyReview::GUI_YearlyReview(const char* titleKey)
+    : GUI_TheWindow(this), m_title(GTranslation::GetString(titleKey)) {}
 
 GUI_YearlyReview::~GUI_YearlyReview() {
   GUI_MindState* mind = GUI_GetMindState();
   if (mind->GetParent() == this) RemoveChild(mind);
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_Sounds* sounds = GUI_GetSounds();
-  sounds->StopSound(MUSIC);
+  sounds->StopSound(kReviewMusic);
   sounds->StartMusic();
   GUI_GetFader()->FadeIn();
   // The time the page was open is not play.
@@ -115,9 +117,9 @@ GUI_YearlyReview::~GUI_YearlyReview() {
 // What the page says
 
 const char* GUI_YearlyReview::SummaryKey(float alone, float social, float classes) {
-  if (alone >= MAIN_SHARE) return "YEAR_REVIEW_SUMMARY_SOLITARY";
-  if (social >= MAIN_SHARE) return "YEAR_REVIEW_SUMMARY_SOCIABLE";
-  if (classes >= CLASSES_SHARE) return "YEAR_REVIEW_SUMMARY_BOOKWORM";
+  if (alone >= kMainShare) return "YEAR_REVIEW_SUMMARY_SOLITARY";
+  if (social >= kMainShare) return "YEAR_REVIEW_SUMMARY_SOCIABLE";
+  if (classes >= kClassesShare) return "YEAR_REVIEW_SUMMARY_BOOKWORM";
   return "YEAR_REVIEW_SUMMARY_WELLBALANCED";
 }
 
@@ -142,14 +144,9 @@ void GUI_YearlyReview::ChooseSummary() {
 void GUI_YearlyReview::Initialise() {
   SIM_GetStatistics()->StopTimer();
   MakeFullScreenWindow();
-  const float W = D3DEngine::W;
 
   if (!m_endGame) {
-    m_continueButton = new GUI_IconButton("bigbuttons.dds", Continue, 0);
-    m_continueButton->SetHighlightTexture("bigbuttons.dds");
-    m_continueButton->SetCells(16, 6, 7);
-    m_continueButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-    m_continueButton->SetTooltip("TOOLTIP_YEARREVIEW_CONTINUE", 30);
+    m_continueButton = GUI_IconButton::NewPageCorner(Continue, "TOOLTIP_YEARREVIEW_CONTINUE");
     m_continueButton->SetFadeFirst();
     AddButton(m_continueButton);
   }
@@ -184,7 +181,7 @@ void GUI_YearlyReview::Initialise() {
 
   GUI_Sounds* sounds = GUI_GetSounds();
   sounds->StopMusic();
-  sounds->PlaySound(MUSIC, false);
+  sounds->PlaySound(kReviewMusic, false);
 }
 
 // Rows of three, four and three, each row a little lower and the middle one wider, so that the
@@ -214,7 +211,7 @@ void GUI_YearlyReview::AddStatistics() {
   m_statisticX = (float)m_panel.left + 20.0f;
   int row = 0;
   for (const StatisticRow& statistic : kStatistics) {
-    if (row++ == STATISTICS_PER_COLUMN) {
+    if (row++ == kStatisticsPerColumn) {
       m_nextStatisticY = m_cake.Bottom() + 140.0f;
       m_statisticX = (float)(m_panel.left + m_panel.right) / 2.0f;
     }

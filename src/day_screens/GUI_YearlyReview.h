@@ -10,20 +10,17 @@
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 #include "Win32Types.h"
 
 class GUI_IconButton;
 
-class GUI_YearlyReview : public GUI_WindowBase {
+// GUI_YearlyReview::PTheWindow is the open review, also when it is the end-of-game screen.
+class GUI_YearlyReview : public GUI_WindowBase, public GUI_TheWindow<GUI_YearlyReview> {
  public:
   static constexpr int MAX_CANDLES = 10;
-  static constexpr int STATISTICS_PER_COLUMN = 8;
-  // A share of the evenings from which that way of spending them names the year.
-  static constexpr float MAIN_SHARE = 0.45f;
-  static constexpr float CLASSES_SHARE = 0.3f;
-  static constexpr const char* MUSIC = "data/sounds/music/results menu.ogg";
 
   static void Create();
   // Closes the open review, or the end-of-game screen when that is open.
@@ -55,8 +52,6 @@ class GUI_YearlyReview : public GUI_WindowBase {
   const CTexturedSprite& GetCake() const { return m_cake; }
   const CTexturedSprite& GetCandle(int i) const { return m_candles[i]; }
   const RECT& GetPanel() const { return m_panel; }
-
-  static GUI_YearlyReview* PTheWindow;  // the open review, also when it is the end-of-game screen
 
  protected:
   explicit GUI_YearlyReview(const char* titleKey);

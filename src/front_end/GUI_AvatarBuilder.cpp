@@ -8,8 +8,6 @@
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 
-GUI_AvatarBuilder* GUI_AvatarBuilder::PTheWindow = nullptr;
-
 namespace {
 // The rows from the top. The hair's lower half and the coat's back have none: they follow the
 // children of other layers and, for the hair, the tint of its upper half.
@@ -17,14 +15,9 @@ const AVATARLAYER kRows[] = {AVATAR_SKIN,      AVATAR_HAIRTOP, AVATAR_GLASSES,  
                              AVATAR_CLOTHESTOP, AVATAR_TIE,    AVATAR_CLOTHESBOTTOM, AVATAR_SHOES};
 }  // namespace
 
-GUI_AvatarBuilder::GUI_AvatarBuilder() {
-  PTheWindow = this;
+GUI_AvatarBuilder::GUI_AvatarBuilder() : GUI_TheWindow(this) {
   // A part of the new-game screen, not a window of the window manager: nothing to raise.
   SetBringToTop(false);
-}
-
-GUI_AvatarBuilder::~GUI_AvatarBuilder() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_AvatarBuilder::Initialise() {

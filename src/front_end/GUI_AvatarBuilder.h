@@ -6,16 +6,16 @@
 #include <list>
 
 #include "GUI_Avatar.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "V2.h"
 
 class GUI_ColorPicker;
 class GUI_LayerPicker;
 
-class GUI_AvatarBuilder : public GUI_WindowBase {
+class GUI_AvatarBuilder : public GUI_WindowBase, public GUI_TheWindow<GUI_AvatarBuilder> {
  public:
   GUI_AvatarBuilder();
-  ~GUI_AvatarBuilder() override;
   // Rebuilds the rows and the colour map for the builder's rectangle; the skin becomes current.
   void Initialise();
   void Draw() override;
@@ -36,8 +36,6 @@ class GUI_AvatarBuilder : public GUI_WindowBase {
   GUI_ColorPicker* GetColorPicker() const { return m_colorPicker; }
   const std::list<GUI_LayerPicker*>& GetRows() const { return m_rows; }
   V2 GetAvatarPosition() const { return m_avatarPosition; }
-
-  static GUI_AvatarBuilder* PTheWindow;
 
  private:
   void Step(int direction);

@@ -3,6 +3,8 @@
 #include "GUI_AdvancedBackdrop.h"
 #include "GUI_Dirt.h"
 #include "GUI_Insect.h"
+#include "GUI_Rain.h"
+#include "GUI_Snow.h"
 #include "SIM_Vede.h"
 
 GUI_Backdrop* GUI_GetBackdrop() {
@@ -30,4 +32,10 @@ void GUI_Backdrop::Draw() {
 void GUI_Backdrop::DrawWeatherBackdrop() {
   if (++m_frameCounter > READ_EVERY) ReadDrunkenness();
   GUI_GetAdvancedBackdrop()->Draw(IsDrunk());
+}
+
+void GUI_Backdrop::DrawWeatherBehindPage() {
+  DrawWeatherBackdrop();
+  GUI_GetRain()->Draw();
+  GUI_GetSnow()->Draw();
 }

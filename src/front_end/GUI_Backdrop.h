@@ -17,6 +17,8 @@ class GUI_Backdrop {
   void Draw();
   // The sky alone, under the day's weather.
   void DrawWeatherBackdrop();
+  // The sky with the day's rain or snow falling over it: behind the diary and report pages.
+  void DrawWeatherBehindPage();
 
   bool IsDrunk() const { return m_drunkenness > 0.5f; }
   GUI_Helicopter& GetHelicopter() { return m_helicopter; }

@@ -7,13 +7,9 @@
 #include "LibTextEngine.h"
 
 GUI_LayerPicker::GUI_LayerPicker(AVATARLAYER slot) : m_slot(slot) {
-  m_prev = new GUI_IconButton("smallbuttons.dds", Prev, int(slot));
-  m_prev->SetHighlightTexture("smallbuttons.dds");
-  m_prev->SetCells(16, 0, 1);
+  m_prev = new GUI_IconButton("smallbuttons.dds", Prev, int(slot), 0, 1);
   AddButton(m_prev);
-  m_next = new GUI_IconButton("smallbuttons.dds", Next, int(slot));
-  m_next->SetHighlightTexture("smallbuttons.dds");
-  m_next->SetCells(16, 2, 3);
+  m_next = new GUI_IconButton("smallbuttons.dds", Next, int(slot), 2, 3);
   AddButton(m_next);
   m_layer = GUI_GetAvatar()->GetLayer(slot);
   UpdateArrows();

@@ -42,14 +42,11 @@ void GUI_MenuBase::FinishDraw() {
 }
 
 GUI_IconButton* GUI_MenuBase::MakeBackButton(GUI_ButtonBase::Callback callback) {
-  GUI_IconButton* back = new GUI_IconButton("bigbuttons.dds", callback, 0);
-  back->SetCells(16, 4, 5);
+  GUI_IconButton* back = new GUI_IconButton("bigbuttons.dds", callback, 0, 4, 5);
   back->SetTooltip("TOOLTIP_MENU_MAINMENU", 30);
   back->SetFadeFirst();
   PlaceBackButton(back);
   return back;
 }
 
-void GUI_MenuBase::PlaceBackButton(GUI_IconButton* button) {
-  button->SetPosition(D3DEngine::W - 78.0f, 701.0f, D3DEngine::W - 10.0f, 769.0f);
-}
+void GUI_MenuBase::PlaceBackButton(GUI_IconButton* button) { button->PlaceInPageCorner(); }

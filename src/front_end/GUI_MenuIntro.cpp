@@ -23,11 +23,7 @@ GUI_MenuIntro* GUI_GetMenuIntro() {
 
 GUI_MenuIntro::GUI_MenuIntro()
     : m_text(GTranslation::GetString("INTRO_TEXT")), m_title(GTranslation::GetString("INTRO_TITLE")) {
-  const float W = D3DEngine::W;
-  m_start = new GUI_IconButton("bigbuttons.dds", Start, 0);
-  m_start->SetTooltip("TOOLTIP_MENU_INTROSTART", 30);
-  m_start->SetCells(16, 6, 7);
-  m_start->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_start = GUI_IconButton::NewPageCorner(Start, "TOOLTIP_MENU_INTROSTART");
   AddButton(m_start);
   m_diary.SetTexture("diary.dds");
   m_diary.SetSize(512.0f, 627.0f);

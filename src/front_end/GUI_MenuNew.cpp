@@ -15,8 +15,6 @@
 #include "SIM_GameConfig.h"
 #include "SIM_Names.h"
 
-GUI_MenuNew* GUI_MenuNew::PTheWindow = nullptr;
-
 namespace {
 constexpr unsigned kKeyEscape = 53;
 
@@ -28,17 +26,14 @@ GUI_MenuNew* GUI_MenuNew::Get() {
   return PTheWindow;
 }
 
-GUI_MenuNew::GUI_MenuNew() {
+GUI_MenuNew::GUI_MenuNew() : GUI_TheWindow(this) {
   // Set first: the avatar made below may already ask the screen for a forename.
-  PTheWindow = this;
-  m_start = new GUI_IconButton("bigbuttons.dds", Start, 0);
+  m_start = new GUI_IconButton("bigbuttons.dds", Start, 0, 6, 7);
   m_start->SetTooltip("TOOLTIP_MENU_START", 30);
-  m_start->SetCells(16, 6, 7);
   m_start->SetFadeFirst();
   AddButton(m_start);
   m_back = MakeBackButton(MainMenu);
   AddButton(m_back);
-
 
   m_builder = new GUI_AvatarBuilder;
   GUI_GetAvatar();
@@ -56,12 +51,10 @@ GUI_MenuNew::~GUI_MenuNew() {
   delete m_surname;
   delete m_town;
   delete m_builder;
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_MenuNew::Reset() {
-  const float W = float(D3DEngine::W);
-  m_start->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_start->PlaceInPageCorner();
   m_back->SetPosition(10.0f, 701.0f, 78.0f, 769.0f);
   SizeBackdrop(m_background);
   SizeStrip(m_strip);

@@ -7,13 +7,14 @@
 #include "BaseSprite.h"
 #include "CTexturedSprite.h"
 #include "GUI_MenuBase.h"
+#include "GUI_TheWindow.h"
 #include "SIM_Person.h"
 
 class GUI_AvatarBuilder;
 class GUI_IconButton;
 class GUI_NameEditor;
 
-class GUI_MenuNew : public GUI_MenuBase {
+class GUI_MenuNew : public GUI_MenuBase, public GUI_TheWindow<GUI_MenuNew> {
  public:
   GUI_MenuNew();
   ~GUI_MenuNew() override;
@@ -46,8 +47,6 @@ class GUI_MenuNew : public GUI_MenuBase {
   GUI_IconButton* GetStartButton() const { return m_start; }
   GUI_IconButton* GetBackButton() const { return m_back; }
   GUI_AvatarBuilder* GetBuilder() const { return m_builder; }
-
-  static GUI_MenuNew* PTheWindow;
 
  private:
   GUI_NameEditor* m_forename = nullptr;  // the three editors are owned

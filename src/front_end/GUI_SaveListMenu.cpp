@@ -18,8 +18,7 @@ constexpr uint32_t kEmptyRowColour = VBColor(112, 112, 112);
 constexpr float kCaptionTop = 22.0f;
 
 GUI_IconButton* MakeScrollButton(GUI_ButtonBase::Callback callback, int normalCell) {
-  GUI_IconButton* button = new GUI_IconButton("smallbuttons.dds", callback, 0);
-  button->SetCells(16, normalCell, normalCell + 1);
+  GUI_IconButton* button = new GUI_IconButton("smallbuttons.dds", callback, 0, normalCell, normalCell + 1);
   // The scroll plays its own click, and only when the list moves.
   button->SetSilent(true);
   return button;

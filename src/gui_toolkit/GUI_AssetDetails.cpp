@@ -13,20 +13,11 @@
 #include "SIM_Asset.h"
 #include "SIM_SIM.h"
 
-GUI_AssetDetails* GUI_AssetDetails::PTheWindow = nullptr;
-
 namespace {
 constexpr float kAssetPictureSize = 85.0f;
 }  // namespace
 
-void GUI_AssetDetails::Create(SIM_Asset* asset) {
-  GAssert(asset != nullptr, __FILE__, __LINE__);
-  if (!asset) return;
-  Close();
-  new GUI_AssetDetails(asset);
-}
-
-void GUI_AssetDetails::Close() { CloseTheWindow(PTheWindow); }
+void GUI_AssetDetails::Create(SIM_Asset* asset) { ReopenAbout(asset); }
 
 void GUI_AssetDetails::Sell(int) {
   if (!PTheWindow) return;
@@ -44,9 +35,8 @@ void GUI_AssetDetails::Use(int) {
   Close();
 }
 
-GUI_AssetDetails::GUI_AssetDetails(SIM_Asset* asset) : GUI_Dialog(true), m_asset(asset) {
+GUI_AssetDetails::GUI_AssetDetails(SIM_Asset* asset) : GUI_Dialog(true), GUI_TheWindow(this), m_asset(asset) {
   GAssert(asset != nullptr, __FILE__, __LINE__);
-  PTheWindow = this;
   if (asset) SetTitle(asset->GetGUIName());
   m_dailyCostLabel = GTranslation::GetString("DAILY_COST");
   m_secondHandLabel = GTranslation::GetString("SECOND_HAND_VALUE");
@@ -54,9 +44,7 @@ GUI_AssetDetails::GUI_AssetDetails(SIM_Asset* asset) : GUI_Dialog(true), m_asset
   m_effects = new GUI_AssetEffects(asset);
   AddChild(m_effects);
   const float h = m_effects->GetHeight();
-  SetSize(420.0f, 260.0f + h);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(420.0f, 260.0f + h);
   const float cx = GetCenterX();
   m_effects->SetPosition(cx - 120.0f, (float)rect.bottom - 75.0f - h, cx + 120.0f, (float)rect.bottom - 75.0f);
 
@@ -70,19 +58,12 @@ GUI_AssetDetails::GUI_AssetDetails(SIM_Asset* asset) : GUI_Dialog(true), m_asset
     AddButton(m_sellButton);
   }
   if (asset && asset->HasUseScript()) {
-    m_useButton = new GUI_ButtonText("USE_ASSET", Use, 0);
-    m_useButton->SetTooltip("TOOLTIP_USE_ASSET", 60);
-    m_useButton->SetPosition((float)client.left + 20.0f, (float)client.bottom - 44.0f, (float)client.left + 150.0f,
-                             (float)client.bottom - 20.0f);
-    AddButton(m_useButton);
+    m_useButton = new GUI_ButtonText("USE_ASSET", Use, 0, "TOOLTIP_USE_ASSET", 60);
+    AddFootButton(m_useButton, (float)client.left + 20.0f, (float)client.left + 150.0f);
     m_usableToday = asset->UsableToday();
   }
   m_picture.SetSize(kAssetPictureSize, kAssetPictureSize);
   SetModal(true);
-}
-
-GUI_AssetDetails::~GUI_AssetDetails() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 std::string GUI_AssetDetails::GetMoneyLine() const {

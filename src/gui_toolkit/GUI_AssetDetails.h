@@ -6,20 +6,19 @@
 
 #include "BaseSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_AssetEffects;
 class GUI_ButtonText;
 class SIM_Asset;
 
-class GUI_AssetDetails : public GUI_Dialog {
+class GUI_AssetDetails : public GUI_Dialog, public GUI_TheWindow<GUI_AssetDetails> {
  public:
   static void Create(SIM_Asset* asset);
-  static void Close();
   static void Sell(int);  // the cancel-service / sell button
   static void Use(int);   // the use button: only in the evening
 
   explicit GUI_AssetDetails(SIM_Asset* asset);
-  ~GUI_AssetDetails() override;
 
   void Draw() override;
 
@@ -29,8 +28,6 @@ class GUI_AssetDetails : public GUI_Dialog {
   GUI_AssetEffects* GetEffects() const { return m_effects; }
   // The line of money under the description ("" for an asset that is neither).
   std::string GetMoneyLine() const;
-
-  static GUI_AssetDetails* PTheWindow;
 
  private:
   GUI_ButtonText* m_sellButton = nullptr;  // in the button list, or null

@@ -16,8 +16,6 @@
 #include "LibTextEngine.h"
 #include "SIM_Attribute.h"
 
-GUI_Attribute* GUI_Attribute::PTheWindow = nullptr;
-
 namespace {
 constexpr uint32_t kConnector = 0xFFE0E0E0u;
 // The description is measured and drawn in the same font, so its wrapped lines fit the window.
@@ -37,14 +35,10 @@ GUI_Attribute* GUI_Attribute::Create(SIM_Attribute* attribute) {
     Close();
     return nullptr;
   }
-  Close();
-  return new GUI_Attribute(attribute);
+  return Reopen(attribute);
 }
 
-void GUI_Attribute::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_Attribute::GUI_Attribute(SIM_Attribute* attribute) : m_attribute(attribute) {
-  PTheWindow = this;
+GUI_Attribute::GUI_Attribute(SIM_Attribute* attribute) : GUI_TheWindow(this), m_attribute(attribute) {
   GAssert(attribute != nullptr, __FILE__, __LINE__);
   SetRect(&m_connector, 0, 0, 1, 1);
   m_closeButton = new GUI_CloseButton;
@@ -57,10 +51,6 @@ GUI_Attribute::GUI_Attribute(SIM_Attribute* attribute) : m_attribute(attribute) 
     }
   }
   AddToGUI();
-}
-
-GUI_Attribute::~GUI_Attribute() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 bool GUI_Attribute::CheckClick(float x, float y) {

@@ -5,12 +5,13 @@
 // same row again toggles it.
 #include <cstdint>
 
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_CloseButton;
 class SIM_Attribute;
 
-class GUI_Attribute : public GUI_WindowBase {
+class GUI_Attribute : public GUI_WindowBase, public GUI_TheWindow<GUI_Attribute> {
  public:
   enum KIND { KIND_PLAIN = 0, KIND_IQ = 1, KIND_CULTURE = 2 };
   static constexpr float kWidth = 280.0f;
@@ -20,10 +21,8 @@ class GUI_Attribute : public GUI_WindowBase {
   // sound, then the window for the attribute opens, or closes when it is the one already open.
   // Returns the window now open for it, or null.
   static GUI_Attribute* Create(SIM_Attribute* attribute);
-  static void Close();
 
   explicit GUI_Attribute(SIM_Attribute* attribute);
-  ~GUI_Attribute() override;
 
   bool CheckClick(float x, float y) override;  // any click inside closes it
   void Draw() override;
@@ -39,8 +38,6 @@ class GUI_Attribute : public GUI_WindowBase {
   void DrawSubAttrib(float y, SIM_Attribute* attribute);
   void DrawIQ();
   void DrawCulture();
-
-  static GUI_Attribute* PTheWindow;
 
  private:
   SIM_Attribute* m_attribute;

@@ -13,24 +13,16 @@
 #include "SIM_Vede.h"
 #include "V2.h"
 
-GUI_AttributeGraph* GUI_AttributeGraph::PTheWindow = nullptr;
-
 namespace {
 constexpr uint32_t kPlotFill = 0xFFEAEAEAu;
 constexpr uint32_t kPlotFrame = 0xFF404040u;
 }  // namespace
 
-void GUI_AttributeGraph::Create(int) {
-  Close();
-  new GUI_AttributeGraph;
-}
-
-void GUI_AttributeGraph::Close() { CloseTheWindow(PTheWindow); }
+void GUI_AttributeGraph::Create(int) { Reopen(); }
 
 void GUI_AttributeGraph::Continue(int) { Close(); }
 
-GUI_AttributeGraph::GUI_AttributeGraph() {
-  PTheWindow = this;
+GUI_AttributeGraph::GUI_AttributeGraph() : GUI_TheWindow(this) {
   MakeFullScreenWindow();
   const float w = D3DEngine::W;
   const float h = D3DEngine::H;
@@ -39,11 +31,9 @@ GUI_AttributeGraph::GUI_AttributeGraph() {
   m_strip.SetSize(w, 128.0f);
   m_strip.PlaceLocal(w / 2.0f, h - 64.0f);
 
-  GUI_IconButton* button = new GUI_IconButton("bigbuttons.dds", Continue, 0);
-  button->SetHighlightTexture("bigbuttons.dds");
+  GUI_IconButton* button = new GUI_IconButton("bigbuttons.dds", Continue, 0, 6, 7);
   button->SetTooltip("TOOLTIP_AFTERWORK_CONTINUE", 30);
   button->SetFadeFirst();
-  button->SetCells(16, 6, 7);
   button->SetPosition(w - 78.0f, 701.0f, w - 10.0f, 769.0f);
   AddButton(button);
   m_continueButton = button;
@@ -59,7 +49,7 @@ GUI_AttributeGraph::GUI_AttributeGraph() {
 }
 
 GUI_AttributeGraph::~GUI_AttributeGraph() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetFader()->FadeIn();
 }
 

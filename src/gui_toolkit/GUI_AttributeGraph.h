@@ -4,16 +4,16 @@
 // the mind state's graph button and closed by its own continue button. Everything is computed
 // when it opens: it does not follow later days.
 #include "CTexturedSprite.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 #include "Win32Types.h"
 
 class GUI_IconButton;
 
-class GUI_AttributeGraph : public GUI_WindowBase {
+class GUI_AttributeGraph : public GUI_WindowBase, public GUI_TheWindow<GUI_AttributeGraph> {
  public:
   static void Create(int);
-  static void Close();
   static void Continue(int);  // the continue button
 
   GUI_AttributeGraph();
@@ -26,8 +26,6 @@ class GUI_AttributeGraph : public GUI_WindowBase {
   float GetGraphWidth() const { return m_plotWidth; }
   RECT GetGraphRect() const { return m_plot; }
   RECT GetPanelRect() const { return m_panel; }
-
-  static GUI_AttributeGraph* PTheWindow;
 
  private:
   SmartTexture m_background;

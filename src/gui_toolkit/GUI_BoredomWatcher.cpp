@@ -7,25 +7,18 @@
 #include "LibTextEngine.h"
 #include "SIM_Boredom.h"
 
-GUI_BoredomWatcher* GUI_BoredomWatcher::PTheWindow = nullptr;
-
 GUI_BoredomWatcher* GUI_BoredomWatcher::Create(SIM_Boredom* boredom) {
-  delete PTheWindow;
-  PTheWindow = nullptr;
+  Close();
   GAssert(boredom != nullptr, __FILE__, __LINE__);
   if (!boredom) return nullptr;
   return new GUI_BoredomWatcher(boredom);
 }
 
-GUI_BoredomWatcher::GUI_BoredomWatcher(SIM_Boredom* boredom) : GUI_Dialog(true), m_boredom(boredom) {
-  PTheWindow = this;
+GUI_BoredomWatcher::GUI_BoredomWatcher(SIM_Boredom* boredom)
+    : GUI_Dialog(true), GUI_TheWindow(this), m_boredom(boredom) {
   SetSize(250.0f, 300.0f);
   GUI_BaseElement::SetPosition((float)(std::rand() % 400), (float)(std::rand() % 300));
   SetTitle("Boredom");
-}
-
-GUI_BoredomWatcher::~GUI_BoredomWatcher() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_BoredomWatcher::Draw() {

@@ -12,6 +12,12 @@ GUI_ButtonText::GUI_ButtonText(const char* labelKey, Callback callback, int argu
 GUI_ButtonText::GUI_ButtonText(const std::string& labelKey, Callback callback, int argument)
     : GUI_ButtonText(labelKey.c_str(), callback, argument) {}
 
+GUI_ButtonText::GUI_ButtonText(const char* labelKey, Callback callback, int argument, const char* tooltipKey,
+                               int tooltipDelay)
+    : GUI_ButtonText(labelKey, callback, argument) {
+  SetTooltip(tooltipKey, tooltipDelay);
+}
+
 void GUI_ButtonText::SetHighlightTexture(const std::string& name) {
   m_highlightTexture = name;
   m_highlightFace.SetTexture(name);

@@ -10,6 +10,8 @@ class GUI_ButtonText : public GUI_ButtonBase {
  public:
   GUI_ButtonText(const char* labelKey, Callback callback, int argument);
   GUI_ButtonText(const std::string& labelKey, Callback callback, int argument);
+  // With the tooltip of the key, shown after `tooltipDelay` still frames.
+  GUI_ButtonText(const char* labelKey, Callback callback, int argument, const char* tooltipKey, int tooltipDelay);
 
   void Draw() override;
   void Process() override { GUI_ButtonBase::Process(); }

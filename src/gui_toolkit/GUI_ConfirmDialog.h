@@ -7,26 +7,24 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 
-class GUI_ConfirmDialog : public GUI_Dialog {
+class GUI_ConfirmDialog : public GUI_Dialog, public GUI_TheWindow<GUI_ConfirmDialog> {
  public:
   using Callback = void (*)(int);
 
   static GUI_ConfirmDialog* Create(const char* text, const char* title, Callback callback);
   static void Confirm(int);
-  static void Close(int);
+  static void Close(int = 0);
 
   GUI_ConfirmDialog(const char* text, const char* title, Callback callback);
-  ~GUI_ConfirmDialog() override;
   void Draw() override;
 
   const std::string& GetText() const { return m_text; }
   GUI_ButtonText* GetOkButton() const { return m_okButton; }
   GUI_ButtonText* GetCancelButton() const { return m_cancelButton; }
-
-  static GUI_ConfirmDialog* PTheWindow;
 
  private:
   std::string m_text;

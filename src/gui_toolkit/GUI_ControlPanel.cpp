@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kSheetCells = 16;  // "bigbuttons.dds" is a 4 x 4 sheet
 constexpr int kTooltipDelay = 60;
 constexpr float kButtonSize = 64.0f;
 constexpr float kButtonPitch = 74.0f;
@@ -31,9 +30,8 @@ constexpr float kButtonPitch = 74.0f;
 // One button of the strip with its picture cells and tooltip.
 GUI_IconButton* MakeButton(GUI_ControlPanel* panel, GUI_ButtonBase::Callback callback, const char* tooltip,
                            int normalCell, int highlightCell) {
-  GUI_IconButton* button = new GUI_IconButton("bigbuttons.dds", callback, 0);
+  GUI_IconButton* button = new GUI_IconButton("bigbuttons.dds", callback, 0, normalCell, highlightCell);
   button->SetTooltip(tooltip, kTooltipDelay);
-  button->SetCells(kSheetCells, normalCell, highlightCell);
   panel->AddButton(button);
   return button;
 }

@@ -6,8 +6,6 @@
 #include "LibTextEngine.h"
 #include "SIM_Description.h"
 
-GUI_DescriptionDebugger* GUI_DescriptionDebugger::PTheWindow = nullptr;
-
 namespace {
 void Fill(float left, float top, float right, float bottom, uint32_t colour) {
   RECT r;
@@ -33,20 +31,11 @@ float DrawCandidates(const std::list<SIM_Description::Candidate*>& candidates, f
 }
 }  // namespace
 
-GUI_DescriptionDebugger* GUI_DescriptionDebugger::Create() {
-  delete PTheWindow;
-  PTheWindow = nullptr;
-  return new GUI_DescriptionDebugger;
-}
+GUI_DescriptionDebugger* GUI_DescriptionDebugger::Create() { return Reopen(); }
 
-GUI_DescriptionDebugger::GUI_DescriptionDebugger() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_DescriptionDebugger::GUI_DescriptionDebugger() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetSize(400.0f, 600.0f);
   PlaceCentral();
-}
-
-GUI_DescriptionDebugger::~GUI_DescriptionDebugger() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_DescriptionDebugger::Draw() {

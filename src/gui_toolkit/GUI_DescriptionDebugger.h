@@ -3,15 +3,13 @@
 // candidate with its weight and its adjuster as bars. At most one is open; nothing in the game
 // opens it.
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
-class GUI_DescriptionDebugger : public GUI_Dialog {
+class GUI_DescriptionDebugger : public GUI_Dialog, public GUI_TheWindow<GUI_DescriptionDebugger> {
  public:
   static GUI_DescriptionDebugger* Create();
 
   GUI_DescriptionDebugger();
-  ~GUI_DescriptionDebugger() override;
 
   void Draw() override;
-
-  static GUI_DescriptionDebugger* PTheWindow;
 };

@@ -34,6 +34,30 @@ void GUI_Dialog::AddHelpButton(const char* text) {
   AddButton(help);
 }
 
+void GUI_Dialog::SetCentralSize(float w, float h) {
+  SetSize(w, h);
+  PlaceCentral();
+  UpdateClientArea();
+}
+
+void GUI_Dialog::DrawClientText(const std::string& text, const char* font, float size, float inset, uint32_t colour) {
+  LibTextEngine* engine = GetTextEngine();
+  engine->SetCurrentFont(font, size);
+  engine->AddWrappedString(text, (float)m_clientArea.left + inset, (float)m_clientArea.top + inset,
+                           (float)(m_clientArea.right - m_clientArea.left) - 2.0f * inset, colour);
+  engine->ProcessTextQueue(-1);
+}
+
+void GUI_Dialog::AddFootButton(GUI_ButtonBase* button, float left, float right) {
+  const float bottom = (float)m_clientArea.bottom;
+  button->SetPosition(left, bottom - 44.0f, right, bottom - 20.0f);
+  AddButton(button);
+}
+
+GUI_Dialog::Edges GUI_Dialog::ClientEdges() const {
+  return {(float)m_clientArea.left, (float)m_clientArea.top, (float)m_clientArea.right, (float)m_clientArea.bottom};
+}
+
 void GUI_Dialog::AddPageArrows(GUI_IconButton* prev, GUI_IconButton* next) {
   const RECT& c = m_clientArea;
   const float top = (float)c.top + 19.0f, bottom = (float)c.top + 51.0f;

@@ -4,6 +4,7 @@
 // above ordinary windows, Escape closes the topmost, and opening a full-screen window closes them
 // all. The constructor registers the dialog. Subclasses call GUI_Dialog::Draw first and then draw
 // their content inside GetClientArea().
+#include <cstdint>
 #include <string>
 
 #include "GUI_WindowBase.h"
@@ -20,6 +21,8 @@ class GUI_Dialog : public GUI_WindowBase {
   void Draw() override;
   bool IsDialog() override { return true; }
   virtual void UpdateClientArea();
+  // The dialog at this size in the middle of the screen, its client area laid out for it.
+  void SetCentralSize(float w, float h);
 
   void SetTitle(const char* text);  // translated text; at most 2047 characters
   void SetTitle(const std::string& text) { SetTitle(text.c_str()); }
@@ -28,8 +31,19 @@ class GUI_Dialog : public GUI_WindowBase {
   void AddHelpButton(const char* text);
   // A chooser's paging arrows, left and right of the top of the client area, added to the buttons.
   void AddPageArrows(GUI_IconButton* prev, GUI_IconButton* next);
+  // An action button along the foot of the client area, 24 high and 20 above its bottom, from
+  // `left` to `right`; added to the buttons.
+  void AddFootButton(GUI_ButtonBase* button, float left, float right);
   const RECT& GetClientArea() const { return m_clientArea; }
+  // The client area's edges, for laying out: const auto [left, top, right, bottom] = ClientEdges();
+  struct Edges {
+    float left, top, right, bottom;
+  };
+  Edges ClientEdges() const;
   GUI_CloseButton* GetCloseButton() const { return m_closeButton; }
+  // A dialog whose content is a text: the text wrapped in the client area, `inset` in from its left,
+  // top and right, in the font at its size, and the text queue drawn.
+  void DrawClientText(const std::string& text, const char* font, float size, float inset, uint32_t colour);
   // Cleared by a dialog that draws its own content over the whole frame.
   void SetDrawClientArea(bool draw) { m_drawClientArea = draw; }
 

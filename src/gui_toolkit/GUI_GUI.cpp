@@ -77,6 +77,8 @@ constexpr unsigned KEY_RETURN = 36;
 constexpr unsigned GUI_KEY_ESCAPE = 53;
 constexpr unsigned KEY_COMMAND = 55;
 constexpr unsigned KEY_SHIFT = 56;
+constexpr unsigned GUI_KEY_LEFT = 123;
+constexpr unsigned GUI_KEY_RIGHT = 124;
 
 }  // namespace
 
@@ -173,16 +175,28 @@ void GUI_GUI::CloseChoosers() {
   GUI_SocialActivityChooser::Close();
 }
 
-bool GUI_GUI::ChooserKey(unsigned key, bool returnOpensPhone) {
+bool GUI_GUI::ChooserKey(unsigned key, bool returnOpensPhone, const ChooserActions& chooser) {
   if (key == KEY_P || (returnOpensPhone && key == KEY_RETURN)) {
     GUI_GetMobilePhone()->Clicked();
     return true;
   }
-  if (key == GUI_KEY_ESCAPE && GUI_MobilePhoneInbox::IsOpen()) {
-    GUI_MobilePhoneInbox::Hide(0);
-    return true;
+  switch (key) {
+    case GUI_KEY_ESCAPE:
+      if (GUI_MobilePhoneInbox::IsOpen()) {
+        GUI_MobilePhoneInbox::Hide(0);
+      } else {
+        chooser.close();
+      }
+      return true;
+    case GUI_KEY_LEFT:
+      chooser.back();
+      return true;
+    case GUI_KEY_RIGHT:
+      chooser.on();
+      return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 void GUI_GUI::LeftMouseUp() { GUI_DragIcon::Drop(); }

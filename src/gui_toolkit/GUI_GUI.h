@@ -62,10 +62,17 @@ class GUI_GUI : public GUI_GameModeBase {
   void CloseLeftHandWindowsButChoosers();
   // The solo and social choosers: closed when an evening begins from the phone.
   void CloseChoosers();
-  // The keys a chooser that holds the keyboard passes on: P (and, in the social chooser, which has
-  // no other use for it, Return) opens the inbox over it; Escape slides an open inbox away before
-  // it closes the chooser. True when the key was taken.
-  bool ChooserKey(unsigned key, bool returnOpensPhone);
+  // What an evening chooser does with the keys both share: its closing, and its paging back and
+  // on (as the mouse wheel turns it).
+  struct ChooserActions {
+    void (*close)();
+    void (*back)();
+    void (*on)();
+  };
+  // The keys of a chooser that holds the keyboard: P (and, in the social chooser, which has no
+  // other use for it, Return) opens the inbox over it; Escape slides an open inbox away before it
+  // closes the chooser; the left and right arrows page. True when the key was taken.
+  bool ChooserKey(unsigned key, bool returnOpensPhone, const ChooserActions& chooser);
   // The left-button release: drops the dragged person.
   void LeftMouseUp();
   // While Shift and D are held: a black panel with the player's blood alcohol.

@@ -6,22 +6,15 @@
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 
-GUI_HelpWindow* GUI_HelpWindow::PTheWindow = nullptr;
-
 namespace {
 constexpr float kHelpWidth = 400.0f;
 constexpr float kHelpHeight = 300.0f;
 }  // namespace
 
-GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point) {
-  Close();
-  return new GUI_HelpWindow(key, point);
-}
+GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point) { return Reopen(key, point); }
 
-void GUI_HelpWindow::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point) : m_text(GTranslation::GetString(key ? key : "")) {
-  PTheWindow = this;
+GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point)
+    : GUI_TheWindow(this), m_text(GTranslation::GetString(key ? key : "")) {
   const float W = D3DEngine::W;
   const float H = D3DEngine::H;
   float x = point.x < W / 2.0f ? point.x + 20.0f : point.x - 320.0f;
@@ -37,10 +30,6 @@ GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point) : m_text(GTranslation:
   AddButton(close);
   AddToGUI();
   SetModal(true);
-}
-
-GUI_HelpWindow::~GUI_HelpWindow() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_HelpWindow::Draw() {

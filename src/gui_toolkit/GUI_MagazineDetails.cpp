@@ -8,27 +8,16 @@
 #include "LibTextEngine.h"
 #include "SIM_MagazineAsset.h"
 
-GUI_MagazineDetails* GUI_MagazineDetails::PTheWindow = nullptr;
-
 namespace {
 constexpr float kCoverSize = 115.0f;
 }  // namespace
 
-void GUI_MagazineDetails::Create(SIM_MagazineAsset* issue) {
-  GAssert(issue != nullptr, __FILE__, __LINE__);
-  if (!issue) return;
-  Close();
-  new GUI_MagazineDetails(issue);
-}
+void GUI_MagazineDetails::Create(SIM_MagazineAsset* issue) { ReopenAbout(issue); }
 
-void GUI_MagazineDetails::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_MagazineDetails::GUI_MagazineDetails(SIM_MagazineAsset* issue) : GUI_Dialog(true), m_issue(issue) {
-  PTheWindow = this;
+GUI_MagazineDetails::GUI_MagazineDetails(SIM_MagazineAsset* issue)
+    : GUI_Dialog(true), GUI_TheWindow(this), m_issue(issue) {
   if (issue) SetTitle(issue->GetGUIName());
-  SetSize(480.0f, 220.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(480.0f, 220.0f);
   SetModal(true);
   m_picture.SetSize(kCoverSize, kCoverSize);
   // The cover sits left of the text, below the title; the bar is kept low so that a few lines of
@@ -40,10 +29,6 @@ GUI_MagazineDetails::GUI_MagazineDetails(SIM_MagazineAsset* issue) : GUI_Dialog(
   m_progress->SetPosition(m_picture.Right() + 20.0f, (float)rect.top + 150.0f, (float)rect.right - 20.0f,
                           (float)rect.top + 170.0f);
   m_label = GTranslation::GetString("MAGAZINE_READ_PERCENTAGE");
-}
-
-GUI_MagazineDetails::~GUI_MagazineDetails() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_MagazineDetails::Draw() {

@@ -5,24 +5,21 @@
 
 #include "BaseSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ValueBar;
 class SIM_MagazineAsset;
 
-class GUI_MagazineDetails : public GUI_Dialog {
+class GUI_MagazineDetails : public GUI_Dialog, public GUI_TheWindow<GUI_MagazineDetails> {
  public:
   static void Create(SIM_MagazineAsset* issue);
-  static void Close();
 
   explicit GUI_MagazineDetails(SIM_MagazineAsset* issue);
-  ~GUI_MagazineDetails() override;
 
   void Draw() override;
 
   SIM_MagazineAsset* GetIssue() const { return m_issue; }
   GUI_ValueBar* GetProgressBar() const { return m_progress; }
-
-  static GUI_MagazineDetails* PTheWindow;
 
  private:
   BaseSprite m_picture;

@@ -7,6 +7,13 @@
 #include "LibTextEngine.h"
 #include "SIM_Vede.h"
 
+namespace {
+constexpr float kMessageWidth = 420.0f;
+constexpr float kMessageHeight = 220.0f;
+constexpr float kMessagePictureSize = 64.0f;
+constexpr size_t kMessageTitleKept = 29;  // a title of this many characters or more is cut
+}  // namespace
+
 GUI_Message* GUI_Message::Create(const std::string& text, const std::string& title) {
   GUI_Message* message = new GUI_Message(text);  // the window manager owns it
   message->SetTitle(title);
@@ -23,9 +30,7 @@ void GUI_Message::Initialise(const std::string& text) {
   GTranslation::ReplaceToken(prepared, "<RAVEZIRER>", SIM_GetVede()->GetForeName());
   m_text = prepared;
   m_laidOut = false;
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(kMessageWidth, kMessageHeight);
 }
 
 void GUI_Message::Draw() {
@@ -40,16 +45,12 @@ void GUI_Message::Draw() {
     m_laidOut = true;
   }
   GUI_Dialog::Draw();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  float clientWidth = (float)(m_clientArea.right - m_clientArea.left);
-  text->AddWrappedString(m_text, (float)m_clientArea.left + 20.0f, (float)m_clientArea.top + 20.0f,
-                         clientWidth - 40.0f, VBColor(0, 0, 0));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime14.dds", 14.0f, 20.0f, VBColor(0, 0, 0));
 }
 
 std::string GUI_TextureMessage::ShortTitle(const std::string& title) {
-  if (title.size() < kTitleKept) return title;
-  return title.substr(0, kTitleKept) + "...";
+  if (title.size() < kMessageTitleKept) return title;
+  return title.substr(0, kMessageTitleKept) + "...";
 }
 
 GUI_TextureMessage* GUI_TextureMessage::Create(const std::string& texture, const std::string& text,
@@ -60,7 +61,7 @@ GUI_TextureMessage* GUI_TextureMessage::Create(const std::string& texture, const
 GUI_TextureMessage::GUI_TextureMessage(const std::string& texture, const std::string& text, const std::string& title)
     : GUI_Message(text), m_texture(texture) {
   SetTitle(ShortTitle(title));
-  m_picture.SetSize(kPictureSize, kPictureSize);
+  m_picture.SetSize(kMessagePictureSize, kMessagePictureSize);
 }
 
 GUI_TextureMessage::~GUI_TextureMessage() = default;

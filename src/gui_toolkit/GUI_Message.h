@@ -14,9 +14,6 @@
 
 class GUI_Message : public GUI_Dialog {
  public:
-  static constexpr float kWidth = 420.0f;
-  static constexpr float kHeight = 220.0f;
-
   // A new window with the text and the dialog title; nothing else is closed or replaced.
   static GUI_Message* Create(const std::string& text, const std::string& title);
 
@@ -36,9 +33,6 @@ class GUI_Message : public GUI_Dialog {
 
 class GUI_TextureMessage : public GUI_Message {
  public:
-  static constexpr float kPictureSize = 64.0f;
-  static constexpr size_t kTitleKept = 29;  // a title of this many characters or more is cut
-
   static GUI_TextureMessage* Create(const std::string& texture, const std::string& text, const std::string& title);
 
   GUI_TextureMessage(const std::string& texture, const std::string& text, const std::string& title);

@@ -75,11 +75,9 @@ void GUI_MindState::Initialise() {
   m_graphButton = nullptr;
   m_expandButton = nullptr;
 
-  GUI_IconButton* graph = new GUI_IconButton("smallbuttons.dds", Graph, 0);
-  graph->SetHighlightTexture("smallbuttons.dds");
+  GUI_IconButton* graph = new GUI_IconButton("smallbuttons.dds", Graph, 0, 12, 13);
   graph->SetTooltip("GRAPH_BUTTON_TOOLTIP", 60);
   graph->SetFadeFirst();
-  graph->SetCells(16, 12, 13);
   float c = (float)rect.right - 70.0f;
   graph->SetPosition(c - 16.0f, (float)rect.bottom - 32.0f, c + 16.0f, (float)rect.bottom);
   AddButton(graph);

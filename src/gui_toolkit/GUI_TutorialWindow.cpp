@@ -8,15 +8,15 @@
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 
-GUI_TutorialWindow* GUI_TutorialWindow::PTheWindow = nullptr;
+namespace {
+constexpr float kTutorialWidth = 450.0f;
+constexpr float kTutorialHeight = 300.0f;
+}  // namespace
 
 GUI_TutorialWindow* GUI_TutorialWindow::Create(const std::string& title, const std::string& text, bool hasNext,
                                                int x, int y) {
-  Close();
-  return new GUI_TutorialWindow(title, text, hasNext, x, y);
+  return Reopen(title, text, hasNext, x, y);
 }
-
-void GUI_TutorialWindow::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_TutorialWindow::Next(int) { GUI_Tutorial::NextStep(); }
 
@@ -30,26 +30,20 @@ void GUI_TutorialWindow::CheckClickAll() {
   PTheWindow->CheckClick(input->mouseX, input->mouseY);
 }
 
-GUI_TutorialWindow::GUI_TutorialWindow(const std::string& title, const std::string& text, bool hasNext, int x,
-                                       int y)
-    : m_text(GTranslation::GetString(text)), m_title(GTranslation::GetString(title)) {
-  PTheWindow = this;
+GUI_TutorialWindow::GUI_TutorialWindow(const std::string& title, const std::string& text, bool hasNext, int x, int y)
+    : GUI_TheWindow(this), m_text(GTranslation::GetString(text)), m_title(GTranslation::GetString(title)) {
   AddToGUI();
-  SetSize(kWidth, kHeight);
+  SetSize(kTutorialWidth, kTutorialHeight);
   if (x == -1 && y == -1) {
     PlaceCentral();
   } else {
-    SetPosition((float)x, (float)y, (float)x + kWidth, (float)y + kHeight);
+    SetPosition((float)x, (float)y, (float)x + kTutorialWidth, (float)y + kTutorialHeight);
   }
   if (hasNext) {
     m_nextButton = new GUI_ButtonText("TUTORIAL_NEXT", Next, 0);
     AddButton(m_nextButton);
     GUI_Tutorial::AddClickable(m_nextButton);
   }
-}
-
-GUI_TutorialWindow::~GUI_TutorialWindow() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_TutorialWindow::Draw() {

@@ -7,25 +7,21 @@
 // the tooltip and the cursor, after the spotlight.
 #include <string>
 
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ButtonText;
 
-class GUI_TutorialWindow : public GUI_WindowBase {
+class GUI_TutorialWindow : public GUI_WindowBase, public GUI_TheWindow<GUI_TutorialWindow> {
  public:
-  static constexpr float kWidth = 450.0f;
-  static constexpr float kHeight = 300.0f;
-
   // Closes the open window and opens a new one; x and y both -1 centre it on the screen.
   static GUI_TutorialWindow* Create(const std::string& title, const std::string& text, bool hasNext, int x, int y);
-  static void Close();
   static void Next(int);  // the Next button: the tutorial's next step
   static void DrawAll();
   // Offers the click at the mouse to the open window; the in-game mode routes the click on anyway.
   static void CheckClickAll();
 
   GUI_TutorialWindow(const std::string& title, const std::string& text, bool hasNext, int x, int y);
-  ~GUI_TutorialWindow() override;
   void Draw() override;
 
   const std::string& GetTitle() const { return m_title; }
@@ -33,8 +29,6 @@ class GUI_TutorialWindow : public GUI_WindowBase {
   GUI_ButtonText* GetNextButton() const { return m_nextButton; }
   bool HasNextButton() const { return m_nextButton != nullptr; }
   bool IsLaidOut() const { return m_laidOut; }
-
-  static GUI_TutorialWindow* PTheWindow;
 
  private:
   std::string m_text;

@@ -1,6 +1,7 @@
 #include "GUI_WidgetHost.h"
 
 #include "GUI_ConfirmDialog.h"
+#include "GUI_GUI.h"
 #include "GUI_Palette.h"
 #include "GUI_Sounds.h"
 #include "GUI_Tutorial.h"
@@ -29,5 +30,7 @@ float AdjustForScreenRes(float value) { return GetGame()->AdjustForScreenRes(val
 void DrawConfirmDialog() {
   if (GUI_ConfirmDialog::PTheWindow) GUI_ConfirmDialog::PTheWindow->Draw();
 }
+
+void CloseLeftHandWindows() { GUI_GetGUI()->CloseLeftHandWindows(); }
 
 }  // namespace GUI_WidgetHost

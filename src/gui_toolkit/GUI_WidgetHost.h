@@ -27,4 +27,8 @@ float AdjustForScreenRes(float value);
 // The quit question, drawn over a full-screen window's dialogs.
 void DrawConfirmDialog();
 
+// Only one window of the in-game left-hand area (the choosers, the career, the schools) is open at
+// a time: each closes the others before it opens.
+void CloseLeftHandWindows();
+
 }  // namespace GUI_WidgetHost

@@ -5,11 +5,8 @@
 // its whole destructor, which takes it out of every list of the window manager, out of its
 // parent, deletes its children and then its buttons.
 //
-// The convention for a window that may be open once:
-//   static GUI_Thing* PTheWindow;
-//   static void Create() { Close(); PTheWindow = new GUI_Thing; }  // the constructor: AddToGUI()
-//   static void Close() { delete PTheWindow; PTheWindow = nullptr; }
-//   ~GUI_Thing() override { if (PTheWindow == this) PTheWindow = nullptr; }  // the manager may delete it
+// A window that may be open only once derives from GUI_TheWindow (GUI_TheWindow.h) as well, which
+// keeps the open one in the class's static PTheWindow.
 #include <list>
 
 #include "GUIButtonList.h"

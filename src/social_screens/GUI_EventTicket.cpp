@@ -11,18 +11,17 @@
 #include "GUI_IconButton.h"
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
-#include "GUI_Rain.h"
-#include "GUI_Snow.h"
 #include "GUI_WindowBackground.h"
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_SIM.h"
 #include "SIM_ScheduledEvents.h"
 
-GUI_SpecialEvent* GUI_SpecialEvent::PTheWindow = nullptr;
-GUI_SpecialEventPostMortem* GUI_SpecialEventPostMortem::PTheWindow = nullptr;
-
 namespace {
+constexpr float kTicketDialogWidth = 500.0f;
+constexpr float kTicketDialogHeight = 320.0f;
+constexpr float kTicketWidth = 84.0f;
+constexpr float kTicketHeight = 168.0f;
 std::string WithTownName(const std::string& text) {
   std::string filled = text;
   GTranslation::ReplaceToken(filled, "<TOWNNAME>", GetGame()->GetTownName());
@@ -37,8 +36,6 @@ void GUI_SpecialEvent::Create(SIM_SpecialEvent* event) {
   if (event) new GUI_SpecialEvent(event);  // the window manager owns it
 }
 
-void GUI_SpecialEvent::Close() { CloseTheWindow(PTheWindow); }
-
 void GUI_SpecialEvent::Attend(int) {
   if (!PTheWindow) return;
   // The phone may lie over an evening chooser: the event is the evening now.
@@ -50,23 +47,14 @@ void GUI_SpecialEvent::Attend(int) {
 
 void GUI_SpecialEvent::Reject(int) { Close(); }
 
-GUI_SpecialEvent::GUI_SpecialEvent(SIM_SpecialEvent* event) : GUI_Dialog(true), m_event(event) {
-  PTheWindow = this;
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
-  const RECT& c = GetClientArea();
-  const float L = (float)c.left, T = (float)c.top, R = (float)c.right, B = (float)c.bottom;
-  (void)T;
+GUI_SpecialEvent::GUI_SpecialEvent(SIM_SpecialEvent* event) : GUI_Dialog(true), GUI_TheWindow(this), m_event(event) {
+  SetCentralSize(kTicketDialogWidth, kTicketDialogHeight);
+  const auto [L, T, R, B] = ClientEdges();
   SetTitle(event->GetGUIName());
-  m_attend = new GUI_ButtonText("SPECIALEVENT_ATTEND", Attend, 0);
-  m_attend->SetTooltip("SPECIALEVENT_ATTEND_TOOLTIP", 30);
-  m_attend->SetPosition(R - 160.0f, B - 44.0f, R - 20.0f, B - 20.0f);
-  AddButton(m_attend);
-  m_reject = new GUI_ButtonText("SPECIALEVENT_REJECT", Reject, 0);
-  m_reject->SetTooltip("SPECIALEVENT_REJECT_TOOLTIP", 30);
-  m_reject->SetPosition(L + 20.0f, B - 44.0f, L + 160.0f, B - 20.0f);
-  AddButton(m_reject);
+  m_attend = new GUI_ButtonText("SPECIALEVENT_ATTEND", Attend, 0, "SPECIALEVENT_ATTEND_TOOLTIP", 30);
+  AddFootButton(m_attend, R - 160.0f, R - 20.0f);
+  m_reject = new GUI_ButtonText("SPECIALEVENT_REJECT", Reject, 0, "SPECIALEVENT_REJECT_TOOLTIP", 30);
+  AddFootButton(m_reject, L + 20.0f, L + 160.0f);
   if (SIM_GetSim()->IsDayFinished()) {
     m_attend->SetEnabled(false);
     m_reject->SetEnabled(false);
@@ -74,10 +62,6 @@ GUI_SpecialEvent::GUI_SpecialEvent(SIM_SpecialEvent* event) : GUI_Dialog(true), 
   m_text = WithTownName(event->GetInviteText());
   m_ticket.SetTexture("ticket.dds");
   m_ticket.SetSize(kTicketWidth, kTicketHeight);
-}
-
-GUI_SpecialEvent::~GUI_SpecialEvent() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_SpecialEvent::Draw() {
@@ -101,18 +85,12 @@ void GUI_SpecialEventPostMortem::Create(SIM_SpecialEvent* event) {
   if (event) new GUI_SpecialEventPostMortem(event);  // the window manager owns it
 }
 
-void GUI_SpecialEventPostMortem::Close() { CloseTheWindow(PTheWindow); }
-
 void GUI_SpecialEventPostMortem::Continue(int) { Close(); }
 
-GUI_SpecialEventPostMortem::GUI_SpecialEventPostMortem(SIM_SpecialEvent* event) : GUI_Dialog(false), m_event(event) {
-  PTheWindow = this;
+GUI_SpecialEventPostMortem::GUI_SpecialEventPostMortem(SIM_SpecialEvent* event)
+    : GUI_Dialog(false), GUI_TheWindow(this), m_event(event) {
   SetModal(true);
-  const float W = D3DEngine::W;
-  m_continue = new GUI_IconButton("bigbuttons.dds", Continue, 0);
-  m_continue->SetHighlightTexture("bigbuttons.dds");
-  m_continue->SetCells(16, 6, 7);
-  m_continue->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_continue = GUI_IconButton::NewPageCorner(Continue);
   AddButton(m_continue);
   GUI_MenuBase::SizeStrip(m_strip);
   SetRect(&m_textBox, 64, 180, 680, 320);
@@ -122,16 +100,14 @@ GUI_SpecialEventPostMortem::GUI_SpecialEventPostMortem(SIM_SpecialEvent* event) 
 }
 
 GUI_SpecialEventPostMortem::~GUI_SpecialEventPostMortem() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_MindState* mind = GUI_GetMindState();
   if (mind->GetParent() == this) RemoveChild(mind);
   GUI_GetGUI()->EndDayGUI();
 }
 
 void GUI_SpecialEventPostMortem::Draw() {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
-  GUI_GetRain()->Draw();
-  GUI_GetSnow()->Draw();
+  GUI_GetBackdrop()->DrawWeatherBehindPage();
   m_strip.Draw();
   GUI_WindowBackground::DrawTiled(m_textBox, "rounded_rectangle.dds", 32.0f, 0.5f);
   GUI_GetAvatar()->Draw();

@@ -7,31 +7,23 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_IconButton;
 class SIM_SpecialEvent;
 
-class GUI_SpecialEvent : public GUI_Dialog {
+class GUI_SpecialEvent : public GUI_Dialog, public GUI_TheWindow<GUI_SpecialEvent> {
  public:
-  static constexpr float kWidth = 500.0f;
-  static constexpr float kHeight = 320.0f;
-  static constexpr float kTicketWidth = 84.0f;
-  static constexpr float kTicketHeight = 168.0f;
-
   static void Create(SIM_SpecialEvent* event);
-  static void Close();
   static void Attend(int);  // the attend button
   static void Reject(int);  // the decline button: the event is left as it was
 
-  ~GUI_SpecialEvent() override;
   void Draw() override;
 
   const std::string& GetText() const { return m_text; }
   GUI_ButtonText* GetAttendButton() const { return m_attend; }
   GUI_ButtonText* GetRejectButton() const { return m_reject; }
-
-  static GUI_SpecialEvent* PTheWindow;
 
  private:
   explicit GUI_SpecialEvent(SIM_SpecialEvent* event);
@@ -43,10 +35,9 @@ class GUI_SpecialEvent : public GUI_Dialog {
   CTexturedSprite m_ticket;
 };
 
-class GUI_SpecialEventPostMortem : public GUI_Dialog {
+class GUI_SpecialEventPostMortem : public GUI_Dialog, public GUI_TheWindow<GUI_SpecialEventPostMortem> {
  public:
   static void Create(SIM_SpecialEvent* event);
-  static void Close();
   static void Continue(int);
 
   ~GUI_SpecialEventPostMortem() override;  // gives the mind-state panel back; the day's end GUI
@@ -54,8 +45,6 @@ class GUI_SpecialEventPostMortem : public GUI_Dialog {
 
   const std::string& GetText() const { return m_text; }
   GUI_IconButton* GetContinueButton() const { return m_continue; }
-
-  static GUI_SpecialEventPostMortem* PTheWindow;
 
  private:
   explicit GUI_SpecialEventPostMortem(SIM_SpecialEvent* event);

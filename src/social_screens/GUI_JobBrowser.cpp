@@ -14,14 +14,12 @@
 #include "SIM_JobBase.h"
 #include "SIM_JobOffer.h"
 
-GUI_JobBrowser* GUI_JobBrowser::PTheWindow = nullptr;
-
 namespace {
+constexpr float kJobBrowserWidth = 450.0f;
+constexpr float kJobBrowserHeight = 531.0f;
 
 GUI_IconButton* BrowserIconButton(GUI_ButtonBase::Callback callback, int normalCell, const char* tooltip) {
-  GUI_IconButton* button = new GUI_IconButton("smallbuttons.dds", callback, 0);
-  button->SetHighlightTexture("smallbuttons.dds");
-  button->SetCells(16, normalCell, normalCell + 1);
+  GUI_IconButton* button = new GUI_IconButton("smallbuttons.dds", callback, 0, normalCell, normalCell + 1);
   button->SetTooltip(tooltip, 60);
   return button;
 }
@@ -34,8 +32,6 @@ void GUI_JobBrowser::Create(SIM_Industry* industry) {
   if (!industry) return;
   new GUI_JobBrowser(industry);
 }
-
-void GUI_JobBrowser::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobBrowser::GoBack(int) {
   Close();
@@ -77,11 +73,10 @@ void GUI_JobBrowser::Step(int direction) {
   GUI_GetSounds()->PlaySound(0);
 }
 
-GUI_JobBrowser::GUI_JobBrowser(SIM_Industry* industry) : GUI_Dialog(true), m_industry(industry) {
-  PTheWindow = this;
+GUI_JobBrowser::GUI_JobBrowser(SIM_Industry* industry) : GUI_Dialog(true), GUI_TheWindow(this), m_industry(industry) {
   const int halfHeight = GetD3DEngine()->GetScreenHeight() / 2;
-  const float top = (float)(halfHeight - (int)kHeight / 2);
-  SetPosition(0.0f, top, kWidth, top + kHeight);
+  const float top = (float)(halfHeight - (int)kJobBrowserHeight / 2);
+  SetPosition(0.0f, top, kJobBrowserWidth, top + kJobBrowserHeight);
   UpdateClientArea();
   SetTitle(GTranslation::GetString("JOBSEARCH_TITLE"));
   SetModal(true);
@@ -99,12 +94,9 @@ GUI_JobBrowser::GUI_JobBrowser(SIM_Industry* industry) : GUI_Dialog(true), m_ind
                             (float)c.bottom - 20.0f);
   m_prevButton->SetSilent(true);
   AddButton(m_prevButton);
-  m_chooseButton = new GUI_ButtonText("CHOOSE_JOB", ChooseJob, 0);
-  m_chooseButton->SetPosition((float)c.left + 62.0f, (float)c.bottom - 44.0f, (float)c.right - 62.0f,
-                              (float)c.bottom - 20.0f);
-  m_chooseButton->SetTooltip("CHOOSE_JOB_TOOLTIP", 60);
+  m_chooseButton = new GUI_ButtonText("CHOOSE_JOB", ChooseJob, 0, "CHOOSE_JOB_TOOLTIP", 60);
   m_chooseButton->SetDisabledClickExplanation("CHOOSE_JOB_DISABLED");
-  AddButton(m_chooseButton);
+  AddFootButton(m_chooseButton, (float)c.left + 62.0f, (float)c.right - 62.0f);
   m_backButton = BrowserIconButton(GoBack, 0, "CHOOSE_JOB_GOBACK");
   m_backButton->SetPosition((float)rect.left + 15.0f, (float)rect.top + 15.0f, (float)rect.left + 47.0f,
                             (float)rect.top + 47.0f);
@@ -114,7 +106,7 @@ GUI_JobBrowser::GUI_JobBrowser(SIM_Industry* industry) : GUI_Dialog(true), m_ind
 
 GUI_JobBrowser::~GUI_JobBrowser() {
   GUI_GetGUI()->RemoveInputHandler(this);
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->EndDayGUI();
 }
 

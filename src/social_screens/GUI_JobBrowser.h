@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_IconButton;
@@ -14,14 +15,9 @@ class GUI_JobAd;
 class SIM_Industry;
 class SIM_JobBase;
 
-class GUI_JobBrowser : public GUI_Dialog {
+class GUI_JobBrowser : public GUI_Dialog, public GUI_TheWindow<GUI_JobBrowser> {
  public:
-  static constexpr float kWidth = 450.0f;
-  static constexpr float kHeight = 531.0f;
-
   static void Create(SIM_Industry* industry);
-  static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
   static void GoBack(int);     // back to the industry chooser
   static void ChooseJob(int);  // applies for the job shown
   static void NextType(int);
@@ -46,8 +42,6 @@ class GUI_JobBrowser : public GUI_Dialog {
   GUI_JobAd* GetAd() const { return m_ad; }
   // The buttons as the next frame shows them (also done by Draw).
   void UpdateButtons();
-
-  static GUI_JobBrowser* PTheWindow;
 
  private:
   explicit GUI_JobBrowser(SIM_Industry* industry);

@@ -16,38 +16,29 @@
 #include "SIM_Vede.h"
 #include "StringUtils.h"
 
-GUI_JobInstanceDetails* GUI_JobInstanceDetails::PTheWindow = nullptr;
-
 namespace {
+constexpr float kCareerWidth = 445.0f;
+constexpr float kCareerHeight = 415.0f;
 
 constexpr uint32_t kCareerInk = 0xFF101513u;  // near black: alpha 255, red 16, green 21, blue 19
 constexpr int kGradeCount = 6;
 
 }  // namespace
 
-void GUI_JobInstanceDetails::Create(int) {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_JobInstanceDetails();
-}
-
-void GUI_JobInstanceDetails::Close() { CloseTheWindow(PTheWindow); }
+void GUI_JobInstanceDetails::Create(int) { ToggleLeftHand(); }
 
 void GUI_JobInstanceDetails::JobSearch(int) {
   Close();
   GUI_JobSearch::Create();
 }
 
-GUI_JobInstanceDetails::GUI_JobInstanceDetails() : GUI_Dialog(true) {
+GUI_JobInstanceDetails::GUI_JobInstanceDetails() : GUI_Dialog(true), GUI_TheWindow(this) {
   SIM_Vede* vede = SIM_GetVede();
   m_jobInstance = vede->GetJobInstance();
-  PTheWindow = this;
 
   const int halfHeight = (int)GetD3DEngine()->GetScreenHeight() / 2;
-  SetPosition(0.0f, (float)(halfHeight - (int)kHeight / 2), kWidth, (float)(halfHeight - (int)kHeight / 2) + kHeight);
+  SetPosition(0.0f, (float)(halfHeight - (int)kCareerHeight / 2), kCareerWidth,
+              (float)(halfHeight - (int)kCareerHeight / 2) + kCareerHeight);
   m_topMargin = 48.0f;
   m_bottomMargin = 38.0f;
   UpdateClientArea();
@@ -99,7 +90,6 @@ GUI_JobInstanceDetails::GUI_JobInstanceDetails() : GUI_Dialog(true) {
 GUI_JobInstanceDetails::~GUI_JobInstanceDetails() {
   GUI_NamedObject::UnRegister(m_searchButton);
   GUI_NamedObject::UnRegister(this);
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 bool GUI_JobInstanceDetails::HasLadder() const {

@@ -6,21 +6,17 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_ValueBar;
 class SIM_JobInstance;
 
-class GUI_JobInstanceDetails : public GUI_Dialog {
+class GUI_JobInstanceDetails : public GUI_Dialog, public GUI_TheWindow<GUI_JobInstanceDetails> {
  public:
-  static constexpr float kWidth = 445.0f;
-  static constexpr float kHeight = 415.0f;
-
   // Opens the window after closing the other left-hand windows, or closes it when it is open; the
   // int is ignored (the job button's callback).
   static void Create(int);
-  static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
   static void JobSearch(int);  // the search button: on to the industry chooser
 
   ~GUI_JobInstanceDetails() override;
@@ -40,9 +36,8 @@ class GUI_JobInstanceDetails : public GUI_Dialog {
   // The translated names of the attributes the job's performance is weighed on, joined by ", ".
   std::string DependsOnList() const;
 
-  static GUI_JobInstanceDetails* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_JobInstanceDetails>;  // its Reopen() builds it
   GUI_JobInstanceDetails();
 
   SIM_JobInstance* m_jobInstance = nullptr;  // not owned

@@ -15,9 +15,6 @@
 #include "SIM_Vede.h"
 #include "StringUtils.h"
 
-GUI_JobOffer* GUI_JobOffer::PTheWindow = nullptr;
-GUI_JobUnlock* GUI_JobUnlock::PTheWindow = nullptr;
-
 namespace {
 
 // A deleted message must not stay listed in an open inbox.
@@ -39,11 +36,8 @@ GUI_ButtonText* AnswerButton(const char* label, GUI_ButtonBase::Callback callbac
 void GUI_JobOffer::Create(SIM_JobOffer* offer, GUI_PhoneMessage* message) {
   GAssert(offer != nullptr && message != nullptr, __FILE__, __LINE__);
   if (!offer || !message) return;
-  Close();
-  new GUI_JobOffer(offer, message);
+  Reopen(offer, message);
 }
-
-void GUI_JobOffer::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobOffer::Accept(int) {
   if (!PTheWindow) return;
@@ -55,11 +49,8 @@ void GUI_JobOffer::Accept(int) {
 void GUI_JobOffer::Reject(int) { Close(); }
 
 GUI_JobOffer::GUI_JobOffer(SIM_JobOffer* offer, GUI_PhoneMessage* message)
-    : GUI_Dialog(true), m_offer(offer), m_message(message), m_messageId(message->GetId()) {
-  PTheWindow = this;
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+    : GUI_Dialog(true), GUI_TheWindow(this), m_offer(offer), m_message(message), m_messageId(message->GetId()) {
+  SetCentralSize(kWidth, kHeight);
 
   SIM_JobBase* job = offer->GetJob();
   SIM_Industry* industry = job ? SIM_Industry::GetIndustry(job->GetIndustryName()) : nullptr;
@@ -96,7 +87,7 @@ GUI_JobOffer::GUI_JobOffer(SIM_JobOffer* offer, GUI_PhoneMessage* message)
 }
 
 GUI_JobOffer::~GUI_JobOffer() {
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   // A new or loaded game frees every offer and message before it sweeps the windows away.
   if (SIM_JobOffer::IsLive(m_offer)) delete m_offer;
   if (GUI_PhoneMessage::Find(m_messageId) == m_message) delete m_message;
@@ -112,11 +103,7 @@ void GUI_JobOffer::Draw() {
                                 (float)c.bottom - 20.0f);
   }
   GUI_Dialog::Draw();
-  LibTextEngine* text = GetTextEngine();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  text->AddWrappedString(m_text, (float)c.left + 20.0f, (float)c.top + 20.0f, (float)(c.right - c.left) - 40.0f,
-                         VBColor(0, 0, 0));
-  text->ProcessTextQueue(-1);
+  DrawClientText(m_text, "anime14.dds", 14.0f, 20.0f, VBColor(0, 0, 0));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,11 +114,8 @@ void GUI_JobUnlock::Create(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBase*
   if (!npc || !message) return;
   GAssert(job != nullptr, __FILE__, __LINE__);
   if (!job) return;
-  Close();
-  new GUI_JobUnlock(npc, message, job);
+  Reopen(npc, message, job);
 }
-
-void GUI_JobUnlock::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_JobUnlock::Answered() {
   GUI_PhoneMessage* message = PTheWindow->m_message;
@@ -153,11 +137,8 @@ void GUI_JobUnlock::Reject(int) {
 }
 
 GUI_JobUnlock::GUI_JobUnlock(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBase* job)
-    : GUI_Dialog(true), m_job(job), m_message(message), m_messageId(message->GetId()) {
-  PTheWindow = this;
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+    : GUI_Dialog(true), GUI_TheWindow(this), m_job(job), m_message(message), m_messageId(message->GetId()) {
+  SetCentralSize(kWidth, kHeight);
   std::string title = GTranslation::GetString("JOBUNLOCK_TITLE");
   GTranslation::ReplaceToken(title, "<NAME>", npc->GetFullName());
   SetTitle(title);
@@ -172,10 +153,6 @@ GUI_JobUnlock::GUI_JobUnlock(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBas
   m_portrait = new GUI_NPCPortrait(npc);
   AddChild(m_portrait);
   GetDebug()->DebugOut(GFormat("Job unlock dialog: job %d", job->GetGUID()).c_str());
-}
-
-GUI_JobUnlock::~GUI_JobUnlock() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 std::string GUI_JobUnlock::SalaryValue() const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_NPCPortrait;
@@ -17,14 +18,13 @@ class SIM_JobBase;
 class SIM_JobOffer;
 class SIM_NPC;
 
-class GUI_JobOffer : public GUI_Dialog {
+class GUI_JobOffer : public GUI_Dialog, public GUI_TheWindow<GUI_JobOffer> {
  public:
   static constexpr float kWidth = 400.0f;
   static constexpr float kHeight = 300.0f;
 
   // Nothing (after an assertion) without an offer or a message.
   static void Create(SIM_JobOffer* offer, GUI_PhoneMessage* message);
-  static void Close();
   static void Accept(int);
   static void Reject(int);
 
@@ -36,9 +36,8 @@ class GUI_JobOffer : public GUI_Dialog {
   GUI_ButtonText* GetRejectButton() const { return m_rejectButton; }
   const std::string& GetText() const { return m_text; }
 
-  static GUI_JobOffer* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_JobOffer>;  // its Reopen() builds it
   GUI_JobOffer(SIM_JobOffer* offer, GUI_PhoneMessage* message);
 
   SIM_JobOffer* m_offer;                     // owned
@@ -49,18 +48,16 @@ class GUI_JobOffer : public GUI_Dialog {
   int m_messageId;              // to tell whether a new game has freed the message already
 };
 
-class GUI_JobUnlock : public GUI_Dialog {
+class GUI_JobUnlock : public GUI_Dialog, public GUI_TheWindow<GUI_JobUnlock> {
  public:
   static constexpr float kWidth = 490.0f;
   static constexpr float kHeight = 280.0f;
 
   // Nothing (after an assertion) without a person, a message or a job.
   static void Create(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBase* job);
-  static void Close();
   static void Accept(int);  // the job at once, without an application
   static void Reject(int);
 
-  ~GUI_JobUnlock() override;
   void Draw() override;
 
   SIM_JobBase* GetJob() const { return m_job; }
@@ -69,9 +66,8 @@ class GUI_JobUnlock : public GUI_Dialog {
   // The salary row: the currency, a blank and the starting salary.
   std::string SalaryValue() const;
 
-  static GUI_JobUnlock* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_JobUnlock>;  // its Reopen() builds it
   GUI_JobUnlock(SIM_NPC* npc, GUI_PhoneMessage* message, SIM_JobBase* job);
   static void Answered();  // the message goes, the dialog closes, the inbox catches up
 

@@ -13,18 +13,13 @@
 #include "SIM_Industry.h"
 #include "SIM_SIM.h"
 
-GUI_JobSearch* GUI_JobSearch::PTheWindow = nullptr;
+namespace {
+constexpr float kJobSearchWidth = 420.0f;
+constexpr float kJobSearchHeight = 368.0f;
+constexpr int kIndustryIconsPerRow = 4;
+}  // namespace
 
-void GUI_JobSearch::Create() {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_JobSearch();
-}
-
-void GUI_JobSearch::Close() { CloseTheWindow(PTheWindow); }
+void GUI_JobSearch::Create() { ToggleLeftHand(); }
 
 void GUI_JobSearch::GoBack(int) {
   Close();
@@ -36,12 +31,11 @@ void GUI_JobSearch::SetIndustry(SIM_Industry* industry) {
   GUI_JobBrowser::Create(industry);
 }
 
-GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true), GUI_TheWindow(this) {
   SetTitle(GTranslation::GetString("JOBSEARCH_TITLE"));
   const int halfHeight = GetD3DEngine()->GetScreenHeight() / 2;
-  const float top = (float)(halfHeight - (int)kHeight / 2);
-  SetPosition(0.0f, top, kWidth, top + kHeight);
+  const float top = (float)(halfHeight - (int)kJobSearchHeight / 2);
+  SetPosition(0.0f, top, kJobSearchWidth, top + kJobSearchHeight);
   SetEatMouseMoves(false);
   UpdateClientArea();
   AddHelpButton("HELP_JOBSEARCH");
@@ -50,9 +44,7 @@ GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true) {
   SetModal(true);
   GUI_GetGUI()->SetInputHandler(this);
 
-  m_backButton = new GUI_IconButton("smallbuttons.dds", GoBack, 0);
-  m_backButton->SetHighlightTexture("smallbuttons.dds");
-  m_backButton->SetCells(16, 0, 1);
+  m_backButton = new GUI_IconButton("smallbuttons.dds", GoBack, 0, 0, 1);
   m_backButton->SetPosition((float)rect.left + 15.0f, (float)rect.top + 15.0f, (float)rect.left + 47.0f,
                             (float)rect.top + 47.0f);
   m_backButton->SetTooltip("JOB_SEARCH_GOBACK", 60);
@@ -64,7 +56,7 @@ GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true) {
 GUI_JobSearch::~GUI_JobSearch() {
   // Looking through an industry is the evening's activity, whichever way the chooser closes.
   SIM_GetSim()->EndDay();
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_GetGUI()->RemoveInputHandler(this);
   GUI_NamedObject::UnRegister(this);
 }
@@ -75,8 +67,8 @@ void GUI_JobSearch::PopulateIndSelector() {
   int i = 0;
   for (SIM_Industry* industry : SIM_Industry::All) {
     GUI_IndustryIcon* icon = new GUI_IndustryIcon(industry);
-    const float x = left + (float)(i % kIconsPerRow) * GUI_IndustryIcon::kSize;
-    const float y = top + (float)(i / kIconsPerRow) * GUI_IndustryIcon::kSize;
+    const float x = left + (float)(i % kIndustryIconsPerRow) * GUI_IndustryIcon::kSize;
+    const float y = top + (float)(i / kIndustryIconsPerRow) * GUI_IndustryIcon::kSize;
     icon->SetPosition(x, y, x + GUI_IndustryIcon::kSize, y + GUI_IndustryIcon::kSize);
     AddButton(icon);
     m_icons.push_back(icon);

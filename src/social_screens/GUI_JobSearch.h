@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_IconButton;
 class GUI_IndustryIcon;
 class SIM_Industry;
 
-class GUI_JobSearch : public GUI_Dialog {
+class GUI_JobSearch : public GUI_Dialog, public GUI_TheWindow<GUI_JobSearch> {
  public:
-  static constexpr float kWidth = 420.0f;
-  static constexpr float kHeight = 368.0f;
-  static constexpr int kIconsPerRow = 4;
   static constexpr unsigned KEY_ESCAPE = 53;
 
-  static void Create();  // a toggle, like the career window
-  static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
+  static void Create();     // a toggle, like the career window
   static void GoBack(int);  // back to the career window
   static void SetIndustry(SIM_Industry* industry);
 
@@ -30,9 +26,8 @@ class GUI_JobSearch : public GUI_Dialog {
   const std::vector<GUI_IndustryIcon*>& GetIcons() const { return m_icons; }
   GUI_IconButton* GetBackButton() const { return m_backButton; }
 
-  static GUI_JobSearch* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_JobSearch>;  // its Reopen() builds it
   GUI_JobSearch();
 
   GUI_IconButton* m_backButton = nullptr;  // in the button list

@@ -14,7 +14,14 @@
 #include "LibTextEngine.h"
 #include "SIM_TurnMarks.h"
 
-GUI_MobilePhoneInbox* GUI_MobilePhoneInbox::PTheWindow = nullptr;
+namespace {
+constexpr double kInboxSlideMs = 500.0;
+constexpr float kInboxFirstRowTop = 127.0f;
+constexpr float kInboxRowStep = 32.0f;
+constexpr float kInboxRowHeight = 28.0f;
+constexpr size_t kSenderShown = 16;  // longer senders are cut and end in "..."
+constexpr float kMarkSize = 32.0f;
+}  // namespace
 
 // ---- rows
 
@@ -78,7 +85,7 @@ void GUI_MobilePhoneInbox::Create() {
   // An evening chooser stays: an invitation that came with the evening must be answerable while
   // the evening is chosen, or it could only lapse into a snub once the chooser spent the slot.
   GUI_GetGUI()->CloseLeftHandWindowsButChoosers();
-  if (!PTheWindow) PTheWindow = new GUI_MobilePhoneInbox;
+  if (!PTheWindow) new GUI_MobilePhoneInbox;
   // Over the chooser, then; what the messages open still comes above the phone.
   if (GUI_SoloActivityChooser::PTheWindow || GUI_SocialActivityChooser::PTheWindow) {
     GUI_GetWindowManager()->MakeTopmost(PTheWindow);
@@ -86,14 +93,13 @@ void GUI_MobilePhoneInbox::Create() {
   GetDebug()->DebugOut(GFormat("Inbox: %d message(s)", (int)PTheWindow->m_rows.size()).c_str());
 }
 
-GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() {
+GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {
   const float H = D3DEngine::H;
   SetSize(kWidth, kHeight);
   SetPosition(0.0f, H);
   m_background.SetTexture("phone_large.dds");
   m_background.SetSize(kWidth, kHeight);
   m_background.SetUV(0.0f, 0.0f, 0.71875f, 0.67089844f);
-  PTheWindow = this;
   Populate();
   // Under every other window: what the messages open must lie above the phone.
   AddToGUI();
@@ -111,10 +117,6 @@ bool GUI_MobilePhoneInbox::IsDialog() {
   return GUI_SoloActivityChooser::PTheWindow != nullptr || GUI_SocialActivityChooser::PTheWindow != nullptr;
 }
 
-GUI_MobilePhoneInbox::~GUI_MobilePhoneInbox() {
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
-
 void GUI_MobilePhoneInbox::Hide(int) {
   TURN_MARK();
   if (!PTheWindow) return;
@@ -124,8 +126,7 @@ void GUI_MobilePhoneInbox::Hide(int) {
 
 void GUI_MobilePhoneInbox::Close(int) {
   TURN_MARK();
-  delete PTheWindow;
-  PTheWindow = nullptr;
+  CloseTheWindow(PTheWindow);
 }
 
 bool GUI_MobilePhoneInbox::IsOpen() {
@@ -160,7 +161,7 @@ void GUI_MobilePhoneInbox::DropDeadRows() {
 }
 
 float GUI_MobilePhoneInbox::SlideOffset(SLIDE state, double elapsedMs) {
-  float t = (float)(elapsedMs / kSlideMs);
+  float t = (float)(elapsedMs / kInboxSlideMs);
   t = std::clamp(t, 0.0f, 1.0f);
   if (state == SLIDE_OPENING) return (1.0f - t) * kHeight;
   if (state == SLIDE_CLOSING) return t * kHeight;
@@ -170,10 +171,10 @@ float GUI_MobilePhoneInbox::SlideOffset(SLIDE state, double elapsedMs) {
 void GUI_MobilePhoneInbox::LayOut() {
   SetPosition(0.0f, D3DEngine::H - kHeight + m_offset);
   m_background.PlaceLocal(GetCenterX(), GetCenterY());
-  float top = (float)rect.top + kFirstRowTop;
+  float top = (float)rect.top + kInboxFirstRowTop;
   for (GUI_MobilePhoneInboxStrip* row : m_rows) {
-    row->SetPosition((float)rect.left + 55.0f, top, (float)rect.right - 54.0f, top + kRowHeight);
-    top += kRowStep;
+    row->SetPosition((float)rect.left + 55.0f, top, (float)rect.right - 54.0f, top + kInboxRowHeight);
+    top += kInboxRowStep;
   }
   if (m_closeButton) {
     m_closeButton->SetPosition((float)rect.right - 86.0f, (float)rect.top + 93.0f, (float)rect.right - 54.0f,
@@ -188,9 +189,9 @@ void GUI_MobilePhoneInbox::Draw() {
   const double elapsed = m_slideTimer.GetElapsed();
   if (m_slide == SLIDE_OPENING) {
     m_offset = SlideOffset(SLIDE_OPENING, elapsed);
-    if (elapsed >= kSlideMs) m_slide = SLIDE_OPEN;
+    if (elapsed >= kInboxSlideMs) m_slide = SLIDE_OPEN;
   } else if (m_slide == SLIDE_CLOSING) {
-    if (elapsed >= kSlideMs) {
+    if (elapsed >= kInboxSlideMs) {
       SetVisible(false);
       return;
     }

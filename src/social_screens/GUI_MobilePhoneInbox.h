@@ -9,6 +9,7 @@
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_IconButton;
@@ -17,9 +18,6 @@ class GUI_Tooltip;
 
 class GUI_MobilePhoneInboxStrip : public GUI_WindowBase {
  public:
-  static constexpr size_t kSenderShown = 16;  // longer senders are cut and end in "..."
-  static constexpr float kMarkSize = 32.0f;
-
   explicit GUI_MobilePhoneInboxStrip(GUI_PhoneMessage* message);  // a null message asserts
   ~GUI_MobilePhoneInboxStrip() override;
 
@@ -41,17 +39,11 @@ class GUI_MobilePhoneInboxStrip : public GUI_WindowBase {
   GUI_Tooltip* m_tooltip = nullptr;  // owned
 };
 
-class GUI_MobilePhoneInbox : public GUI_WindowBase {
+class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_MobilePhoneInbox> {
  public:
   enum SLIDE { SLIDE_OPENING = 0, SLIDE_OPEN = 1, SLIDE_CLOSING = 2 };
   static constexpr float kWidth = 323.0f;
   static constexpr float kHeight = 604.0f;
-  static constexpr double kSlideMs = 500.0;
-  static constexpr float kFirstRowTop = 127.0f;
-  static constexpr float kRowStep = 32.0f;
-  static constexpr float kRowHeight = 28.0f;
-
-  ~GUI_MobilePhoneInbox() override;
 
   static void Create();     // closes the left-hand windows (an old inbox too), then a new one
   static void Hide(int);    // the close button and Escape: slides away, still exists
@@ -70,8 +62,6 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase {
   SLIDE GetSlideState() const { return m_slide; }
   float GetOffset() const { return m_offset; }
   const std::list<GUI_MobilePhoneInboxStrip*>& GetRows() const { return m_rows; }
-
-  static GUI_MobilePhoneInbox* PTheWindow;
 
  private:
   GUI_MobilePhoneInbox();

@@ -9,7 +9,11 @@
 #include "SIM_Rumour.h"
 #include "SIM_Vede.h"
 
-GUI_NPCMessage* GUI_NPCMessage::PTheWindow = nullptr;
+namespace {
+constexpr float kNPCMessageWidth = 420.0f;
+constexpr float kNPCMessageHeight = 200.0f;
+constexpr size_t kNPCMessageTitleKept = 24;  // a longer title is cut and ends in "..."
+}  // namespace
 
 GUI_NPCMessage* GUI_NPCMessage::Create(SIM_NPC* npc, const std::string& text) {
   Close();
@@ -18,31 +22,23 @@ GUI_NPCMessage* GUI_NPCMessage::Create(SIM_NPC* npc, const std::string& text) {
   return new GUI_NPCMessage(npc, text);  // the window manager owns it
 }
 
-void GUI_NPCMessage::Close() { CloseTheWindow(PTheWindow); }
-
 std::string GUI_NPCMessage::ShortTitle(const std::string& title) {
-  if (title.size() <= kTitleKept) return title;
-  return title.substr(0, kTitleKept) + "...";
+  if (title.size() <= kNPCMessageTitleKept) return title;
+  return title.substr(0, kNPCMessageTitleKept) + "...";
 }
 
-GUI_NPCMessage::GUI_NPCMessage(SIM_NPC* npc, const std::string& text) : GUI_Dialog(true), m_npc(npc) {
+GUI_NPCMessage::GUI_NPCMessage(SIM_NPC* npc, const std::string& text)
+    : GUI_Dialog(true), GUI_TheWindow(this), m_npc(npc) {
   m_portrait = new GUI_NPCPortrait(npc);
   AddChild(m_portrait);
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(kNPCMessageWidth, kNPCMessageHeight);
   // The forename is typed by the player: the text grows in a string, never a fixed buffer.
   m_text = text;
   GTranslation::ReplaceToken(m_text, "<RAVEZIRER>", SIM_GetVede()->GetForeName());
-  PTheWindow = this;
   std::string title = GTranslation::GetString("NPCMESSAGEFROM");
   GTranslation::ReplaceToken(title, "<NAME>", npc->GetFullName());
   SetTitle(ShortTitle(title));
   SetModal(true);
-}
-
-GUI_NPCMessage::~GUI_NPCMessage() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_NPCMessage::Draw() {

@@ -24,11 +24,9 @@ GUI_NoMoneyDialog::GUI_NoMoneyDialog(SIM_SocialiseType* activity, SIM_NPC* npc) 
   SetTitle(GTranslation::GetString("NPC_NOTENOUGHMONEY_TITLE"));
   const RECT& c = GetClientArea();
   m_reject = new GUI_ButtonText("NPCNOMONEY_REJECT", Reject, 0);
-  m_reject->SetPosition((float)c.left + 20.0f, (float)c.bottom - 44.0f, GetCenterX() - 5.0f, (float)c.bottom - 20.0f);
-  AddButton(m_reject);
+  AddFootButton(m_reject, (float)c.left + 20.0f, GetCenterX() - 5.0f);
   m_subsidise = new GUI_ButtonText("NPCNOMONEY_SUBSIDISE", SubsidiseFriend, 0);
-  m_subsidise->SetPosition(GetCenterX() + 5.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f, (float)c.bottom - 20.0f);
-  AddButton(m_subsidise);
+  AddFootButton(m_subsidise, GetCenterX() + 5.0f, (float)c.right - 20.0f);
   m_text = GTranslation::GetString("NPCNOMONEY_TEXT");
   GTranslation::ReplaceToken(m_text, "<RAVEZIRER>", SIM_GetVede()->GetForeName());
   m_requiredCash = SIM_Subsidies::RequiredCash(activity);

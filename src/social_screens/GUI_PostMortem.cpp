@@ -14,10 +14,8 @@
 #include "GUI_IconButton.h"
 #include "GUI_MindState.h"
 #include "GUI_PostMortemPanels.h"
-#include "GUI_Rain.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_Skills.h"
-#include "GUI_Snow.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
@@ -26,8 +24,6 @@
 #include "SIM_SocialiseInstance.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_TurnMarks.h"
-
-GUI_PostMortem* GUI_PostMortem::PTheWindow = nullptr;
 
 namespace {
 
@@ -67,17 +63,11 @@ RECT GUI_PostMortem::IconRect(int k, int n, float screenHeight) {
   return r;
 }
 
-GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : m_instance(instance) {
-  PTheWindow = this;
+GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : GUI_TheWindow(this), m_instance(instance) {
   MakeFullScreenWindow();
-  const float W = D3DEngine::W;
 
   m_strip.SetTexture("menu_strip.dds");
-  m_continueButton = new GUI_IconButton("bigbuttons.dds", Continue, 0);
-  m_continueButton->SetHighlightTexture("bigbuttons.dds");
-  m_continueButton->SetCells(16, 6, 7);
-  m_continueButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
-  m_continueButton->SetTooltip("TOOLTIP_POSTMORTEM_CONTINUE", 30);
+  m_continueButton = GUI_IconButton::NewPageCorner(Continue, "TOOLTIP_POSTMORTEM_CONTINUE");
   m_continueButton->SetFadeFirst();
   AddButton(m_continueButton);
 
@@ -115,7 +105,7 @@ GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : m_instance(ins
 
 GUI_PostMortem::~GUI_PostMortem() {
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Refresh();
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_MindState* mind = GUI_GetMindState();
   if (mind->GetParent() == this) RemoveChild(mind);
   GUI_GetSounds()->StopOverrideMusic();
@@ -143,7 +133,7 @@ void GUI_PostMortem::Place() {
   SetPosition(0.0f, 0.0f, W, H);
   m_strip.SetSize(W, 128.0f);
   m_strip.PlaceLocal(W / 2.0f, H - 64.0f);
-  m_continueButton->SetPosition(W - 78.0f, 701.0f, W - 10.0f, 769.0f);
+  m_continueButton->PlaceInPageCorner();
   const int n = (int)m_icons.size();
   for (int k = 0; k < n; ++k) {
     const RECT r = IconRect(k, n, H);
@@ -177,9 +167,7 @@ void GUI_PostMortem::Draw() {
   if (m_instance->HasCustomBackdrop()) {
     engine->FillScreen(&m_backdrop, 1.0f, 0.75f);
   } else {
-    GUI_GetBackdrop()->DrawWeatherBackdrop();
-    GUI_GetRain()->Draw();
-    GUI_GetSnow()->Draw();
+    GUI_GetBackdrop()->DrawWeatherBehindPage();
   }
   m_strip.Draw();
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Draw();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CTexturedSprite.h"
+#include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "SmartTexture.h"
 
@@ -17,7 +18,7 @@ class GUI_PostMortemOpinion;
 class SIM_SocialiseEffect;
 class SIM_SocialiseInstance;
 
-class GUI_PostMortem : public GUI_WindowBase {
+class GUI_PostMortem : public GUI_WindowBase, public GUI_TheWindow<GUI_PostMortem> {
  public:
   static GUI_PostMortem* Create(SIM_SocialiseInstance* instance);
   static void Close();
@@ -43,8 +44,6 @@ class GUI_PostMortem : public GUI_WindowBase {
   const std::vector<GUI_PostMortemIcon*>& GetIcons() const { return m_icons; }
   const std::vector<std::string>& GetExtraTexts() const { return m_extraTexts; }
 
-  static GUI_PostMortem* PTheWindow;
-
  private:
   void CreateButtons();
   void Place();
@@ -60,4 +59,3 @@ class GUI_PostMortem : public GUI_WindowBase {
   GUI_IconButton* m_fortune = nullptr;  // "chineserestaurant" only
   std::vector<GUI_PostMortemIcon*> m_icons;  // in the button list
 };
-

@@ -4,19 +4,17 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
-class GUI_Promotion : public GUI_Dialog {
+class GUI_Promotion : public GUI_Dialog, public GUI_TheWindow<GUI_Promotion> {
  public:
   static GUI_Promotion* Create();  // replaces an open one
-  static void Close();
 
-  ~GUI_Promotion() override;
   void Draw() override;
   const std::string& GetText() const { return m_text; }
 
-  static GUI_Promotion* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_Promotion>;  // its Reopen() builds it
   GUI_Promotion();
 
   std::string m_text;

@@ -9,7 +9,10 @@
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
 
-GUI_RomanceSummary* GUI_RomanceSummary::PTheWindow = nullptr;
+namespace {
+constexpr float kRomanceSummaryWidth = 540.0f;
+constexpr float kRomanceSummaryHeight = 260.0f;
+}  // namespace
 
 void GUI_RomanceSummary::Create() {
   Close();
@@ -18,37 +21,25 @@ void GUI_RomanceSummary::Create() {
   if (partner) new GUI_RomanceSummary(partner);  // the window manager owns it
 }
 
-void GUI_RomanceSummary::Close() { CloseTheWindow(PTheWindow); }
-
 void GUI_RomanceSummary::Dump(int) {
   SIM_GetRomance()->DumpCurrentPartner();
   Close();
 }
 
-GUI_RomanceSummary::GUI_RomanceSummary(SIM_NPC* partner) : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_RomanceSummary::GUI_RomanceSummary(SIM_NPC* partner) : GUI_Dialog(true), GUI_TheWindow(this) {
   SetTitle(GTranslation::GetString("ROMANCESUMMARY_TITLE"));
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(kRomanceSummaryWidth, kRomanceSummaryHeight);
   const RECT& c = GetClientArea();
   m_portrait = new GUI_NPCPortrait(partner);
   m_portrait->SetPosition((float)c.left + 20.0f, (float)c.top + 20.0f, (float)c.left + 104.0f, (float)c.top + 104.0f);
   AddChild(m_portrait);
-  m_dump = new GUI_ButtonText("ROMANCE_DUMPBUTTON", Dump, 0);
-  m_dump->SetTooltip("ROMANCE_DUMPBUTTON_TOOLTIP", 30);
-  m_dump->SetPosition((float)m_portrait->GetRect()->right + 10.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f,
-                      (float)c.bottom - 20.0f);
-  AddButton(m_dump);
+  m_dump = new GUI_ButtonText("ROMANCE_DUMPBUTTON", Dump, 0, "ROMANCE_DUMPBUTTON_TOOLTIP", 30);
+  AddFootButton(m_dump, (float)m_portrait->GetRect()->right + 10.0f, (float)c.right - 20.0f);
   m_nameLine = std::string(GTranslation::GetString("ROMANCE_NAME")) + " " + partner->GetFullName();
   m_durationLine = GTranslation::GetString("ROMANCE_DURATION");
   GTranslation::ReplaceToken(m_durationLine, "<DAYS>", (int)SIM_GetRomance()->GetRomanceDuration());
   m_help = GTranslation::GetString("ROMANCE_HELP");
   GetDebug()->DebugOut(GFormat("Romance summary: %s", partner->GetFullName().c_str()).c_str());
-}
-
-GUI_RomanceSummary::~GUI_RomanceSummary() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_RomanceSummary::Draw() {

@@ -4,27 +4,21 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_NPCPortrait;
 class SIM_NPC;
 
-class GUI_RomanceSummary : public GUI_Dialog {
+class GUI_RomanceSummary : public GUI_Dialog, public GUI_TheWindow<GUI_RomanceSummary> {
  public:
-  static constexpr float kWidth = 540.0f;
-  static constexpr float kHeight = 260.0f;
-
-  static void Create();  // only while there is a partner
-  static void Close();
+  static void Create();   // only while there is a partner
   static void Dump(int);  // the end-romance button
 
-  ~GUI_RomanceSummary() override;
   void Draw() override;
 
   const std::string& GetNameLine() const { return m_nameLine; }
   const std::string& GetDurationLine() const { return m_durationLine; }
-
-  static GUI_RomanceSummary* PTheWindow;
 
  private:
   explicit GUI_RomanceSummary(SIM_NPC* partner);

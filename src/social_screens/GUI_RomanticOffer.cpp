@@ -12,15 +12,16 @@
 #include "SIM_Romance.h"
 #include "SIM_Vede.h"
 
-GUI_RomanticOffer* GUI_RomanticOffer::PTheWindow = nullptr;
+namespace {
+constexpr float kRomanticOfferWidth = 500.0f;
+constexpr float kRomanticOfferHeight = 200.0f;
+}  // namespace
 
 void GUI_RomanticOffer::Create(SIM_NPC* npc) {
   GAssert(npc != nullptr, __FILE__, __LINE__);
   Close();
   if (npc) new GUI_RomanticOffer(npc);  // the window manager owns it
 }
-
-void GUI_RomanticOffer::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_RomanticOffer::Accept(int) {
   if (!PTheWindow) return;
@@ -35,12 +36,9 @@ void GUI_RomanticOffer::Reject(int) {
   Close();
 }
 
-GUI_RomanticOffer::GUI_RomanticOffer(SIM_NPC* npc) : GUI_Dialog(false), m_npc(npc) {
-  PTheWindow = this;
+GUI_RomanticOffer::GUI_RomanticOffer(SIM_NPC* npc) : GUI_Dialog(false), GUI_TheWindow(this), m_npc(npc) {
   SetModal(true);
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(kRomanticOfferWidth, kRomanticOfferHeight);
   std::string title = GTranslation::GetString("ROMANCE_OFFER_TITLE");
   GTranslation::ReplaceToken(title, "<NAME>", npc->GetForeName());
   SetTitle(title);
@@ -49,20 +47,12 @@ GUI_RomanticOffer::GUI_RomanticOffer(SIM_NPC* npc) : GUI_Dialog(false), m_npc(np
   m_portrait = new GUI_NPCPortrait(npc);
   AddChild(m_portrait);
   const RECT& c = GetClientArea();
-  m_accept = new GUI_ButtonText("ROMANCE_ACCEPT", Accept, 0);
-  m_accept->SetTooltip("ROMANCE_ACCEPT_TOOLTIP", 30);
-  m_accept->SetPosition(GetCenterX() + 5.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f, (float)c.bottom - 20.0f);
-  AddButton(m_accept);
-  m_reject = new GUI_ButtonText("ROMANCE_REJECT", Reject, 0);
-  m_reject->SetTooltip("ROMANCE_REJECT_TOOLTIP", 30);
-  m_reject->SetPosition((float)c.left + 20.0f, (float)c.bottom - 44.0f, GetCenterX() - 5.0f, (float)c.bottom - 20.0f);
-  AddButton(m_reject);
+  m_accept = new GUI_ButtonText("ROMANCE_ACCEPT", Accept, 0, "ROMANCE_ACCEPT_TOOLTIP", 30);
+  AddFootButton(m_accept, GetCenterX() + 5.0f, (float)c.right - 20.0f);
+  m_reject = new GUI_ButtonText("ROMANCE_REJECT", Reject, 0, "ROMANCE_REJECT_TOOLTIP", 30);
+  AddFootButton(m_reject, (float)c.left + 20.0f, GetCenterX() - 5.0f);
   GUI_GetSounds()->PlaySound(GUI_Sounds::SOUND_FLOURISH);
   GetDebug()->DebugOut(GFormat("Romance offer: %s", npc->GetFullName().c_str()).c_str());
-}
-
-GUI_RomanticOffer::~GUI_RomanticOffer() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 bool GUI_RomanticOffer::CheckClick(float x, float y) {

@@ -5,29 +5,23 @@
 #include <string>
 
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_NPCPortrait;
 class SIM_NPC;
 
-class GUI_RomanticOffer : public GUI_Dialog {
+class GUI_RomanticOffer : public GUI_Dialog, public GUI_TheWindow<GUI_RomanticOffer> {
  public:
-  static constexpr float kWidth = 500.0f;
-  static constexpr float kHeight = 200.0f;
-
   static void Create(SIM_NPC* npc);  // a null NPC asserts and opens nothing
-  static void Close();
   static void Accept(int);
   static void Reject(int);
 
-  ~GUI_RomanticOffer() override;
   void Draw() override;
   bool CheckClick(float x, float y) override;  // the face opens the person's window
 
   SIM_NPC* GetNPC() const { return m_npc; }
   const std::string& GetText() const { return m_text; }
-
-  static GUI_RomanticOffer* PTheWindow;
 
  private:
   explicit GUI_RomanticOffer(SIM_NPC* npc);

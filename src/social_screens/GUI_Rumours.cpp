@@ -4,25 +4,18 @@
 #include "LibTextEngine.h"
 #include "SIM_Rumour.h"
 
-GUI_Rumours* GUI_Rumours::PTheWindow = nullptr;
+namespace {
+constexpr float kRumoursWidth = 400.0f;
+constexpr float kRumoursHeight = 400.0f;
+constexpr size_t kRumourLineLength = 64;
+constexpr float kRumourLineSpacing = 20.0f;
+}  // namespace
 
-void GUI_Rumours::Create() {
-  Close();
-  new GUI_Rumours;  // the window manager owns it
-}
+void GUI_Rumours::Create() { Reopen(); }
 
-void GUI_Rumours::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_Rumours::GUI_Rumours() : GUI_Dialog(true) {
-  PTheWindow = this;
-  SetSize(kWidth, kHeight);
-  PlaceCentral();
-  UpdateClientArea();
+GUI_Rumours::GUI_Rumours() : GUI_Dialog(true), GUI_TheWindow(this) {
+  SetCentralSize(kRumoursWidth, kRumoursHeight);
   SetTitle("DEBUG RUMOURS");  // a developer's window: not a translated key
-}
-
-GUI_Rumours::~GUI_Rumours() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_Rumours::Draw() {
@@ -32,9 +25,9 @@ void GUI_Rumours::Draw() {
   text->SetCurrentFont("anime14.dds", 14.0f);
   float y = (float)c.top + 20.0f;
   for (const SIM_Rumour* rumour : SIM_Rumour::All) {
-    text->AddQueueString(rumour->GetText().substr(0, kLineLength), (float)c.left + 20.0f, y, VBColor(0, 0, 0), 0.0f,
-                         LibTextEngine::ALIGN_LEFT);
-    y += kLineSpacing;
+    text->AddQueueString(rumour->GetText().substr(0, kRumourLineLength), (float)c.left + 20.0f, y, VBColor(0, 0, 0),
+                         0.0f, LibTextEngine::ALIGN_LEFT);
+    y += kRumourLineSpacing;
   }
   text->ProcessTextQueue(-1);
 }

@@ -19,8 +19,8 @@
 #include "LibTextEngine.h"
 #include "SIM_Finances.h"
 #include "SIM_Health.h"
-#include "SIM_Movie.h"
 #include "SIM_InterestType.h"
+#include "SIM_Movie.h"
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
 #include "SIM_SIM.h"
@@ -28,10 +28,10 @@
 #include "SIM_SocialiseType.h"
 #include "SIM_Subsidies.h"
 #include "SIM_Vede.h"
-
-GUI_SocialActivityChooser* GUI_SocialActivityChooser::PTheWindow = nullptr;
+#include "StringUtils.h"
 
 namespace {
+constexpr int kMaxInvitees = 8;
 
 constexpr float kChooserWidth = 340.0f;
 constexpr float kChooserHeight = 430.0f;
@@ -82,19 +82,9 @@ void GUI_EventIcon::Click() {
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void GUI_SocialActivityChooser::Create() {
-  if (PTheWindow) {
-    Close();
-    return;
-  }
-  GUI_GetGUI()->CloseLeftHandWindows();
-  new GUI_SocialActivityChooser();
-}
+void GUI_SocialActivityChooser::Create() { ToggleLeftHand(); }
 
-void GUI_SocialActivityChooser::Close() { CloseTheWindow(PTheWindow); }
-
-GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
-  PTheWindow = this;
+GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true), GUI_TheWindow(this) {
   const float H = (float)GetD3DEngine()->GetScreenHeight();
   SetPosition(0.0f, H / 2.0f - kChooserHeight / 2.0f, kChooserWidth, H / 2.0f + kChooserHeight / 2.0f);
   SetTitle(GTranslation::GetString("SOCIALISE"));
@@ -105,7 +95,7 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
   // would otherwise open on three films that cannot be watched again.
   for (SIM_SocialiseType* type : SIM_SocialiseType::All)
     if (type->IsAvailable() && (type->GetProcessFunction() != "MOVIE" || SIM_Movie::NewFilmShowing()))
-      m_types.push_back(type);
+      m_types.Add(type);
 
   m_socialiseText = GTranslation::GetString("SOCIALISE");
   m_noMoneyText = GTranslation::GetString("INSUFFICIENT_CASH");
@@ -120,12 +110,10 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
   AddPageArrows(m_prevButton, m_nextButton);
 
   m_socialiseButton = new GUI_ButtonText("SOCIALISE", Socialise, 0);
-  m_socialiseButton->SetPosition((float)c.left + 20.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f,
-                                 (float)c.bottom - 20.0f);
-  AddButton(m_socialiseButton);
+  AddFootButton(m_socialiseButton, (float)c.left + 20.0f, (float)c.right - 20.0f);
   AddHelpButton("HELP_SOCIALACTIVITY");
 
-  if (m_types.empty()) {
+  if (m_types.Empty()) {
     // Nothing to organise tonight: the chooser says so and cannot start anything.
     SetTitle(GTranslation::GetString("SOCIALISE_NOTHING_TODAY_TITLE"));
     m_description = GTranslation::GetString("SOCIALISE_NOTHING_TODAY");
@@ -141,7 +129,7 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true) {
 GUI_SocialActivityChooser::~GUI_SocialActivityChooser() {
   GUI_GUI* gui = GUI_GetGUI();
   if (gui->GetInputHandler() == this) gui->SetInputHandler(nullptr);
-  if (PTheWindow == this) PTheWindow = nullptr;
+  ClearTheWindow();
   GUI_NamedObject::UnRegister(this);
 }
 
@@ -151,14 +139,7 @@ GUI_SocialActivityChooser::~GUI_SocialActivityChooser() {
 void GUI_SocialActivityChooser::ScrollToActivity(const char* name) {
   if (!PTheWindow) Create();
   GUI_SocialActivityChooser* chooser = PTheWindow;
-  if (!chooser || !name) return;
-  for (size_t i = 0; i < chooser->m_types.size(); ++i) {
-    if (chooser->m_types[i]->GetName() == name) {
-      chooser->m_place = i;
-      chooser->OnNewPlace();
-      return;
-    }
-  }
+  if (chooser && name && chooser->m_types.TurnTo(name)) chooser->OnNewPlace();
 }
 
 SIM_SocialiseType* GUI_SocialActivityChooser::GetSelectedType() { return PTheWindow ? PTheWindow->m_selected : nullptr; }
@@ -189,16 +170,12 @@ void GUI_SocialActivityChooser::Socialise(int) {
 
 void GUI_SocialActivityChooser::NextPlace(void* data) {
   GUI_SocialActivityChooser* chooser = static_cast<GUI_SocialActivityChooser*>(data);
-  if (!chooser || chooser->m_types.empty()) return;
-  chooser->m_place = (chooser->m_place + 1) % chooser->m_types.size();
-  chooser->OnNewPlace();
+  if (chooser && chooser->m_types.Next()) chooser->OnNewPlace();
 }
 
 void GUI_SocialActivityChooser::PrevPlace(void* data) {
   GUI_SocialActivityChooser* chooser = static_cast<GUI_SocialActivityChooser*>(data);
-  if (!chooser || chooser->m_types.empty()) return;
-  chooser->m_place = chooser->m_place == 0 ? chooser->m_types.size() - 1 : chooser->m_place - 1;
-  chooser->OnNewPlace();
+  if (chooser && chooser->m_types.Prev()) chooser->OnNewPlace();
 }
 
 void GUI_SocialActivityChooser::MouseWheelDown() {
@@ -215,20 +192,7 @@ void GUI_SocialActivityChooser::MouseWheelUp() {
 
 void GUI_SocialActivityChooser::HandleKey(unsigned key) {
   // The phone is in reach while the evening is chosen.
-  if (GUI_GetGUI()->ChooserKey(key, true)) return;
-  switch (key) {
-    case KEY_ESCAPE:
-      Close();
-      return;
-    case KEY_LEFT:
-      MouseWheelUp();
-      return;
-    case KEY_RIGHT:
-      MouseWheelDown();
-      return;
-    default:
-      GUI_WindowBase::HandleKey(key);
-  }
+  if (!GUI_GetGUI()->ChooserKey(key, true, {Close, MouseWheelUp, MouseWheelDown})) GUI_WindowBase::HandleKey(key);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,7 +209,7 @@ bool GUI_SocialActivityChooser::CanInvite(SIM_NPC* npc) {
   if (IsInvited(npc)) return false;
   const int invitees = (int)m_invitees.size();
   if (invitees + 1 >= m_selected->GetMaxAttendees()) return false;
-  if (invitees > MAX_INVITEES - 1) return false;
+  if (invitees > kMaxInvitees - 1) return false;
   if (!npc->IsIntroduced()) return false;
   if (!npc->AcceptInvite(m_selected, SIM_GetVede())) return false;
   if (m_selected->GetProcessFunction() == "ROMANTIC" && !SIM_GetRomance()->IsCurrentPartner(npc)) return false;
@@ -300,7 +264,7 @@ void GUI_SocialActivityChooser::AddIcon(GUI_EventIcon* icon) {
 void GUI_SocialActivityChooser::FillSlots() {
   while (!m_icons.empty()) TakeIcon(m_icons.front());
   if (!m_selected) return;
-  const int slots = std::min(m_selected->GetMaxAttendees() - 1, MAX_INVITEES);
+  const int slots = std::min(m_selected->GetMaxAttendees() - 1, kMaxInvitees);
   const int required = m_selected->GetMinAttendees() - 1;
   for (int i = 0; i < slots; ++i) {
     GUI_EventIcon* icon = new GUI_EventIcon(nullptr);
@@ -311,7 +275,7 @@ void GUI_SocialActivityChooser::FillSlots() {
 
 void GUI_SocialActivityChooser::OnNewPlace() {
   SIM_Subsidies::Clear();
-  m_selected = m_types.empty() ? nullptr : m_types[std::min(m_place, m_types.size() - 1)];
+  m_selected = m_types.Current();
   if (m_selected) {
     m_description = m_selected->GetDescription().substr(0, kMaxDescription);
     GTranslation::ReplaceToken(m_description, "<TOWNNAME>", GetGame()->GetTownName());
@@ -325,7 +289,7 @@ void GUI_SocialActivityChooser::OnNewPlace() {
 // Drawing
 
 void GUI_SocialActivityChooser::UpdateScrollButtonStatus() {
-  const bool free = m_invitees.empty() && !m_types.empty();
+  const bool free = m_invitees.empty() && !m_types.Empty();
   m_nextButton->SetEnabled(free);
   m_prevButton->SetEnabled(free);
 }
@@ -355,21 +319,12 @@ void GUI_SocialActivityChooser::UpdateSocialiseButton() {
   m_socialiseButton->SetEnabled(enabled);
 }
 
-std::string GUI_SocialActivityChooser::Delimited(int amount) {
-  std::string digits = std::to_string(amount < 0 ? -(long long)amount : (long long)amount);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return amount < 0 ? "-" + out : out;
-}
+std::string GUI_SocialActivityChooser::Delimited(int amount) { return NumToDelimitedChar(amount); }
 
 void GUI_SocialActivityChooser::DrawEventDetails() {
   LibTextEngine* text = GetTextEngine();
-  const float L = (float)m_clientArea.left;
-  const float R = (float)m_clientArea.right;
-  const float y0 = (float)m_clientArea.top + 125.0f;
+  const auto [L, T, R, B] = ClientEdges();
+  const float y0 = T + 125.0f;
   text->SetCurrentFont("anime14.dds", 14.0f);
 
   std::string cost;
@@ -400,9 +355,8 @@ void GUI_SocialActivityChooser::Draw() {
   UpdateScrollButtonStatus();
   UpdateSocialiseButton();
   GUI_Dialog::Draw();
-  const float L = (float)m_clientArea.left;
-  const float T = (float)m_clientArea.top;
-  const float clientWidth = (float)(m_clientArea.right - m_clientArea.left);
+  const auto [L, T, R, B] = ClientEdges();
+  const float clientWidth = R - L;
   LibTextEngine* text = GetTextEngine();
   if (m_selected) {
     text->SetCurrentFont("calibriblackbold24.dds", 24.0f);

@@ -11,6 +11,8 @@
 #include "CTexturedSprite.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_Dialog.h"
+#include "GUI_RoundList.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_DataButton;
@@ -39,17 +41,14 @@ class GUI_EventIcon : public GUI_ButtonBase {
   SIM_NPC* m_npc;
 };
 
-class GUI_SocialActivityChooser : public GUI_Dialog {
+class GUI_SocialActivityChooser : public GUI_Dialog, public GUI_TheWindow<GUI_SocialActivityChooser> {
  public:
   static constexpr unsigned KEY_ESCAPE = 53;
   static constexpr unsigned KEY_LEFT = 123;
   static constexpr unsigned KEY_RIGHT = 124;
-  static constexpr int MAX_INVITEES = 8;
 
   // Opens the chooser after closing the other left-hand windows, or closes it when it is open.
   static void Create();
-  static void Close();
-  static bool IsOpen() { return PTheWindow != nullptr; }
   // Opens the chooser when it is closed and turns to the first type of that name, if offered.
   static void ScrollToActivity(const char* name);
   static SIM_SocialiseType* GetSelectedType();  // null while closed
@@ -79,7 +78,7 @@ class GUI_SocialActivityChooser : public GUI_Dialog {
   void Draw() override;
   void HandleKey(unsigned key) override;
 
-  const std::vector<SIM_SocialiseType*>& GetOffered() const { return m_types; }
+  const std::vector<SIM_SocialiseType*>& GetOffered() const { return m_types.Entries(); }
   SIM_SocialiseType* GetType() const { return m_selected; }
   const std::list<SIM_Person*>& GetInvitees() const { return m_invitees; }
   const std::list<GUI_EventIcon*>& GetIcons() const { return m_icons; }
@@ -92,14 +91,11 @@ class GUI_SocialActivityChooser : public GUI_Dialog {
   // "1,234,567".
   static std::string Delimited(int amount);
 
-  static GUI_SocialActivityChooser* PTheWindow;
-
  private:
   void TakeIcon(GUI_EventIcon* icon);  // out of both lists, deleted
   void Invite(SIM_NPC* npc);
 
-  std::vector<SIM_SocialiseType*> m_types;  // offered today, in table order
-  size_t m_place = 0;
+  GUI_RoundList<SIM_SocialiseType> m_types;  // offered today, in table order
   SIM_SocialiseType* m_selected = nullptr;
   std::string m_description;
   GUI_DataButton* m_nextButton = nullptr;  // in the button list

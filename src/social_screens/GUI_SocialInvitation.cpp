@@ -21,7 +21,12 @@
 #include "SIM_TurnMarks.h"
 #include "StringUtils.h"
 
-GUI_SocialInvitation* GUI_SocialInvitation::PTheWindow = nullptr;
+namespace {
+constexpr float kInvitationWidth = 580.0f;
+constexpr float kInvitationHeight = 340.0f;
+constexpr size_t kInvitationTitleKept = 37;
+}  // namespace
+
 std::list<GUI_SocialInvitation*> GUI_SocialInvitation::All;
 
 // ---- a face in the row
@@ -61,8 +66,8 @@ bool GUI_InvitationPortrait::CheckClick(float x, float y) {
 // ---- the dialog
 
 std::string GUI_SocialInvitation::ShortTitle(const std::string& title) {
-  if (title.size() < kTitleKept) return title;
-  return title.substr(0, kTitleKept) + "...";
+  if (title.size() < kInvitationTitleKept) return title;
+  return title.substr(0, kInvitationTitleKept) + "...";
 }
 
 void GUI_SocialInvitation::Create(SIM_SocialInvitation* invitation) {
@@ -71,8 +76,6 @@ void GUI_SocialInvitation::Create(SIM_SocialInvitation* invitation) {
   GAssert(invitation != nullptr, __FILE__, __LINE__);
   if (invitation) new GUI_SocialInvitation(invitation);  // the window manager owns it
 }
-
-void GUI_SocialInvitation::Close() { CloseTheWindow(PTheWindow); }
 
 void GUI_SocialInvitation::Clear() {
   TURN_MARK();
@@ -105,32 +108,24 @@ void GUI_SocialInvitation::NoCash(int) {
 }
 
 GUI_SocialInvitation::GUI_SocialInvitation(SIM_SocialInvitation* invitation)
-    : GUI_Dialog(true), m_invitation(invitation) {
-  PTheWindow = this;
-  SetSize(kWidth, kHeight);
+    : GUI_Dialog(true), GUI_TheWindow(this), m_invitation(invitation) {
+  SetSize(kInvitationWidth, kInvitationHeight);
   SIM_NPC* inviter = invitation->GetInvitee();
   std::string title = GTranslation::GetString("SOCIAL_INVITATION");
   GTranslation::ReplaceToken(title, "<INVITEE>", inviter ? inviter->GetFullName() : std::string());
   SetTitle(ShortTitle(title));
   PlaceCentral();
   UpdateClientArea();
-  const RECT& c = GetClientArea();
-  const float L = (float)c.left, R = (float)c.right, B = (float)c.bottom;
-  m_accept = new GUI_ButtonText("ACCEPT_INVITE", Accept, 0);
-  m_accept->SetTooltip("TOOLTIP_ACCEPT_INVITE", 30);
+  const auto [L, T, R, B] = ClientEdges();
+  m_accept = new GUI_ButtonText("ACCEPT_INVITE", Accept, 0, "TOOLTIP_ACCEPT_INVITE", 30);
   m_accept->SetFadeFirst();
-  m_accept->SetPosition(R - 140.0f, B - 44.0f, R - 20.0f, B - 20.0f);
-  AddButton(m_accept);
+  AddFootButton(m_accept, R - 140.0f, R - 20.0f);
   m_acceptLabel = m_accept->GetText();
-  m_reject = new GUI_ButtonText("REJECT_INVITE", Reject, 0);
-  m_reject->SetTooltip("TOOLTIP_REJECT_INVITE", 30);
-  m_reject->SetPosition(L + 20.0f, B - 44.0f, L + 140.0f, B - 20.0f);
-  AddButton(m_reject);
+  m_reject = new GUI_ButtonText("REJECT_INVITE", Reject, 0, "TOOLTIP_REJECT_INVITE", 30);
+  AddFootButton(m_reject, L + 20.0f, L + 140.0f);
   if (invitation->GetCost() > 0) {
-    m_noCash = new GUI_ButtonText("INSUFFICIENT_CASH", NoCash, 0);
-    m_noCash->SetTooltip("TOOLTIP_REJECT_INVITE_CASH", 30);
-    m_noCash->SetPosition(GetCenterX() - 100.0f, B - 44.0f, GetCenterX() + 100.0f, B - 20.0f);
-    AddButton(m_noCash);
+    m_noCash = new GUI_ButtonText("INSUFFICIENT_CASH", NoCash, 0, "TOOLTIP_REJECT_INVITE_CASH", 30);
+    AddFootButton(m_noCash, GetCenterX() - 100.0f, GetCenterX() + 100.0f);
   }
   AddAttendeeButtons();
   if (inviter) {
@@ -147,10 +142,7 @@ GUI_SocialInvitation::GUI_SocialInvitation(SIM_SocialInvitation* invitation)
   GetDebug()->DebugOut(GFormat("Invitation: %s", title.c_str()).c_str());
 }
 
-GUI_SocialInvitation::~GUI_SocialInvitation() {
-  All.remove(this);
-  if (PTheWindow == this) PTheWindow = nullptr;
-}
+GUI_SocialInvitation::~GUI_SocialInvitation() { All.remove(this); }
 
 void GUI_SocialInvitation::AddAttendeeButtons() {
   const std::vector<SIM_NPC*>& attendees = m_invitation->GetAttendees();

@@ -10,6 +10,7 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 class GUI_NPCPortrait;
@@ -34,14 +35,9 @@ class GUI_InvitationPortrait : public GUI_WindowBase {
   GUI_Tooltip* m_tooltip = nullptr;       // owned
 };
 
-class GUI_SocialInvitation : public GUI_Dialog {
+class GUI_SocialInvitation : public GUI_Dialog, public GUI_TheWindow<GUI_SocialInvitation> {
  public:
-  static constexpr float kWidth = 580.0f;
-  static constexpr float kHeight = 340.0f;
-  static constexpr size_t kTitleKept = 37;
-
   static void Create(SIM_SocialInvitation* invitation);
-  static void Close();
   static void Clear();  // every open invitation dialog (the night; after an acceptance)
   // The buttons act on the one open dialog, which they reach through PTheWindow.
   static void Accept(int);
@@ -61,7 +57,6 @@ class GUI_SocialInvitation : public GUI_Dialog {
   // The button states for the frame, without drawing.
   void UpdateButtons();
 
-  static GUI_SocialInvitation* PTheWindow;
   static std::list<GUI_SocialInvitation*> All;
 
  private:

@@ -13,14 +13,7 @@ constexpr float kInvitePictureSize = 128.0f;
 constexpr float kInvitePictureCentre = 110.0f;
 }  // namespace
 
-GUI_TeamInvite* GUI_TeamInvite::PTheWindow = nullptr;
-
-void GUI_TeamInvite::Create() {
-  Close();
-  new GUI_TeamInvite();  // the window manager owns it
-}
-
-void GUI_TeamInvite::Close() { CloseTheWindow(PTheWindow); }
+void GUI_TeamInvite::Create() { Reopen(); }
 
 void GUI_TeamInvite::Accept(int) {
   SIM_GetBowlingTeam()->JoinTeam();
@@ -29,31 +22,20 @@ void GUI_TeamInvite::Accept(int) {
 
 void GUI_TeamInvite::Reject(int) { Close(); }
 
-GUI_TeamInvite::GUI_TeamInvite() : GUI_Dialog(false) {
-  PTheWindow = this;
+GUI_TeamInvite::GUI_TeamInvite() : GUI_Dialog(false), GUI_TheWindow(this) {
   SetModal(true);
-  SetSize(520.0f, 300.0f);
-  PlaceCentral();
-  UpdateClientArea();
+  SetCentralSize(520.0f, 300.0f);
   SetTitle(GTranslation::GetString("BOWLING_TEAM_TITLE"));
   const RECT& c = GetClientArea();
-  m_accept = new GUI_ButtonText("GUI_ACCEPTTEAM", Accept, 0);
-  m_accept->SetTooltip("GUI_ACCEPTTEAM_TOOLTIP", 60);
-  m_accept->SetPosition(GetCenterX() + 20.0f, (float)c.bottom - 44.0f, (float)c.right - 20.0f, (float)c.bottom - 20.0f);
-  AddButton(m_accept);
-  m_reject = new GUI_ButtonText("GUI_REJECTTEAM", Reject, 0);
-  m_reject->SetTooltip("GUI_REJECTTEAM_TOOLTIP", 60);
-  m_reject->SetPosition((float)c.left + 20.0f, (float)c.bottom - 44.0f, GetCenterX() - 20.0f, (float)c.bottom - 20.0f);
-  AddButton(m_reject);
+  m_accept = new GUI_ButtonText("GUI_ACCEPTTEAM", Accept, 0, "GUI_ACCEPTTEAM_TOOLTIP", 60);
+  AddFootButton(m_accept, GetCenterX() + 20.0f, (float)c.right - 20.0f);
+  m_reject = new GUI_ButtonText("GUI_REJECTTEAM", Reject, 0, "GUI_REJECTTEAM_TOOLTIP", 60);
+  AddFootButton(m_reject, (float)c.left + 20.0f, GetCenterX() - 20.0f);
   m_picture.SetTexture("bowling.dds");
   m_picture.SetSize(kInvitePictureSize, kInvitePictureSize);
   GUI_GetSounds()->PlaySound(GUI_Sounds::SOUND_FLOURISH);
   m_text = GTranslation::GetString("BOWLING_TEAM_TEXT");
   GetDebug()->DebugOut("Bowling team: invited");
-}
-
-GUI_TeamInvite::~GUI_TeamInvite() {
-  if (PTheWindow == this) PTheWindow = nullptr;
 }
 
 void GUI_TeamInvite::Draw() {

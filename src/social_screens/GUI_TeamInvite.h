@@ -5,24 +5,22 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_TheWindow.h"
 
 class GUI_ButtonText;
 
-class GUI_TeamInvite : public GUI_Dialog {
+class GUI_TeamInvite : public GUI_Dialog, public GUI_TheWindow<GUI_TeamInvite> {
  public:
   static void Create();  // replaces an open invitation
-  static void Close();
   static void Accept(int);
   static void Reject(int);
 
-  ~GUI_TeamInvite() override;
   void Draw() override;
 
   const std::string& GetText() const { return m_text; }
 
-  static GUI_TeamInvite* PTheWindow;
-
  private:
+  friend class GUI_TheWindow<GUI_TeamInvite>;  // its Reopen() builds it
   GUI_TeamInvite();
 
   GUI_ButtonText* m_accept = nullptr;  // in the button list

@@ -25,6 +25,7 @@
 #include "GUI_BeerPostMortem.h"
 #include "GUI_BookReading.h"
 #include "GUI_BoredomWatcher.h"
+#include "GUI_ButtonText.h"
 #include "GUI_CommuteBackScreen.h"
 #include "GUI_CommuteInScreen.h"
 #include "GUI_CommuteMethodChooser.h"

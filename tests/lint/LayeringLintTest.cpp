@@ -149,7 +149,7 @@ const std::set<std::string> kGenericWidgets = {
     "GUI_SliderControl", "GUI_CheckButton",
     // what those are built from
     "GUIButtonList", "GUI_IconButton", "GUI_CloseButton", "GUI_HelpButton", "GUI_HelpWindow", "GUI_WindowTab",
-    "GUI_WindowBackground", "GUI_WindowManager", "GUI_Cursor", "GUI_ScreenFader"};
+    "GUI_WindowBackground", "GUI_WindowManager", "GUI_Cursor", "GUI_ScreenFader", "GUI_TheWindow"};
 const char kWidgetHost[] = "GUI_WidgetHost.h";
 
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CInput.h"
+#include "D3DEngine.h"
 #include "FrontEndTestSupport.h"
 #include "GUI_Avatar.h"
 #include "GUI_AvatarBuilder.h"

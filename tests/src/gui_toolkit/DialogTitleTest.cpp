@@ -1,6 +1,8 @@
 // A dialog's title: centred over the dialog, but never under the buttons beside it.
 #include "GuiToolkitTestSupport.h"
 
+#include "GUI_ButtonBase.h"
+
 using namespace guitest;
 
 namespace {
