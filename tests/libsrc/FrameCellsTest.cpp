@@ -64,11 +64,12 @@ bool Plan(FrameCells& cells, const FrameCommands& frame, const FrameCommands& be
   return cells.Plan(frame, before, fresh, kWidth, kHeight, &Lookup, nullptr);
 }
 
-// A clear, an opaque panel over the right half, and a small quad at x on the left.
+// A clear, an opaque panel over the right half (clear of the left half's cells by more than the
+// pixel a command may reach past its corners), and a small quad at x on the left.
 FrameCommands PanelScene(float x) {
   FrameCommands f;
   f.AddClear(0xFF000000u);
-  Quad(f, 128, 0, 256, 192);
+  Quad(f, 130, 0, 256, 192);
   Quad(f, x, 10, x + 20, 30, kHalf);
   return f;
 }
@@ -94,7 +95,8 @@ TEST(FrameCellsTest, OnlyTheCellsWhoseCommandsChangedAreDrawnAndTheRestKeepTheir
   ASSERT_TRUE(Plan(cells, moved, same));
   EXPECT_EQ(cells.ChangedCells(), 2);
   EXPECT_EQ(DrawnCommands(cells, moved), (std::vector<size_t>{0, 2}));
-  EXPECT_EQ(cells.Reach(2), (CellRect{0, 0, 2, 1}));
+  EXPECT_EQ(cells.Reach(0), (CellRect{0, 0, 2, 1}));
+  EXPECT_EQ(cells.Reach(2), (CellRect{1, 0, 2, 1}));
   EXPECT_EQ(Cells(cells.ScreenRects()), 10);
   EXPECT_EQ(Cells(cells.SaveRects()), 2);
   EXPECT_TRUE(cells.OverRects().empty());  // a clear covers every cell
