@@ -214,9 +214,9 @@ class D3DEngine {
   // GL: the state every frame starts from (and the letterbox bars cleared), then the commands.
   void StartGLFrame();
   void ExecuteGL(const FrameCommands& frame, const FrameCommand& command);
-  // A primitive command; with `within` (pixels left, top, right, bottom) only its quads or triangles
-  // that may reach those pixels are sent, for a draw the scissor holds to them.
-  void DrawPrimitive(const FrameCommands& frame, const FrameCommand& command, const int* within);
+  // A primitive command; with `changed` only its quads or triangles that meet a cell that changed
+  // are sent.
+  void DrawPrimitive(const FrameCommands& frame, const FrameCommand& command, const FrameCells* changed);
   // A changed frame drawn by FrameCells' plan into the kept screen picture and copied to the back
   // buffer; false when that cannot be done here (no framebuffer objects, a letterboxed window, text
   // of the system font), and the frame is to be drawn whole.

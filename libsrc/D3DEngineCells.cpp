@@ -147,9 +147,7 @@ bool D3DEngine::DrawByCells(bool fresh) {
     if (!m_cells.Drawn(i)) continue;
     const FrameCommand& c = commands[i];
     if (c.op == FrameOp::Primitive) {
-      int reach[4];
-      CellPixels(m_cells.Reach(i), w, h, reach);
-      DrawPrimitive(m_frame, c, reach);
+      DrawPrimitive(m_frame, c, &m_cells);
     } else {
       ExecuteGL(m_frame, c);
     }

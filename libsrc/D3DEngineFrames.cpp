@@ -108,14 +108,14 @@ void D3DEngine::BindForCommand(const FrameCommand& c) {
   }
 }
 
-void D3DEngine::DrawPrimitive(const FrameCommands& frame, const FrameCommand& c, const int* within) {
+void D3DEngine::DrawPrimitive(const FrameCommands& frame, const FrameCommand& c, const FrameCells* changed) {
   BindForCommand(c);
   if (c.smooth) glShadeModel(GL_SMOOTH);
   if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   const FrameVertex* v = frame.Vertices().data() + c.first;
-  // Separate quads or triangles: each is rasterised on its own, so those that cannot reach the
-  // pixels given may stay behind.
-  const uint32_t group = !within                                    ? 0
+  // Separate quads or triangles: each is rasterised on its own, so those that meet no changed cell
+  // (where the last frame's pixels are put back over whatever is drawn) may stay behind.
+  const uint32_t group = !changed                                   ? 0
                          : c.primitive == FramePrimitive::Quads     ? 4
                          : c.primitive == FramePrimitive::Triangles ? 3
                                                                     : 0;
@@ -127,8 +127,7 @@ void D3DEngine::DrawPrimitive(const FrameCommands& frame, const FrameCommand& c,
         l = std::min(l, v[i + k].x), r = std::max(r, v[i + k].x);
         t = std::min(t, v[i + k].y), b = std::max(b, v[i + k].y);
       }
-      if (r + 1.0f < float(within[0]) || l - 1.0f > float(within[2]) || b + 1.0f < float(within[1]) ||
-          t - 1.0f > float(within[3])) {
+      if (!changed->MeetsChange(l - 1.0f, t - 1.0f, r + 1.0f, b + 1.0f)) {
         i += group;
         continue;
       }

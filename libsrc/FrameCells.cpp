@@ -231,6 +231,17 @@ void FrameCells::AddRects(uint8_t states, std::vector<CellRect>* out) const {
   }
 }
 
+bool FrameCells::MeetsChange(float left, float top, float right, float bottom) const {
+  if (!(left < float(m_width) && top < float(m_height) && right > 0.0f && bottom > 0.0f)) return false;
+  const int x0 = std::max(0, int(std::floor(left))) / kCell, y0 = std::max(0, int(std::floor(top))) / kCell;
+  const int x1 = std::min(m_width - 1, int(std::ceil(right))) / kCell;
+  const int y1 = std::min(m_height - 1, int(std::ceil(bottom))) / kCell;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (m_state[size_t(y) * size_t(m_columns) + size_t(x)] != kClean) return true;
+  return false;
+}
+
 bool FrameCells::Plan(const FrameCommands& frame, const FrameCommands& onScreen, bool fresh, int width, int height,
                       TextureLookup lookup, const void* context) {
   const std::vector<FrameCommand>& commands = frame.Commands();

@@ -63,6 +63,8 @@ class FrameCells {
   const std::vector<CellRect>& SaveRects() const { return m_saveRects; }
   bool Drawn(size_t i) const { return m_reach[i].x0 < m_reach[i].x1; }
   const CellRect& Reach(size_t i) const { return m_reach[i]; }  // the changed cells it shows in
+  // Whether any cell that pixels [left, right) x [top, bottom) meet changed.
+  bool MeetsChange(float left, float top, float right, float bottom) const;
   int Columns() const { return m_columns; }
   int Rows() const { return m_rows; }
   int ChangedCells() const { return m_changedCount; }

@@ -100,6 +100,12 @@ TEST(FrameCellsTest, OnlyTheCellsWhoseCommandsChangedAreDrawnAndTheRestKeepTheir
   EXPECT_EQ(Cells(cells.ScreenRects()), 10);
   EXPECT_EQ(Cells(cells.SaveRects()), 2);
   EXPECT_TRUE(cells.OverRects().empty());  // a clear covers every cell
+  // A triangle of a batch is sent when it meets a changed cell.
+  EXPECT_TRUE(cells.MeetsChange(60, 10, 70, 20));
+  EXPECT_TRUE(cells.MeetsChange(120, 50, 140, 70));  // cell (1, 0) and cells that did not change
+  EXPECT_FALSE(cells.MeetsChange(140, 10, 200, 60));
+  EXPECT_FALSE(cells.MeetsChange(10, 70, 120, 180));
+  EXPECT_FALSE(cells.MeetsChange(-50, -50, -10, -10));
 }
 
 TEST(FrameCellsTest, ACommandIsLeftOutOnlyWhereLaterOpaquePixelsCoverItWhole) {
