@@ -15,26 +15,25 @@ namespace {
 constexpr int kWidth = 256, kHeight = 192;  // 4 x 3 cells
 constexpr uint32_t kOpaque = 0xFFFFFFFFu, kHalf = 0x80FFFFFFu;
 
-std::map<uint32_t, GSurface*>& Pictures() {
-  static std::map<uint32_t, GSurface*> pictures;
+std::map<uint32_t, GSurface>& Pictures() {
+  static std::map<uint32_t, GSurface> pictures;
   return pictures;
 }
 
 const GSurface* Lookup(uint32_t texture, const void*) {
   auto it = Pictures().find(texture);
-  return it == Pictures().end() ? nullptr : it->second;
+  return it == Pictures().end() ? nullptr : &it->second;
 }
 
 // A picture of size x size texels, opaque but for a transparent square [hole0, hole1) on both axes.
 GSurface* Picture(uint32_t texture, int size, int hole0, int hole1) {
-  GSurface* p = new GSurface;
+  GSurface* p = &Pictures()[texture];
   p->width = p->height = size;
   p->textureNumber = texture;
   p->pixels.assign(size_t(size) * size_t(size) * 4, 255);
   for (int y = hole0; y < hole1; ++y)
     for (int x = hole0; x < hole1; ++x) p->pixels[(size_t(y) * size_t(size) + size_t(x)) * 4] = 0;
   p->MakeAlphaBlocks();
-  Pictures()[texture] = p;
   return p;
 }
 
