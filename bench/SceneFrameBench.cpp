@@ -8,7 +8,8 @@
 // 30 frames, its flash fading over the next few. 300 frames after 120 of warm-up; prints the median,
 // the 95th centile (the frames of a flash, drawn whole) and the mean, and beside them the floor: a
 // frame that only clears the screen and swaps. Goals: a median of at most 6 ms with two renderer
-// threads on two cores (LP_NUM_THREADS=2 taskset -c 0,1), at most 10 ms on one (LP_NUM_THREADS=1).
+// threads on two cores (LP_NUM_THREADS=2 taskset -c 2,3), at most 10 ms on one (LP_NUM_THREADS=1
+// taskset -c 2).
 #include <SDL.h>
 
 #include <algorithm>

@@ -81,6 +81,10 @@ void Frame(const char* name, int frame, bool save) {
     if (save) Save(name, frame);
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(gWnd));
   }
+  // Each frame finished, as a window's swap finishes it. The offscreen driver's swap does not, and
+  // the software rasteriser's pixels depend on which draws it takes in one pass: without this a
+  // picture would depend on whether the frames before it were read back.
+  glFinish();
 }
 
 void Frames(const char* name, int count, int every) {

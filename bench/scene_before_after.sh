@@ -5,9 +5,10 @@
 #  - the pictures: SceneShots of both builds (the main, options and new-game menus, a dry evening,
 #    the dirty home with a dog, its flies and ten friends, the storm over it), compared byte for
 #    byte; every picture must be the same;
-#  - the frame cost: SceneFrameBench of both builds in turns, on two cores (taskset -c 0,1) with
-#    two renderer threads and with one (LP_NUM_THREADS), and with Mesa's own count of threads on
-#    all cores; the median of each run's median, and the floor (a cleared screen shown).
+#  - the frame cost: SceneFrameBench of both builds in turns, on the frame benchmarks' two cores
+#    (taskset -c 2,3) with two renderer threads, on one of them with one (LP_NUM_THREADS), and with
+#    Mesa's own count of threads on all cores; the median of each run's median, and the floor (a
+#    cleared screen shown).
 # The goals: a median of at most 6 ms with two threads on two cores, at most 10 ms with one.
 #
 # Usage: bench/scene_before_after.sh <this build dir> <other source dir> <other build dir> [runs, default 5]
@@ -27,11 +28,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The other tree's programs: this bench's sources, compiled as that tree compiles its bench.
-includes=(-I"$other_src/tests/support")
+includes=(-I"$other_src/tests/support" -I"$other_src/autoplay")
 for dir in "$other_src"/src "$other_src"/src/*/ "$other_src/libsrc" "$other_src/platform"; do
   [ -d "$dir" ] && includes+=(-I"${dir%/}")
 done
-libs=("$other_build/libvorla2_game.a" "$other_build/libvorla2_engine.a" "$other_build/libvorla2_platform.a")
+libs=("$other_build/libvorla2_autoplay.a" "$other_build/libvorla2_game.a" "$other_build/libvorla2_engine.a"
+  "$other_build/libvorla2_platform.a")
 for name in SceneFrameBench SceneShots; do
   c++ -std=c++20 -O2 -g -DNDEBUG "${includes[@]}" -isystem /usr/include/SDL2 "$here/$name.cpp" \
     "${libs[@]}" -lbenchmark -lGL -lSDL2 -lSDL2_image -lSDL2_mixer -lfreetype -o "$work/$name" ||
@@ -59,8 +61,8 @@ scene() {
   local program=$this_build/bench/SceneFrameBench prefix=()
   [ "$1" = other ] && { program=$work/SceneFrameBench; prefix=(VORLA2_DATA_DIR="$other_src"); }
   case $2 in
-    two) prefix+=(LP_NUM_THREADS=2 taskset -c 0,1) ;;
-    one) prefix+=(LP_NUM_THREADS=1 taskset -c 0,1) ;;
+    two) prefix+=(LP_NUM_THREADS=2 taskset -c 2,3) ;;
+    one) prefix+=(LP_NUM_THREADS=1 taskset -c 2) ;;
   esac
   env "${prefix[@]}" "$program" 2>/dev/null |
     awk '/median/ { for (i = 1; i <= NF; ++i) if ($i == "median") printf "%s ", $(i + 1) } END { print "" }' \
@@ -79,7 +81,7 @@ printf '%-44s %16s %16s\n' "" "this build" "other build"
 for setting in two one all; do
   case $setting in
     two) label="two cores, two renderer threads (goal 6)" ;;
-    one) label="two cores, one renderer thread (goal 10)" ;;
+    one) label="one core, one renderer thread (goal 10)" ;;
     all) label="all cores, Mesa's own threads" ;;
   esac
   row=()

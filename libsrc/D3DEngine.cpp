@@ -131,6 +131,11 @@ bool D3DEngine::Initialise(void* window, void*, int width, int height, int bitsP
       DebugOut("A new GL context replaces the renderer's: textures will be loaded again");
       for (GSurface* t : m_textures) delete t;
       m_textures.clear();
+      m_textureByNumber.clear();
+      // The framebuffers of the kept pictures belonged to the old context too.
+      m_cellFramebuffer[0] = m_cellFramebuffer[1] = m_cellTexture[0] = m_cellTexture[1] = 0;
+      m_cellWidth = m_cellHeight = 0;
+      m_cells.Forget();
       m_missingNames.clear();
       m_lastTextureName[0] = 0;
       m_boundTexture = 0;

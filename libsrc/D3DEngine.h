@@ -27,6 +27,7 @@
 
 #include "D3DTypes.h"
 #include "DrawRecorder.h"
+#include "FrameCells.h"
 #include "FrameCommands.h"
 #include "GSurface.h"
 #include "GVertexBuffer.h"
@@ -213,6 +214,15 @@ class D3DEngine {
   // GL: the state every frame starts from (and the letterbox bars cleared), then the commands.
   void StartGLFrame();
   void ExecuteGL(const FrameCommands& frame, const FrameCommand& command);
+  // A primitive command; with `changed` only its quads or triangles that meet a cell that changed
+  // are sent.
+  void DrawPrimitive(const FrameCommands& frame, const FrameCommand& command, const FrameCells* changed);
+  // A changed frame drawn by FrameCells' plan into the kept screen picture and copied to the back
+  // buffer; false when that cannot be done here (no framebuffer objects, a letterboxed window, text
+  // of the system font), and the frame is to be drawn whole.
+  bool DrawByCells(bool fresh);
+  bool MakeCellTargets();
+  static const GSurface* CellTexture(uint32_t number, const void* engine);
   void BindForCommand(const FrameCommand& command);
   void ForgetGLTexture() { m_glTexture = kUnknownTexture; }
 
@@ -249,6 +259,14 @@ class D3DEngine {
   static constexpr uint32_t kUnknownTexture = 0xFFFFFFFFu;
   uint32_t m_glTexture = kUnknownTexture;
   bool m_glPointFilter = false;
+  // Drawing by cells: the last frame's picture and the kept picture of its still first commands, each
+  // a texture in a framebuffer object of the screen's size.
+  FrameCells m_cells;
+  uint32_t m_cellFramebuffer[2] = {0, 0};
+  uint32_t m_cellTexture[2] = {0, 0};
+  int m_cellWidth = 0, m_cellHeight = 0;
+  bool m_cellsBroken = false;  // the framebuffers could not be made: frames are drawn whole
+  std::vector<GSurface*> m_textureByNumber;  // the pictures by texture number, as looked up
 };
 
 // The OpenGL texture name bound last (kept when texturing is switched off).

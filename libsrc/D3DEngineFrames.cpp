@@ -4,6 +4,8 @@
 // own work for a frame is small beside it.
 #include <SDL_opengl.h>
 
+#include <algorithm>
+
 #include "D3DEngine.h"
 #include "GDebug.h"
 
@@ -56,7 +58,7 @@ void D3DEngine::Submit() {
 bool D3DEngine::DrawRecordedFrame() {
   const bool changed = m_redrawNext || !(m_frame == m_onScreen);
   if (changed) {
-    if (!FramesWindowless()) {
+    if (!FramesWindowless() && !DrawByCells(m_redrawNext)) {
       StartGLFrame();
       for (const FrameCommand& c : m_frame.Commands()) ExecuteGL(m_frame, c);
     }
@@ -106,6 +108,46 @@ void D3DEngine::BindForCommand(const FrameCommand& c) {
   }
 }
 
+void D3DEngine::DrawPrimitive(const FrameCommands& frame, const FrameCommand& c, const FrameCells* changed) {
+  BindForCommand(c);
+  if (c.smooth) glShadeModel(GL_SMOOTH);
+  if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  const FrameVertex* v = frame.Vertices().data() + c.first;
+  // Separate quads or triangles: each is rasterised on its own, so those that meet no changed cell
+  // (where the last frame's pixels are put back over whatever is drawn) may stay behind.
+  const uint32_t group = !changed                                   ? 0
+                         : c.primitive == FramePrimitive::Quads     ? 4
+                         : c.primitive == FramePrimitive::Triangles ? 3
+                                                                    : 0;
+  glBegin(GLMode(c.primitive));
+  for (uint32_t i = 0; i < c.count;) {
+    if (group != 0 && c.count > group && i + group <= c.count) {
+      float l = v[i].x, r = v[i].x, t = v[i].y, b = v[i].y;
+      for (uint32_t k = 1; k < group; ++k) {
+        l = std::min(l, v[i + k].x), r = std::max(r, v[i + k].x);
+        t = std::min(t, v[i + k].y), b = std::max(b, v[i + k].y);
+      }
+      if (!changed->MeetsChange(l - 1.0f, t - 1.0f, r + 1.0f, b + 1.0f)) {
+        i += group;
+        continue;
+      }
+      for (uint32_t k = 0; k < group; ++k, ++i) {
+        GLColour(v[i].rgba);
+        glTexCoord2f(v[i].u, v[i].v);
+        glVertex3f(v[i].x, v[i].y, v[i].z);
+      }
+      continue;
+    }
+    GLColour(v[i].rgba);
+    glTexCoord2f(v[i].u, v[i].v);
+    glVertex3f(v[i].x, v[i].y, v[i].z);
+    ++i;
+  }
+  glEnd();
+  if (c.smooth) glShadeModel(GL_FLAT);
+  if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void D3DEngine::ExecuteGL(const FrameCommands& frame, const FrameCommand& c) {
   switch (c.op) {
     case FrameOp::Clear:
@@ -114,22 +156,9 @@ void D3DEngine::ExecuteGL(const FrameCommands& frame, const FrameCommand& c) {
       glClear(GL_COLOR_BUFFER_BIT);
       glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
       break;
-    case FrameOp::Primitive: {
-      BindForCommand(c);
-      if (c.smooth) glShadeModel(GL_SMOOTH);
-      if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-      const FrameVertex* v = frame.Vertices().data() + c.first;
-      glBegin(GLMode(c.primitive));
-      for (uint32_t i = 0; i < c.count; ++i) {
-        GLColour(v[i].rgba);
-        glTexCoord2f(v[i].u, v[i].v);
-        glVertex3f(v[i].x, v[i].y, v[i].z);
-      }
-      glEnd();
-      if (c.smooth) glShadeModel(GL_FLAT);
-      if (c.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    case FrameOp::Primitive:
+      DrawPrimitive(frame, c, nullptr);
       break;
-    }
     case FrameOp::BitmapRun:
       BindForCommand(c);
       // The raster position takes the colour current when it is set.

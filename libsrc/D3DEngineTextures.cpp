@@ -283,6 +283,32 @@ void GSurface::FindOpaqueBox() {
   if (t == 0 || b == height - 1) opaqueTop = 0, opaqueBottom = height;
 }
 
+void GSurface::MakeAlphaBlocks() {
+  alphaBlocksKnown = true;
+  alphaColumns = alphaRows = 0;
+  alphaOpaque.clear();
+  if (fromDDS || width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height) * 4) return;
+  constexpr int kBlock = 4;
+  const int columns = (width + kBlock - 1) / kBlock, rows = (height + kBlock - 1) / kBlock;
+  const size_t stride = size_t(columns) + 1;
+  alphaOpaque.assign(stride * (size_t(rows) + 1), 0);
+  for (int by = 0; by < rows; ++by) {
+    for (int bx = 0; bx < columns; ++bx) {
+      bool opaque = true;
+      for (int y = by * kBlock; y < std::min(height, (by + 1) * kBlock); ++y) {
+        const uint8_t* row = pixels.data() + size_t(y) * size_t(width) * 4;
+        for (int x = bx * kBlock; x < std::min(width, (bx + 1) * kBlock); ++x) {
+          opaque = opaque && row[size_t(x) * 4] == 255;  // alpha comes first
+        }
+      }
+      const size_t at = (size_t(by) + 1) * stride + size_t(bx) + 1;
+      alphaOpaque[at] = (opaque ? 1 : 0) + alphaOpaque[at - 1] + alphaOpaque[at - stride] - alphaOpaque[at - stride - 1];
+    }
+  }
+  alphaColumns = columns;
+  alphaRows = rows;
+}
+
 // ---- Decoding and upload ----
 
 namespace {

@@ -1,5 +1,7 @@
 #include "FrameCommands.h"
 
+#include <algorithm>
+
 void FrameCommands::Clear() {
   // clear() keeps the capacity: a frame of the same size as the last allocates nothing.
   m_commands.clear();
@@ -53,6 +55,21 @@ void FrameCommands::AddBitmapRun(uint32_t listBase, float x, float y, const unsi
   c.y = y;
   if (bytes && count) m_bytes.insert(m_bytes.end(), bytes, bytes + count);
   m_commands.push_back(c);
+}
+
+bool FrameCommands::Same(const FrameCommands& a, size_t i, const FrameCommands& b, size_t j) {
+  const FrameCommand& x = a.m_commands[i];
+  const FrameCommand& y = b.m_commands[j];
+  if (x.op != y.op || x.primitive != y.primitive || x.smooth != y.smooth || x.pointFilter != y.pointFilter ||
+      x.additive != y.additive || x.texture != y.texture || x.count != y.count || x.rgba != y.rgba ||
+      x.listBase != y.listBase || !(x.x == y.x) || !(x.y == y.y))
+    return false;
+  if (x.op == FrameOp::Primitive)
+    return std::equal(a.m_vertices.begin() + x.first, a.m_vertices.begin() + x.first + x.count,
+                      b.m_vertices.begin() + y.first);
+  if (x.op == FrameOp::BitmapRun)
+    return std::equal(a.m_bytes.begin() + x.first, a.m_bytes.begin() + x.first + x.count, b.m_bytes.begin() + y.first);
+  return true;
 }
 
 bool FrameCommands::operator==(const FrameCommands& other) const {

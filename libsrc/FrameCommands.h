@@ -64,6 +64,10 @@ class FrameCommands {
   const std::vector<unsigned char>& Bytes() const { return m_bytes; }
   const FrameCommand& Last() const { return m_commands.back(); }
 
+  // Command i of a and command j of b draw the same: equal in every field but where their vertices
+  // or bytes lie, and with equal vertices or bytes.
+  static bool Same(const FrameCommands& a, size_t i, const FrameCommands& b, size_t j);
+
   // Exact equality of the two frames' commands, vertices and text.
   bool operator==(const FrameCommands& other) const;
   void Swap(FrameCommands& other);

@@ -26,4 +26,13 @@ struct GSurface {
   bool opaqueKnown = false;
   int opaqueLeft = 0, opaqueTop = 0, opaqueRight = 0, opaqueBottom = 0;
   void FindOpaqueBox();
+
+  // Pictures only: sums over blocks of 4x4 texels (alphaColumns x alphaRows of them, a row and a
+  // column of zeros first) of the blocks whose texels are all opaque, so FrameCells asks about any
+  // rectangle of texels at once. No blocks (alphaColumns 0) when the pixels are not at hand. Worked
+  // out on first use.
+  bool alphaBlocksKnown = false;
+  int alphaColumns = 0, alphaRows = 0;
+  std::vector<int32_t> alphaOpaque;
+  void MakeAlphaBlocks();
 };
