@@ -14,6 +14,7 @@
 #include "SIM_SmallTalk.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
+#include "Singleton.h"
 
 namespace {
 
@@ -187,25 +188,13 @@ void SIM_SongWriting::Complete() {
 
 // ---------------------------------------------------------------------------------------------
 
-SIM_ScienceTheory* SIM_GetScienceTheory() {
-  static SIM_ScienceTheory* theory = new SIM_ScienceTheory;
-  return theory;
-}
+SIM_ScienceTheory* SIM_GetScienceTheory() { return LastingInstance<SIM_ScienceTheory>(); }
 
-SIM_NewsStory* SIM_GetNewsStory() {
-  static SIM_NewsStory* story = new SIM_NewsStory;
-  return story;
-}
+SIM_NewsStory* SIM_GetNewsStory() { return LastingInstance<SIM_NewsStory>(); }
 
-SIM_ScreenplayWriting* SIM_GetScreenplayWriting() {
-  static SIM_ScreenplayWriting* screenplay = new SIM_ScreenplayWriting;
-  return screenplay;
-}
+SIM_ScreenplayWriting* SIM_GetScreenplayWriting() { return LastingInstance<SIM_ScreenplayWriting>(); }
 
-SIM_SongWriting* SIM_GetSongWriting() {
-  static SIM_SongWriting* song = new SIM_SongWriting;
-  return song;
-}
+SIM_SongWriting* SIM_GetSongWriting() { return LastingInstance<SIM_SongWriting>(); }
 
 void SIM_ResetAllProjects() {
   SIM_GetScienceTheory()->Reset();

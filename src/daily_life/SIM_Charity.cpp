@@ -13,15 +13,13 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_NPC.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 constexpr size_t kMaxCharityText = 2047;
 }  // namespace
 
-SIM_Charity* SIM_GetCharity() {
-  static SIM_Charity instance;
-  return &instance;
-}
+SIM_Charity* SIM_GetCharity() { return StaticInstance<SIM_Charity>(); }
 
 SIM_Charity::SIM_Charity() : SIM_OccasionalEvent(27, 34, "charityrun", "CHARITYRUN_REMINDER") {}
 

@@ -6,15 +6,13 @@
 #include "GUI_PhoneMessage.h"
 #include "GUI_Postit.h"
 #include "Game.h"
+#include "Singleton.h"
 
 namespace {
 constexpr size_t kMaxPracticeName = 2047;
 }  // namespace
 
-SIM_Dentist* SIM_GetDentist() {
-  static SIM_Dentist instance;
-  return &instance;
-}
+SIM_Dentist* SIM_GetDentist() { return StaticInstance<SIM_Dentist>(); }
 
 SIM_Dentist::SIM_Dentist() : SIM_OccasionalEvent(20, 27, "dentist", "DENTIST_REMINDER") {}
 

@@ -14,6 +14,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 constexpr float kUsedWordAdjuster = -0.2f;
@@ -45,10 +46,7 @@ SIM_Description::Candidate* BestCandidate(const std::list<SIM_Description::Candi
 }
 }  // namespace
 
-SIM_Description* SIM_GetDescription() {
-  static SIM_Description* description = new SIM_Description();
-  return description;
-}
+SIM_Description* SIM_GetDescription() { return LastingInstance<SIM_Description>(); }
 
 SIM_Description::~SIM_Description() {
   FreeCandidates(m_adjectiveCandidates);

@@ -13,11 +13,9 @@
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_LoadGame* SIM_GetLoadGame() {
-  static SIM_LoadGame instance;
-  return &instance;
-}
+SIM_LoadGame* SIM_GetLoadGame() { return StaticInstance<SIM_LoadGame>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading

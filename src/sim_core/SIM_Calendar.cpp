@@ -2,11 +2,9 @@
 
 #include "GUI_Calendar.h"
 #include "GUI_HintHelp.h"
+#include "Singleton.h"
 
-SIM_Calendar* SIM_GetCalendar() {
-  static SIM_Calendar calendar;
-  return &calendar;
-}
+SIM_Calendar* SIM_GetCalendar() { return StaticInstance<SIM_Calendar>(); }
 
 SIM_Calendar::~SIM_Calendar() { ClearEntries(); }
 

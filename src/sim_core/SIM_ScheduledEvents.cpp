@@ -15,11 +15,9 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_ScheduledEvents* SIM_GetScheduledEvents() {
-  static SIM_ScheduledEvents events;
-  return &events;
-}
+SIM_ScheduledEvents* SIM_GetScheduledEvents() { return StaticInstance<SIM_ScheduledEvents>(); }
 
 SIM_ScheduledEvents::~SIM_ScheduledEvents() { Clear(); }
 

@@ -1,9 +1,8 @@
 #include "SIM_Statistics.h"
 
-SIM_Statistics* SIM_GetStatistics() {
-  static SIM_Statistics statistics;
-  return &statistics;
-}
+#include "Singleton.h"
+
+SIM_Statistics* SIM_GetStatistics() { return StaticInstance<SIM_Statistics>(); }
 
 void SIM_Statistics::StartTimer() {
   if (m_timer.IsPaused() && m_timer.GetElapsed() > 0.0) {

@@ -21,6 +21,7 @@
 #include "SIM_Skill.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vorla.h"
+#include "Singleton.h"
 
 namespace {
 float ClampVedeValue(float v) {
@@ -45,10 +46,7 @@ SIM_Attribute* FindAttribute(SIM_NamedValueList& list, const char* name) {
 }
 }  // namespace
 
-SIM_Vede* SIM_GetVede() {
-  static SIM_Vede* vede = new SIM_Vede();
-  return vede;
-}
+SIM_Vede* SIM_GetVede() { return LastingInstance<SIM_Vede>(); }
 
 SIM_Vede::SIM_Vede() {
   m_gender = SIM_FEMALE;
