@@ -6,8 +6,6 @@
 #include "SIM_PetBase.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_PetMeal*> SIM_PetMeal::All;
-
 SIM_PetFood* SIM_PetFood::Create(const std::string& animal) { return new SIM_PetFood(animal); }
 
 void SIM_PetFood::Open() {
@@ -21,12 +19,11 @@ void SIM_PetFood::Purchase() {
   if (SIM_PetBase* pet = SIM_PetBase::GetByName(m_animalName)) pet->BuyFood();
 }
 
-SIM_PetMeal::SIM_PetMeal(const std::string& animal) : m_animalName(animal) {
+SIM_PetMeal::SIM_PetMeal(const std::string& animal) : FamilyMember(this), m_animalName(animal) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
-SIM_PetMeal::~SIM_PetMeal() { All.remove(this); }
+SIM_PetMeal::~SIM_PetMeal() = default;
 
 void SIM_PetMeal::Close() {
   DeleteAll(All);

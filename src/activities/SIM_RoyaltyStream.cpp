@@ -9,20 +9,17 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_RoyaltyStream*> SIM_RoyaltyStream::All;
-
 void SIM_RoyaltyStream::Create(const std::string& guiname, float income, TYPE type) {
   new SIM_RoyaltyStream(guiname, income, type);  // the list owns it
   GetDebug()->DebugOut(GFormat("Royalties: a stream of %.2f a week for \"%s\"", (double)income, guiname.c_str()).c_str());
 }
 
 SIM_RoyaltyStream::SIM_RoyaltyStream(const std::string& guiname, float income, TYPE type)
-    : m_income(income), m_guiname(guiname), m_type(type) {
+    : FamilyMember(this), m_income(income), m_guiname(guiname), m_type(type) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
-SIM_RoyaltyStream::~SIM_RoyaltyStream() { All.remove(this); }
+SIM_RoyaltyStream::~SIM_RoyaltyStream() = default;
 
 void SIM_RoyaltyStream::Open() {
   // The day turn's tests watch for this moment of a new game.

@@ -2,12 +2,6 @@
 
 #include "GDebug.h"
 
-SIM_TVChannel::SIM_TVChannel() { All.push_back(this); }
-
-SIM_TVChannel::~SIM_TVChannel() { All.remove(this); }
-
-void SIM_TVChannel::Open(const char* file) { OpenTable(file, "the remote shows no channel"); }
-
 bool SIM_TVChannel::Load(const std::string& row, const std::string& origin) {
   CSV csv;
   if (!StartRow(csv, row, origin, m_name, "television channel")) return false;

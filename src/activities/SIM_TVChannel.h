@@ -10,13 +10,9 @@
 class SIM_TVChannel : public SIM_ActivityTableRow<SIM_TVChannel> {
  public:
   static constexpr const char* kTable = "data/simulation/tvchannels.csv";
+  static constexpr const char* kMissing = "the remote shows no channel";
 
-  SIM_TVChannel();
-  ~SIM_TVChannel() override;  // leaves All
-
-  // Reads the table unless it was read already; a missing or empty table gives an empty list and
-  // one warning.
-  static void Open(const char* file = kTable);
+  SIM_TVChannel() : SIM_ActivityTableRow(this) {}
 
   // Reads one row; false when it names no channel (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);

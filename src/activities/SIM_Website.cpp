@@ -2,12 +2,6 @@
 
 #include "GDebug.h"
 
-SIM_Website::SIM_Website() { All.push_back(this); }
-
-SIM_Website::~SIM_Website() { All.remove(this); }
-
-void SIM_Website::Open(const char* file) { OpenTable(file, "the web screen shows no website (Escape leaves it)"); }
-
 bool SIM_Website::Load(const std::string& row, const std::string& origin) {
   CSV csv;
   if (!StartRow(csv, row, origin, m_name, "website")) return false;

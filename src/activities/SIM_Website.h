@@ -9,13 +9,9 @@
 class SIM_Website : public SIM_ActivityTableRow<SIM_Website> {
  public:
   static constexpr const char* kTable = "data/simulation/websites.csv";
+  static constexpr const char* kMissing = "the web screen shows no website (Escape leaves it)";
 
-  SIM_Website();
-  ~SIM_Website() override;  // leaves All
-
-  // Reads the table unless it was read already; a missing or empty table gives an empty list and
-  // one warning.
-  static void Open(const char* file = kTable);
+  SIM_Website() : SIM_ActivityTableRow(this) {}
 
   // Reads one row; false when it names no website (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);

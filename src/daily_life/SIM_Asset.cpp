@@ -30,8 +30,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_Asset*> SIM_Asset::All;
-
 namespace {
 const char* const kAssetsFile = "data/simulation/assets.csv";
 
@@ -80,13 +78,9 @@ void AssetMessage(const SIM_Asset& asset, const char* textKey, const char* title
 }
 }  // namespace
 
-SIM_Asset::SIM_Asset() {
-  RegisterExitCleanup(ReleaseAssetsAtExit);
-  All.push_back(this);
-}
+SIM_Asset::SIM_Asset() : FamilyMember(this) { RegisterExitCleanup(ReleaseAssetsAtExit); }
 
 SIM_Asset::~SIM_Asset() {
-  All.remove(this);
   if (GUI_AssetDetails::PTheWindow && GUI_AssetDetails::PTheWindow->GetAsset() == this) GUI_AssetDetails::Close();
   GUI_Assets::Forget(this);
 }

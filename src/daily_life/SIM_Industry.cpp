@@ -8,11 +8,9 @@
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 
-std::vector<SIM_Industry*> SIM_Industry::All;
+SIM_Industry::SIM_Industry() : FamilyMember(this) {}
 
-SIM_Industry::SIM_Industry() { All.push_back(this); }
-
-SIM_Industry::~SIM_Industry() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+SIM_Industry::~SIM_Industry() = default;
 
 bool SIM_Industry::Load(CSV& csv, const std::string& origin) {
   m_name = csv.GetNextString();

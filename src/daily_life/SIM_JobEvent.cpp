@@ -16,8 +16,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::vector<SIM_JobEvent*> SIM_JobEvent::All;
-
 namespace {
 const char* const kFolder = "data/simulation/jobevents/";
 
@@ -42,12 +40,11 @@ int SectionLine(const char* path) {
 }
 }  // namespace
 
-SIM_JobEvent::SIM_JobEvent() {
+SIM_JobEvent::SIM_JobEvent() : FamilyMember(this) {
   RegisterExitCleanup(ReleaseStoriesAtExit);
-  All.push_back(this);
 }
 
-SIM_JobEvent::~SIM_JobEvent() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+SIM_JobEvent::~SIM_JobEvent() = default;
 
 void SIM_JobEvent::Open() {
   TURN_MARK();

@@ -12,8 +12,6 @@
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_Magazine*> SIM_Magazine::All;
-
 namespace {
 // A title holding this many unfinished issues gets no new one until one is finished.
 constexpr size_t kMaxHeldIssues = 2;
@@ -23,13 +21,9 @@ void ReleaseMagazinesAtExit() { SIM_Magazine::Close(); }
 
 }  // namespace
 
-SIM_Magazine::SIM_Magazine() {
-  RegisterExitCleanup(ReleaseMagazinesAtExit);
-  All.push_back(this);
-}
+SIM_Magazine::SIM_Magazine() : FamilyMember(this) { RegisterExitCleanup(ReleaseMagazinesAtExit); }
 
 SIM_Magazine::~SIM_Magazine() {
-  All.remove(this);
   // Each issue leaves m_issues as it goes.
   while (!m_issues.empty()) delete m_issues.front();
 }

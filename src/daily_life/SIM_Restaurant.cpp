@@ -24,7 +24,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_Restaurant*> SIM_Restaurant::All;
 bool SIM_Restaurant::BOpened = false;
 
 namespace {
@@ -99,12 +98,11 @@ const char* const kRumourSections[4] = {"RUMOUR_CHEAPO_RESTAURANT", "RUMOUR_MIDR
 
 }  // namespace
 
-SIM_Restaurant::SIM_Restaurant() {
+SIM_Restaurant::SIM_Restaurant() : FamilyMember(this) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
-SIM_Restaurant::~SIM_Restaurant() { All.remove(this); }
+SIM_Restaurant::~SIM_Restaurant() = default;
 
 void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
   TURN_MARK();

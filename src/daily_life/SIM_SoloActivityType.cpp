@@ -21,8 +21,6 @@
 #include "SIM_TVInstance.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_SoloActivityType*> SIM_SoloActivityType::All;
-
 namespace {
 
 // Every modifier and prerequisite field is cut to this before it is parsed.
@@ -50,12 +48,11 @@ void WarnUnknownHooks(const std::string& script, const std::string& origin, cons
 
 }  // namespace
 
-SIM_SoloActivityType::SIM_SoloActivityType() {
+SIM_SoloActivityType::SIM_SoloActivityType() : FamilyMember(this) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
-SIM_SoloActivityType::~SIM_SoloActivityType() { All.remove(this); }
+SIM_SoloActivityType::~SIM_SoloActivityType() = default;
 
 void SIM_SoloActivityType::Open() {
   TURN_MARK();

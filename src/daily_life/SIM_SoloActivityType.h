@@ -3,12 +3,12 @@
 // each, in file order in SIM_SoloActivityType::All (the evening classes join the same list). On top
 // of the activity-type machinery of the base (modifiers, days, months, prerequisites, the lock) a
 // type has a price, a script, a chance of meeting somebody new and the panel the chooser shows.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_TimeChunkType.h"
 
-class SIM_SoloActivityType : public SIM_TimeChunkType {
+class SIM_SoloActivityType : public SIM_TimeChunkType, public FamilyMember<SIM_SoloActivityType> {
  public:
   SIM_SoloActivityType();
   ~SIM_SoloActivityType() override;
@@ -47,8 +47,6 @@ class SIM_SoloActivityType : public SIM_TimeChunkType {
   void SetScript(const std::string& script) { m_script = script; }
   void SetNewFriendChance(float chance) { m_newFriendChance = chance; }
   void SetIgnoreModifiers(bool ignore) { m_ignoreModifiers = ignore; }
-
-  static std::list<SIM_SoloActivityType*> All;
 
  private:
   // One table row; false when the row named no type.

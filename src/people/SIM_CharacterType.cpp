@@ -18,11 +18,8 @@
 #include "SIM_TableNumber.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_CharacterType*> SIM_CharacterType::All;
-
 namespace {
 void ReleaseTypesAtExit() { SIM_CharacterType::Close(); }
-
 
 bool Holds(const SIM_NPC* npc, const std::string& name) { return npc && npc->HasCharacterType(name.c_str()); }
 }  // namespace
@@ -30,17 +27,17 @@ bool Holds(const SIM_NPC* npc, const std::string& name) { return npc && npc->Has
 SIM_CharacterType::SIM_CharacterType(const std::string& name, const std::string& guiName,
                                      const std::string& description, const std::string& description2,
                                      float frequency, bool positive)
-    : m_name(name),
+    : FamilyMember(this),
+      m_name(name),
       m_guiName(guiName),
       m_description(description),
       m_description2(description2),
       m_frequency(frequency),
       m_positive(positive) {
   RegisterExitCleanup(ReleaseTypesAtExit);
-  All.push_back(this);
 }
 
-SIM_CharacterType::~SIM_CharacterType() { All.remove(this); }
+SIM_CharacterType::~SIM_CharacterType() = default;
 
 void SIM_CharacterType::Open(const char* file) {
   Close();

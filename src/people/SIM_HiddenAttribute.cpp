@@ -8,19 +8,16 @@
 #include "GRandom.h"
 #include "SIM_TableNumber.h"
 
-std::list<SIM_HiddenAttribute*> SIM_HiddenAttribute::All;
-
 namespace {
 void ReleaseTraitsAtExit() { SIM_HiddenAttribute::Close(); }
 }  // namespace
 
 SIM_HiddenAttribute::SIM_HiddenAttribute(const std::string& name, float chance, const std::string& excluded)
-    : m_name(name), m_chance(chance), m_excluded(excluded) {
+    : FamilyMember(this), m_name(name), m_chance(chance), m_excluded(excluded) {
   RegisterExitCleanup(ReleaseTraitsAtExit);
-  All.push_back(this);
 }
 
-SIM_HiddenAttribute::~SIM_HiddenAttribute() { All.remove(this); }
+SIM_HiddenAttribute::~SIM_HiddenAttribute() = default;
 
 void SIM_HiddenAttribute::Open(const char* file) {
   Close();

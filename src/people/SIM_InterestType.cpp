@@ -12,8 +12,6 @@
 #include "SIM_NPC.h"
 #include "SIM_TableNumber.h"
 
-std::list<SIM_InterestType*> SIM_InterestType::All;
-
 namespace {
 void ReleaseInterestsAtExit() { SIM_InterestType::Close(); }
 
@@ -26,17 +24,17 @@ constexpr float kWeakTrait = 0.25f;
 
 SIM_InterestType::SIM_InterestType(const std::string& name, const std::string& guiName, float chemistryWorth,
                                    TYPE culture, TYPE intelligence, const std::string& category)
-    : m_category(category),
+    : FamilyMember(this),
+      m_category(category),
       m_name(name),
       m_guiName(guiName),
       m_chemistryWorth(chemistryWorth),
       m_culture(culture),
       m_intelligence(intelligence) {
   RegisterExitCleanup(ReleaseInterestsAtExit);
-  All.push_back(this);
 }
 
-SIM_InterestType::~SIM_InterestType() { All.remove(this); }
+SIM_InterestType::~SIM_InterestType() = default;
 
 SIM_InterestType::TYPE SIM_InterestType::StrToType(const std::string& text) {
   if (text == "LOW") return LOW;

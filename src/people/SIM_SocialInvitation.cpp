@@ -19,8 +19,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_SocialInvitation*> SIM_SocialInvitation::All;
-
 namespace {
 // Not Clear: the day-turn record it writes to is gone by the time exit handlers run.
 void DeleteInvitationsAtExit() {
@@ -36,15 +34,14 @@ SIM_SocialInvitation* SIM_SocialInvitation::Create(SIM_NPC* inviter, SIM_Sociali
 }
 
 SIM_SocialInvitation::SIM_SocialInvitation(SIM_NPC* inviter, SIM_SocialiseType* type, IMPORTANCE importance)
-    : m_inviter(inviter), m_type(type), m_importance(importance) {
+    : FamilyMember(this), m_inviter(inviter), m_type(type), m_importance(importance) {
   // The effective cost: a "VARIABLE" evening never charges its raw marker.
   m_cost = std::max<int32_t>(type->GetEffectiveCostPerHead(), 0);
-  All.push_back(this);
   // Invitations still open when the program ends (a game quit in the evening) are freed with it.
   RegisterExitCleanup(DeleteInvitationsAtExit);
 }
 
-SIM_SocialInvitation::~SIM_SocialInvitation() { All.remove(this); }
+SIM_SocialInvitation::~SIM_SocialInvitation() = default;
 
 void SIM_SocialInvitation::SetInviterPays(bool pays) {
   m_inviterPays = pays;

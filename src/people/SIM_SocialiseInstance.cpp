@@ -33,8 +33,6 @@
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 
-std::list<SIM_SocialiseInstance*> SIM_SocialiseInstance::All;
-
 namespace {
 
 float SocialTuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
@@ -48,13 +46,11 @@ constexpr float kMaxSocialRenown = 0.16f;
 
 }  // namespace
 
-SIM_SocialiseInstance::SIM_SocialiseInstance() {
+SIM_SocialiseInstance::SIM_SocialiseInstance() : FamilyMember(this) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
 SIM_SocialiseInstance::~SIM_SocialiseInstance() {
-  All.remove(this);
   for (SIM_SocialiseEffect* effect : m_effects) delete effect;
 }
 

@@ -20,8 +20,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_SocialiseType*> SIM_SocialiseType::All;
-
 namespace {
 
 // Every list field is cut to this before it is parsed.
@@ -41,13 +39,11 @@ bool ReadSocialListUntilHash(CSV& csv, Each each) {
 
 }  // namespace
 
-SIM_SocialiseType::SIM_SocialiseType() {
+SIM_SocialiseType::SIM_SocialiseType() : FamilyMember(this) {
   RegisterExitCleanup(Close);
-  All.push_back(this);
 }
 
 SIM_SocialiseType::~SIM_SocialiseType() {
-  All.remove(this);
   for (Interest* interest : m_interests) delete interest;
   delete m_eventQuality;
 }

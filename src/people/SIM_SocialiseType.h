@@ -5,16 +5,16 @@
 // many may come, which interests draw people to it and, for venues whose standard changes from
 // week to week, owns the band its evenings' quality is drawn from.
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_TimeChunkType.h"
 
 class SIM_EventQuality;
 class SIM_NPC;
 
-class SIM_SocialiseType : public SIM_TimeChunkType {
+class SIM_SocialiseType : public SIM_TimeChunkType, public FamilyMember<SIM_SocialiseType> {
  public:
   enum FLAGS { SOCFLAG_HOMEBASED = 0, SOCFLAG_COUNT = 1 };
 
@@ -83,8 +83,6 @@ class SIM_SocialiseType : public SIM_TimeChunkType {
   void SetQualityDescriptions(const std::string& low, const std::string& middle, const std::string& high);
   // Gives the type a weekly band of its own (the table's "random_generator").
   void MakeEventQualityBand();
-
-  static std::list<SIM_SocialiseType*> All;
 
  private:
   // One table row; false when the row named no type.

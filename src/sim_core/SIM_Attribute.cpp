@@ -11,7 +11,6 @@
 #include "GUI_ChangeNotifier.h"
 #include "GUI_Indicator.h"
 
-std::list<SIM_Effect*> SIM_Effect::All;
 std::list<SIM_Attribute*> SIM_Attribute::All;
 
 namespace {
@@ -32,13 +31,11 @@ float ClampAttributeValue(float v) {
 // SIM_Effect
 
 SIM_Effect::SIM_Effect(float value, float degrade, const std::string& source)
-    : m_degrade(degrade), m_value(value), m_source(source) {
+    : FamilyMember(this), m_degrade(degrade), m_value(value), m_source(source) {
   RegisterExitCleanup(ReleaseAttributesAtExit);
-  All.push_back(this);
 }
 
 SIM_Effect::~SIM_Effect() {
-  All.remove(this);
   if (m_ownerList) m_ownerList->remove(this);
 }
 

@@ -80,7 +80,6 @@ void SIM_ScheduledEvents::Clear() {
   m_events.clear();
 }
 
-std::list<SIM_SpecialEvent*> SIM_SpecialEvent::All;
 int SIM_SpecialEvent::TriggerDelay = 0;
 
 namespace {
@@ -94,9 +93,9 @@ std::string CutListField(std::string field) {
 std::string NextListField(CSV& csv) { return CutListField(csv.GetNextString()); }
 }  // namespace
 
-SIM_SpecialEvent::SIM_SpecialEvent() { All.push_back(this); }
+SIM_SpecialEvent::SIM_SpecialEvent() : FamilyMember(this) {}
 
-SIM_SpecialEvent::~SIM_SpecialEvent() { All.remove(this); }
+SIM_SpecialEvent::~SIM_SpecialEvent() = default;
 
 void SIM_SpecialEvent::Open(const char* file) {
   RegisterExitCleanup(Close);

@@ -9,9 +9,6 @@
 #include "GDebug.h"
 #include "GTranslation.h"
 
-std::list<SIM_Skill*> SIM_Skill::All;
-std::list<SIM_SkillConfig*> SIM_SkillConfig::All;
-
 namespace {
 // Skills and their table still registered at exit are reclaimed before static objects go.
 void ReleaseSkillsAtExit() {
@@ -27,12 +24,12 @@ std::string SkillGUIName(const std::string& name) {
 
 SIM_Skill::SIM_Skill(const std::string& name)
     : SIM_NamedValue(name, SkillGUIName(name), 0.0f),
+      FamilyMember(this),
       m_degradeRate(SIM_SkillConfig::GetDegradeRate(name)) {
   RegisterExitCleanup(ReleaseSkillsAtExit);
-  All.push_back(this);
 }
 
-SIM_Skill::~SIM_Skill() { All.remove(this); }
+SIM_Skill::~SIM_Skill() = default;
 
 void SIM_Skill::NextDayAll() {
   for (SIM_Skill* skill : All) skill->NextDay();
@@ -50,12 +47,11 @@ SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
 }
 
 SIM_SkillConfig::SIM_SkillConfig(const std::string& name, float degradeRate)
-    : m_name(name), m_degradeRate(degradeRate) {
+    : FamilyMember(this), m_name(name), m_degradeRate(degradeRate) {
   RegisterExitCleanup(ReleaseSkillsAtExit);
-  All.push_back(this);
 }
 
-SIM_SkillConfig::~SIM_SkillConfig() { All.remove(this); }
+SIM_SkillConfig::~SIM_SkillConfig() = default;
 
 void SIM_SkillConfig::Open(const char* file) {
   Close();
