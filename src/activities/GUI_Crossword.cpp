@@ -25,7 +25,6 @@
 #include "SIM_Vede.h"
 
 GUI_Crossword* GUI_Crossword::PTheWindow = nullptr;
-std::vector<int> GUI_Crossword::SeenIDs;
 std::vector<SIM_CrosswordClue> GUI_Crossword::UnseenClues;
 
 namespace {

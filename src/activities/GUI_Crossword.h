@@ -68,7 +68,7 @@ class GUI_Crossword : public GUI_Dialog {
   float GetFractionLeft() const;
 
   static GUI_Crossword* PTheWindow;
-  static std::vector<int> SeenIDs;  // every clue given in this game, in order
+  static inline std::vector<int>& SeenIDs = SIM_CrosswordClue::SeenIDs;  // every clue given in this game, in order
   static std::vector<SIM_CrosswordClue> UnseenClues;
 
  private:

@@ -224,9 +224,4 @@ int SIM_LoadGame::MajorVersion(const std::string& version) {
 
 int SIM_LoadGame::ClampInt(int value, int low, int high) { return std::max(low, std::min(high, value)); }
 
-SIM_SocialiseType* SIM_LoadGame::FindSocialType(const std::string& name) {
-  for (SIM_SocialiseType* type : SIM_SocialiseType::All) {
-    if (type->GetName() == name) return type;
-  }
-  return nullptr;
-}
+SIM_SocialiseType* SIM_LoadGame::FindSocialType(const std::string& name) { return FindByName(SIM_SocialiseType::All, name); }

@@ -24,6 +24,7 @@ class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
 class SIM_SocialiseType;
+class SIM_TimeChunkType;
 
 class SIM_LoadGame {
  public:
@@ -87,8 +88,30 @@ class SIM_LoadGame {
   void LoadFloat(float* value, const char* key);
   void LoadBool(bool* value, const char* key);
   void LoadString(std::string* value, const char* key);
+  // Reads each `tag` group that comes next, in turn: `read(line)` takes the group's values and acts
+  // on them (`line`, where the group opens, is for its warnings), and the group's closing tag is
+  // passed after it.
+  template <class Read>
+  void ForEachGroup(const char* tag, Read read) {
+    const std::string closing = std::string("/") + tag;
+    while (CheckNextTag(tag)) {
+      const int line = CurrentLine();
+      Seek(tag);
+      read(line);
+      Seek(closing.c_str());
+    }
+  }
   // Skips a group whose opening tag is next, whatever it holds.
   void SkipGroup();
+  // The first of a family (a list of pointers) with that name, or null. Quiet: the reader warns,
+  // with the file and the line, where a table's own lookup would raise an error.
+  template <class Family>
+  static typename Family::value_type FindByName(const Family& family, const std::string& name) {
+    for (const auto& member : family) {
+      if (member->GetName() == name) return member;
+    }
+    return nullptr;
+  }
   // One past the closing tag of the group that opens at `first` (the end when it never closes).
   static size_t GroupEnd(const std::vector<Line>& lines, size_t first);
   // One warning naming the file, the line and the name, and the group is skipped by the caller.
@@ -140,6 +163,7 @@ class SIM_LoadGame {
   void LoadBowlingTeam();
   void LoadClasses();
   void LoadUnlocks();
+  void LoadUnlockedTypes(const char* tag, const char* what, const std::vector<SIM_TimeChunkType*>& types);
   void LoadMisc();
   void LoadPets();  // the pets, then their meals
   void LoadMovies();

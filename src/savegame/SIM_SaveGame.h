@@ -23,6 +23,7 @@ class SIM_NamedValueList;
 class SIM_NPC;
 
 class SIM_AchievementBase;
+class SIM_TimeChunkType;
 
 class SIM_SaveGame {
  public:
@@ -118,6 +119,7 @@ class SIM_SaveGame {
   void SaveBowlingTeam();
   void SaveClasses();
   void SaveUnlocks();
+  void SaveUnlockedTypes(const char* tag, const std::vector<SIM_TimeChunkType*>& types);
   void SaveMisc();
   void SaveMovies();
   // After "misc", read only by a loader that knows it: the turn of the day.

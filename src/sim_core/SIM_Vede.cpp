@@ -141,6 +141,28 @@ void SIM_Vede::InitAttrib(const char* name, float value) {
   if (attribute) attribute->SetBaseValue(ClampVedeValue(value));
 }
 
+static_assert(SIM_Vede::kFigureSlots == AVATAR_LAYER_COUNT, "a saved figure has a slot for each of the avatar's");
+
+SIM_Vede::FigureSlot SIM_Vede::GetFigureSlot(int slot) const {
+  const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
+  if (!layer) return FigureSlot();
+  const LibColor tint = layer->GetColorTint();
+  return FigureSlot{layer->GetGUIName(), tint.r, tint.g, tint.b};
+}
+
+void SIM_Vede::ResetFigure() { GUI_GetAvatar()->Init(); }
+
+bool SIM_Vede::DressFigure(int slot, const std::string& name, int r, int g, int b) {
+  // The first layer of the name, looked up quietly: the loader names what it skips.
+  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
+    if (layer->GetGUIName() != name) continue;
+    layer->SetColors(r, g, b, 255);
+    GUI_GetAvatar()->SetLayer(AVATARLAYER(slot), layer);
+    return true;
+  }
+  return false;
+}
+
 void SIM_Vede::GetGenderFromTexture(const char* texture) {
   char first = texture ? texture[0] : '\0';
   if (first == 'm') {

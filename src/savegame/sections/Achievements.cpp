@@ -66,9 +66,7 @@ void SIM_LoadGame::LoadAchievements() {
   SIM_RoyaltyStream::Open();
   if (CheckNextTag("royalties")) {
     Seek("royalties");
-    while (CheckNextTag("royalty")) {
-      const int line = CurrentLine();
-      Seek("royalty");
+    ForEachGroup("royalty", [&](int line) {
       float income = 0.0f;
       float total = 0.0f;
       float lastcheque = 0.0f;
@@ -78,24 +76,21 @@ void SIM_LoadGame::LoadAchievements() {
       LoadFloat(&lastcheque, "lastcheque");
       const std::string guiname = LoadVar("guiname");
       LoadInt(&type, "type");
-      Seek("/royalty");
       if (type != SIM_RoyaltyStream::TYPE_SONG && type != SIM_RoyaltyStream::TYPE_SCREENPLAY) {
         Warn("royalty type", std::to_string(type), line);
         type = SIM_RoyaltyStream::TYPE_SONG;
       }
       auto* stream = new SIM_RoyaltyStream(guiname, income, (SIM_RoyaltyStream::TYPE)type);  // the list owns it
       stream->SetPaid(total, lastcheque);
-    }
+    });
     Seek("/royalties");
   }
   if (CheckNextTag("strings")) {
     Seek("strings");
-    while (CheckNextTag("string")) {
-      Seek("string");
+    ForEachGroup("string", [&](int) {
       const std::string key = LoadVar("key");
-      Seek("/string");
       if (!key.empty()) SIM_AchievementBase::AddAchievement(key.c_str());
-    }
+    });
     Seek("/strings");
   }
   Seek("/achievements");

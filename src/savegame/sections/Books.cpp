@@ -20,20 +20,17 @@ void SIM_SaveGame::SaveBooks() {
 
 void SIM_LoadGame::LoadBooks() {
   Seek("books");
-  while (CheckNextTag("book")) {
-    const int line = CurrentLine();
-    Seek("book");
+  ForEachGroup("book", [&](int line) {
     const std::string name = LoadVar("name");
     int read = 0;
     LoadInt(&read, "read");
-    Seek("/book");
     SIM_Book* book = SIM_Book::GetByName(name);
     if (!book) {
       Warn("book", name, line);
-      continue;
+      return;
     }
     // A broken count never makes a book read past its end, nor less than unread.
     book->SetPagesRead(std::clamp(read, 0, book->GetPages()));
-  }
+  });
   Seek("/books");
 }

@@ -23,18 +23,15 @@ void SIM_LoadGame::LoadClasses() {
   Seek("classes");
   HOOK_EveningClassType::Enrolled.clear();
   HOOK_EveningClassType::Open();
-  while (CheckNextTag("class")) {
-    const int line = CurrentLine();
-    Seek("class");
+  ForEachGroup("class", [&](int line) {
     const std::string name = LoadVar("name");
-    Seek("/class");
     HOOK_EveningClassType* cls = HOOK_EveningClassType::GetClassByName(name.c_str());
     if (!cls) {
       GWarning((m_origin + ":" + std::to_string(line) + ": Failed to find enrolled class \"" + name + "\"; skipped").c_str(),
                __FILE__, __LINE__);
-      continue;
+      return;
     }
     if (!cls->IsEnrolled()) cls->Enroll();
-  }
+  });
   Seek("/classes");
 }

@@ -117,27 +117,22 @@ void SIM_LoadGame::LoadJob() {
   }
 
   Seek("jobs_applied");
-  while (CheckNextTag("job")) {
-    const int jobLine = CurrentLine();
-    Seek("job");
+  ForEachGroup("job", [&](int jobLine) {
     int applied = 0, timer = 0;
     LoadInt(&applied, "name");
     LoadInt(&timer, "appliedtimer");
-    Seek("/job");
     if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(applied, false)) {
       found->SetDaysUntilReapply(std::max(0, timer));
     } else {
       Warn("job", std::to_string(applied), jobLine);
     }
-  }
+  });
   Seek("/jobs_applied");
 
   // The applications of the game left name jobs of the tables just replaced.
   SIM_JobOffer::DeleteAll();
   Seek("jobs_offered");
-  while (CheckNextTag("job_offer")) {
-    const int offerLine = CurrentLine();
-    Seek("job_offer");
+  ForEachGroup("job_offer", [&](int offerLine) {
     int id = 0, daysToWait = 0, reason = SIM_JobOffer::REASON_OTHER;
     bool offered = false, pending = false, rejected = false;
     LoadInt(&id, "jobid");
@@ -146,11 +141,10 @@ void SIM_LoadGame::LoadJob() {
     LoadBool(&rejected, "reject");
     LoadInt(&daysToWait, "daystowait");
     LoadInt(&reason, "reason");
-    Seek("/job_offer");
     SIM_JobBase* offeredJob = SIM_JobBase::GetJobByGUID(id, false);
     if (!offeredJob) {
       Warn("job", std::to_string(id), offerLine);
-      continue;
+      return;
     }
     SIM_JobOffer* offer = new SIM_JobOffer();
     offer->m_job = offeredJob;
@@ -159,42 +153,36 @@ void SIM_LoadGame::LoadJob() {
     offer->m_rejectEffectsApplied = rejected;
     offer->m_daysToWait = std::max(0, daysToWait);
     offer->m_reason = (SIM_JobOffer::REJECTREASON)ClampInt(reason, 0, SIM_JobOffer::REASON_OTHER);
-  }
+  });
   Seek("/jobs_offered");
 
   // The list points into the tables that were replaced, and a second load must not add to it.
   SIM_JobUnlocks* unlocks = SIM_GetJobUnlocks();
   unlocks->Reset();
   Seek("jobs_unlocked");
-  while (CheckNextTag("job")) {
-    const int jobLine = CurrentLine();
-    Seek("job");
+  ForEachGroup("job", [&](int jobLine) {
     int id = 0;
     LoadInt(&id, "id");
-    Seek("/job");
     if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
       unlocks->AddUnlocked(found);
     } else {
       Warn("job", std::to_string(id), jobLine);
     }
-  }
+  });
   Seek("/jobs_unlocked");
 
   if (Seek("jobdistances")) {
-    while (CheckNextTag("job")) {
-      const int jobLine = CurrentLine();
-      Seek("job");
+    ForEachGroup("job", [&](int jobLine) {
       int id = 0;
       float distance = 0.0f;
       LoadInt(&id, "id");
       LoadFloat(&distance, "dist");
-      Seek("/job");
       if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
         found->SetCommuteDistance(distance);
       } else {
         Warn("job", std::to_string(id), jobLine);
       }
-    }
+    });
     Seek("/jobdistances");
   }
 }

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "GUI_NPCIcon.h"
-#include "GUI_NPCIconParts.h"
 #include "SIM_Boredom.h"
 #include "SIM_CharacterType.h"
 #include "SIM_Date.h"
@@ -19,14 +17,7 @@
 
 namespace {
 
-// Lookups that say nothing themselves: the loader names what it skips, once, with file and line.
-SIM_CharacterType* FindCharacterType(const std::string& name) {
-  for (SIM_CharacterType* type : SIM_CharacterType::All) {
-    if (type->GetName() == name) return type;
-  }
-  return nullptr;
-}
-
+// Looked up quietly, as FindByName does: the loader names what it skips, once, with file and line.
 bool InterestExists(const std::string& name) {
   // The two old names that SIM_Interest::Create still maps.
   return SIM_InterestType::GetType(name) || name == "card games" || name == "museums";
@@ -140,93 +131,79 @@ void SIM_LoadGame::LoadNPC() {
   npc->m_gender = gender == SIM_FEMALE ? SIM_FEMALE : SIM_MALE;
   npc->SetIntroduced(introduced);
   npc->CreateIcon();
-  if (npc->IsSnubbed() && npc->GetIcon() && npc->GetIcon()->GetSnubIcon())
-    npc->GetIcon()->GetSnubIcon()->Refresh(npc->GetForeName(), npc->GetSnubCause());
+  if (npc->IsSnubbed()) npc->RefreshSnubIcon();
 
   Seek("interests");
   SIM_InterestList& interests = npc->GetInterests();
   interests.Clear();
   bool someHidden = false;
-  while (CheckNextTag("interest")) {
-    const int line = CurrentLine();
-    Seek("interest");
+  ForEachGroup("interest", [&](int line) {
     LoadVar("category");
     const std::string name = LoadVar("name");
     LoadVar("guiname");
     bool hidden = false;
     LoadBool(&hidden, "hidden");
-    Seek("/interest");
     if (!InterestExists(name)) {
       Warn("interest", name, line);
-      continue;
+      return;
     }
     if (SIM_Interest* interest = SIM_Interest::Create(name)) {
       interest->SetVisible(!hidden);
       someHidden = someHidden || hidden;
       interests.Add(interest);
     }
-  }
+  });
   interests.SetSomeHidden(someHidden);
   Seek("/interests");
 
   Seek("skills");
   npc->GetOwnValues().Clear();
-  while (CheckNextTag("skill")) {
-    Seek("skill");
+  ForEachGroup("skill", [&](int) {
     const std::string name = LoadVar("name");
     const std::string guiName = LoadVar("guiname");
     float value = 0.0f;
     LoadFloat(&value, "value");
     npc->GetOwnValues().AddValue(new SIM_NamedValue(name, guiName, value));
-    Seek("/skill");
-  }
+  });
   Seek("/skills");
 
   Seek("character_types");
   npc->GetCharacterTypes().clear();
-  while (CheckNextTag("type")) {
-    const int line = CurrentLine();
-    Seek("type");
+  ForEachGroup("type", [&](int line) {
     const std::string name = LoadVar("name");
-    Seek("/type");
-    if (SIM_CharacterType* type = FindCharacterType(name)) {
+    if (SIM_CharacterType* type = FindByName(SIM_CharacterType::All, name)) {
       npc->GetCharacterTypes().push_back(type);
     } else {
       Warn("character type", name, line);
     }
-  }
+  });
   Seek("/character_types");
 
   LoadBoredom(npc->GetBoredom());
 
   Seek("memories");
   if (npc->GetMemory()) npc->GetMemory()->Clear();
-  while (CheckNextTag("memory")) {
-    const int line = CurrentLine();
-    Seek("memory");
+  ForEachGroup("memory", [&](int line) {
     const std::string type = LoadVar("type");
     float happiness = 0.0f;
     float strength = 0.0f;
     LoadFloat(&happiness, "happiness");
     LoadFloat(&strength, "strength");
-    Seek("/memory");
     SIM_SocialiseType* socialType = FindSocialType(type);
     if (!socialType || !npc->GetMemory()) {
       Warn("social event type", type, line);
-      continue;
+      return;
     }
     npc->GetMemory()->AddEventMemory(socialType, happiness);
     if (!npc->GetMemory()->GetMemories().empty()) npc->GetMemory()->GetMemories().back()->SetStrength(strength);
-  }
+  });
   Seek("/memories");
 
   Seek("attributes");
   npc->GetHiddenAttributes().clear();
-  while (CheckNextTag("attribute")) {
-    Seek("attribute");
+  ForEachGroup("attribute", [&](int) {
     npc->GetHiddenAttributes().push_back(LoadVar("name"));
-    Seek("/attribute");
-  }
+  });
   Seek("/attributes");
   Seek("/npc");
 }

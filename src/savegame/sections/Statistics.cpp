@@ -41,35 +41,29 @@ void SIM_LoadGame::LoadStatistics() {
   statistics->Reset();
   Seek("statistics");
   Seek("ints");
-  while (CheckNextTag("int")) {
-    Seek("int");
+  ForEachGroup("int", [&](int) {
     const std::string name = LoadVar("name");
     int value = 0;
     LoadInt(&value, "value");
     statistics->SetCounter(name.c_str(), value);
-    Seek("/int");
-  }
+  });
   Seek("/ints");
   Seek("floats");
-  while (CheckNextTag("float")) {
-    Seek("float");
+  ForEachGroup("float", [&](int) {
     const std::string name = LoadVar("name");
     float value = 0.0f;
     LoadFloat(&value, "value");
     statistics->SetCounter(name.c_str(), value);
-    Seek("/float");
-  }
+  });
   Seek("/floats");
   Seek("activities");
-  while (CheckNextTag("activity")) {
-    Seek("activity");
+  ForEachGroup("activity", [&](int) {
     const std::string name = LoadVar("name");
     const std::string guiName = LoadVar("guiname");
     int count = 0;
     LoadInt(&count, "count");
     statistics->SetActivityCount(name, guiName, count);
-    Seek("/activity");
-  }
+  });
   Seek("/activities");
   Seek("/statistics");
 }

@@ -14,10 +14,8 @@ void SIM_SaveGame::SaveVorla() {
 
 void SIM_LoadGame::LoadVorla() {
   Seek("vorla");
-  while (CheckNextTag("activity")) {
-    Seek("activity");
+  ForEachGroup("activity", [&](int) {
     SIM_GetVorla()->AddUniqueActivity(LoadVar("name"));
-    Seek("/activity");
-  }
+  });
   Seek("/vorla");
 }
