@@ -5,20 +5,24 @@
 #include <list>
 #include <vector>
 
+#include "ExitCleanup.h"
+
 template <class Member>
 void DeleteAll(std::list<Member*>& members) {
   while (!members.empty()) delete members.front();
 }
 
 // The list and the joining and leaving, for a class that derives from it, last among its bases:
-//   class SIM_Book : public FamilyMember<SIM_Book> { ... };
-//   SIM_Book::SIM_Book() : FamilyMember(this) {}
-// SIM_Book::All holds the books in the order they were made (a std::list unless the family names
-// another list type). An object joins once the bases before this one are made, before its own
-// members and constructor body, and leaves after its destructor body and members, before the bases
-// before this one are destroyed. A class whose constructor or destructor looks at its own family
-// on the way (and the list then holds or lacks the object at another moment than a push_back and a
-// remove of its own would give) keeps those two lines.
+//   class SIM_Restaurant : public FamilyMember<SIM_Restaurant> { ... };
+//   SIM_Restaurant::SIM_Restaurant() : FamilyMember(this, Close) {}
+// SIM_Restaurant::All holds the restaurants in the order they were made (a std::list unless the
+// family names another list type), and the function given after `this`, most often the family's
+// Close, runs at exit (RegisterExitCleanup) once a member was made.
+// An object joins once the bases before this one are made, before its own members and constructor
+// body, and leaves after its destructor body and its members, before the bases before this one are
+// destroyed. A class whose constructor or destructor looks at its own family on the way, where the
+// list would then hold or lack the object at another moment than a push_back and a remove in its
+// own bodies give, keeps those two lines instead.
 template <class Member, class List = std::list<Member*>>
 class FamilyMember {
  public:
@@ -29,7 +33,10 @@ class FamilyMember {
 
  protected:
   // The member's own `this`: the base cannot cast to the class still being made.
-  explicit FamilyMember(Member* self) : m_self(self) { All.push_back(self); }
+  explicit FamilyMember(Member* self, ExitCleanupFn closeAtExit = nullptr) : m_self(self) {
+    if (closeAtExit) RegisterExitCleanup(closeAtExit);
+    All.push_back(self);
+  }
   ~FamilyMember() { std::erase(All, m_self); }
 
  private:

@@ -54,7 +54,7 @@ class SIM_ActivityTableRow : public SIM_ModifierContainer, public FamilyMember<T
   static inline bool BOpened = false;
 
  protected:
-  explicit SIM_ActivityTableRow(T* self) : FamilyMember<T>(self) { RegisterExitCleanup(Close); }
+  explicit SIM_ActivityTableRow(T* self) : FamilyMember<T>(self, Close) {}
   // The start of every row: the marker skipped and the name read into `name`, which also names
   // the row's effects. False (and one warning) when the row has no name.
   bool StartRow(CSV& csv, const std::string& row, const std::string& origin, std::string& name, const char* kind) {

@@ -19,9 +19,7 @@ void SIM_PetFood::Purchase() {
   if (SIM_PetBase* pet = SIM_PetBase::GetByName(m_animalName)) pet->BuyFood();
 }
 
-SIM_PetMeal::SIM_PetMeal(const std::string& animal) : FamilyMember(this), m_animalName(animal) {
-  RegisterExitCleanup(Close);
-}
+SIM_PetMeal::SIM_PetMeal(const std::string& animal) : FamilyMember(this, Close), m_animalName(animal) {}
 
 SIM_PetMeal::~SIM_PetMeal() = default;
 

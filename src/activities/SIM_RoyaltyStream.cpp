@@ -15,9 +15,7 @@ void SIM_RoyaltyStream::Create(const std::string& guiname, float income, TYPE ty
 }
 
 SIM_RoyaltyStream::SIM_RoyaltyStream(const std::string& guiname, float income, TYPE type)
-    : FamilyMember(this), m_income(income), m_guiname(guiname), m_type(type) {
-  RegisterExitCleanup(Close);
-}
+    : FamilyMember(this, Close), m_income(income), m_guiname(guiname), m_type(type) {}
 
 SIM_RoyaltyStream::~SIM_RoyaltyStream() = default;
 

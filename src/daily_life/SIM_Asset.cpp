@@ -78,7 +78,7 @@ void AssetMessage(const SIM_Asset& asset, const char* textKey, const char* title
 }
 }  // namespace
 
-SIM_Asset::SIM_Asset() : FamilyMember(this) { RegisterExitCleanup(ReleaseAssetsAtExit); }
+SIM_Asset::SIM_Asset() : FamilyMember(this, ReleaseAssetsAtExit) {}
 
 SIM_Asset::~SIM_Asset() {
   if (GUI_AssetDetails::PTheWindow && GUI_AssetDetails::PTheWindow->GetAsset() == this) GUI_AssetDetails::Close();

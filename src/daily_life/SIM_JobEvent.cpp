@@ -40,9 +40,7 @@ int SectionLine(const char* path) {
 }
 }  // namespace
 
-SIM_JobEvent::SIM_JobEvent() : FamilyMember(this) {
-  RegisterExitCleanup(ReleaseStoriesAtExit);
-}
+SIM_JobEvent::SIM_JobEvent() : FamilyMember(this, ReleaseStoriesAtExit) {}
 
 SIM_JobEvent::~SIM_JobEvent() = default;
 

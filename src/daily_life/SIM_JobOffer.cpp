@@ -32,14 +32,16 @@ bool PhoneHoldsOffer(const SIM_JobOffer* offer) {
 }
 }  // namespace
 
-SIM_JobOffer::SIM_JobOffer() : FamilyMember(this) {
-  RegisterExitCleanup(DeleteJobOffersAtExit);
-}
+SIM_JobOffer::SIM_JobOffer() : FamilyMember(this, DeleteJobOffersAtExit) {}
 
 SIM_JobOffer::SIM_JobOffer(SIM_JobBase* job, bool offered, REJECTREASON reason)
-    : FamilyMember(this), m_job(job), m_offered(offered), m_pending(true), m_daysToWait(2), m_reason(reason) {
+    : FamilyMember(this, DeleteJobOffersAtExit),
+      m_job(job),
+      m_offered(offered),
+      m_pending(true),
+      m_daysToWait(2),
+      m_reason(reason) {
   GAssert(job != nullptr, __FILE__, __LINE__);
-  RegisterExitCleanup(DeleteJobOffersAtExit);
 }
 
 SIM_JobOffer::~SIM_JobOffer() = default;

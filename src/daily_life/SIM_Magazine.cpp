@@ -21,7 +21,7 @@ void ReleaseMagazinesAtExit() { SIM_Magazine::Close(); }
 
 }  // namespace
 
-SIM_Magazine::SIM_Magazine() : FamilyMember(this) { RegisterExitCleanup(ReleaseMagazinesAtExit); }
+SIM_Magazine::SIM_Magazine() : FamilyMember(this, ReleaseMagazinesAtExit) {}
 
 SIM_Magazine::~SIM_Magazine() {
   // Each issue leaves m_issues as it goes.

@@ -98,9 +98,7 @@ const char* const kRumourSections[4] = {"RUMOUR_CHEAPO_RESTAURANT", "RUMOUR_MIDR
 
 }  // namespace
 
-SIM_Restaurant::SIM_Restaurant() : FamilyMember(this) {
-  RegisterExitCleanup(Close);
-}
+SIM_Restaurant::SIM_Restaurant() : FamilyMember(this, Close) {}
 
 SIM_Restaurant::~SIM_Restaurant() = default;
 

@@ -14,9 +14,7 @@ constexpr const char* kFoodTable = "data/simulation/restaurant_food.csv";
 constexpr size_t kMaxModifierText = 127;
 }  // namespace
 
-SIM_RestaurantOption::SIM_RestaurantOption() : FamilyMember(this) {
-  RegisterExitCleanup(Close);
-}
+SIM_RestaurantOption::SIM_RestaurantOption() : FamilyMember(this, Close) {}
 
 SIM_RestaurantOption::~SIM_RestaurantOption() = default;
 

@@ -31,9 +31,8 @@ void SIM_SoloActivityInstance::Close() {
   DeleteAll(All);
 }
 
-SIM_SoloActivityInstance::SIM_SoloActivityInstance(SIM_SoloActivityType* type) : FamilyMember(this), m_type(type) {
-  RegisterExitCleanup(Close);
-}
+SIM_SoloActivityInstance::SIM_SoloActivityInstance(SIM_SoloActivityType* type)
+    : FamilyMember(this, Close), m_type(type) {}
 
 SIM_SoloActivityInstance::~SIM_SoloActivityInstance() = default;
 

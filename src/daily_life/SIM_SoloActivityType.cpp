@@ -48,9 +48,7 @@ void WarnUnknownHooks(const std::string& script, const std::string& origin, cons
 
 }  // namespace
 
-SIM_SoloActivityType::SIM_SoloActivityType() : FamilyMember(this) {
-  RegisterExitCleanup(Close);
-}
+SIM_SoloActivityType::SIM_SoloActivityType() : FamilyMember(this, Close) {}
 
 SIM_SoloActivityType::~SIM_SoloActivityType() = default;
 

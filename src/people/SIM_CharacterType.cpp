@@ -27,15 +27,13 @@ bool Holds(const SIM_NPC* npc, const std::string& name) { return npc && npc->Has
 SIM_CharacterType::SIM_CharacterType(const std::string& name, const std::string& guiName,
                                      const std::string& description, const std::string& description2,
                                      float frequency, bool positive)
-    : FamilyMember(this),
+    : FamilyMember(this, ReleaseTypesAtExit),
       m_name(name),
       m_guiName(guiName),
       m_description(description),
       m_description2(description2),
       m_frequency(frequency),
-      m_positive(positive) {
-  RegisterExitCleanup(ReleaseTypesAtExit);
-}
+      m_positive(positive) {}
 
 SIM_CharacterType::~SIM_CharacterType() = default;
 

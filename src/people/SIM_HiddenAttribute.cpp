@@ -13,9 +13,7 @@ void ReleaseTraitsAtExit() { SIM_HiddenAttribute::Close(); }
 }  // namespace
 
 SIM_HiddenAttribute::SIM_HiddenAttribute(const std::string& name, float chance, const std::string& excluded)
-    : FamilyMember(this), m_name(name), m_chance(chance), m_excluded(excluded) {
-  RegisterExitCleanup(ReleaseTraitsAtExit);
-}
+    : FamilyMember(this, ReleaseTraitsAtExit), m_name(name), m_chance(chance), m_excluded(excluded) {}
 
 SIM_HiddenAttribute::~SIM_HiddenAttribute() = default;
 

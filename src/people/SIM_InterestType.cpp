@@ -24,15 +24,13 @@ constexpr float kWeakTrait = 0.25f;
 
 SIM_InterestType::SIM_InterestType(const std::string& name, const std::string& guiName, float chemistryWorth,
                                    TYPE culture, TYPE intelligence, const std::string& category)
-    : FamilyMember(this),
+    : FamilyMember(this, ReleaseInterestsAtExit),
       m_category(category),
       m_name(name),
       m_guiName(guiName),
       m_chemistryWorth(chemistryWorth),
       m_culture(culture),
-      m_intelligence(intelligence) {
-  RegisterExitCleanup(ReleaseInterestsAtExit);
-}
+      m_intelligence(intelligence) {}
 
 SIM_InterestType::~SIM_InterestType() = default;
 

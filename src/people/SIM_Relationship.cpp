@@ -41,9 +41,9 @@ SIM_Relationship* SIM_Relationship::Create(SIM_Person* a, SIM_Person* b) {
   return new SIM_Relationship(a, b);
 }
 
-SIM_Relationship::SIM_Relationship(SIM_Person* a, SIM_Person* b) : FamilyMember(this), m_pers1(a), m_pers2(b) {
-  // Links left at exit (the player's own among them) are freed with the town.
-  RegisterExitCleanup(SIM_NPC::Close);
+// Links left at exit (the player's own among them) are freed with the town.
+SIM_Relationship::SIM_Relationship(SIM_Person* a, SIM_Person* b)
+    : FamilyMember(this, SIM_NPC::Close), m_pers1(a), m_pers2(b) {
   a->AddRelationship(this);
   b->AddRelationship(this);
   m_display = GUI_Relationship::Create(this);

@@ -33,12 +33,11 @@ SIM_SocialInvitation* SIM_SocialInvitation::Create(SIM_NPC* inviter, SIM_Sociali
   return new SIM_SocialInvitation(inviter, type, importance);
 }
 
+// Invitations still open when the program ends (a game quit in the evening) are freed with it.
 SIM_SocialInvitation::SIM_SocialInvitation(SIM_NPC* inviter, SIM_SocialiseType* type, IMPORTANCE importance)
-    : FamilyMember(this), m_inviter(inviter), m_type(type), m_importance(importance) {
+    : FamilyMember(this, DeleteInvitationsAtExit), m_inviter(inviter), m_type(type), m_importance(importance) {
   // The effective cost: a "VARIABLE" evening never charges its raw marker.
   m_cost = std::max<int32_t>(type->GetEffectiveCostPerHead(), 0);
-  // Invitations still open when the program ends (a game quit in the evening) are freed with it.
-  RegisterExitCleanup(DeleteInvitationsAtExit);
 }
 
 SIM_SocialInvitation::~SIM_SocialInvitation() = default;

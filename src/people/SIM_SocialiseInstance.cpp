@@ -46,9 +46,7 @@ constexpr float kMaxSocialRenown = 0.16f;
 
 }  // namespace
 
-SIM_SocialiseInstance::SIM_SocialiseInstance() : FamilyMember(this) {
-  RegisterExitCleanup(Close);
-}
+SIM_SocialiseInstance::SIM_SocialiseInstance() : FamilyMember(this, Close) {}
 
 SIM_SocialiseInstance::~SIM_SocialiseInstance() {
   for (SIM_SocialiseEffect* effect : m_effects) delete effect;

@@ -39,9 +39,7 @@ bool ReadSocialListUntilHash(CSV& csv, Each each) {
 
 }  // namespace
 
-SIM_SocialiseType::SIM_SocialiseType() : FamilyMember(this) {
-  RegisterExitCleanup(Close);
-}
+SIM_SocialiseType::SIM_SocialiseType() : FamilyMember(this, Close) {}
 
 SIM_SocialiseType::~SIM_SocialiseType() {
   for (Interest* interest : m_interests) delete interest;

@@ -31,9 +31,7 @@ float ClampAttributeValue(float v) {
 // SIM_Effect
 
 SIM_Effect::SIM_Effect(float value, float degrade, const std::string& source)
-    : FamilyMember(this), m_degrade(degrade), m_value(value), m_source(source) {
-  RegisterExitCleanup(ReleaseAttributesAtExit);
-}
+    : FamilyMember(this, ReleaseAttributesAtExit), m_degrade(degrade), m_value(value), m_source(source) {}
 
 SIM_Effect::~SIM_Effect() {
   if (m_ownerList) m_ownerList->remove(this);

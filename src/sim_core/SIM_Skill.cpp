@@ -24,10 +24,8 @@ std::string SkillGUIName(const std::string& name) {
 
 SIM_Skill::SIM_Skill(const std::string& name)
     : SIM_NamedValue(name, SkillGUIName(name), 0.0f),
-      FamilyMember(this),
-      m_degradeRate(SIM_SkillConfig::GetDegradeRate(name)) {
-  RegisterExitCleanup(ReleaseSkillsAtExit);
-}
+      FamilyMember(this, ReleaseSkillsAtExit),
+      m_degradeRate(SIM_SkillConfig::GetDegradeRate(name)) {}
 
 SIM_Skill::~SIM_Skill() = default;
 
@@ -47,9 +45,7 @@ SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
 }
 
 SIM_SkillConfig::SIM_SkillConfig(const std::string& name, float degradeRate)
-    : FamilyMember(this), m_name(name), m_degradeRate(degradeRate) {
-  RegisterExitCleanup(ReleaseSkillsAtExit);
-}
+    : FamilyMember(this, ReleaseSkillsAtExit), m_name(name), m_degradeRate(degradeRate) {}
 
 SIM_SkillConfig::~SIM_SkillConfig() = default;
 
