@@ -9,7 +9,6 @@
 #include <string>
 
 #include "CSV.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_Modifier.h"

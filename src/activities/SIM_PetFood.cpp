@@ -1,6 +1,5 @@
 #include "SIM_PetFood.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "SIM_Finances.h"
 #include "SIM_PetBase.h"

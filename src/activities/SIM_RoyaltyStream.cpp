@@ -1,6 +1,5 @@
 #include "SIM_RoyaltyStream.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"

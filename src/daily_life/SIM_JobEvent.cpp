@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "CSV.h"
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"

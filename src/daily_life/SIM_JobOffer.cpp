@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"

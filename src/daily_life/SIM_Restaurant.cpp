@@ -7,7 +7,6 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "D3DTypes.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"

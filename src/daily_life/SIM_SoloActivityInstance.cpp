@@ -1,6 +1,5 @@
 #include "SIM_SoloActivityInstance.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_ChangeNotifier.h"

@@ -19,6 +19,8 @@ class SIM_SoloActivityType : public SIM_TimeChunkType, public FamilyMember<SIM_S
   static void LoadTypes(const char* file = "data/simulation/solo_activities.csv");
   // Reads rows from text in hand; `origin` names it in warnings (tests, the lint).
   static void LoadTypesFromText(const std::string& text, const char* origin);
+  // Reads one table row; false when the row names no type.
+  bool Load(const std::string& row, const std::string& origin);
   // Null, after an error in the log, when no type has that name.
   static SIM_SoloActivityType* GetByName(const char* name);
   // Unlocks every type whose threshold the game-wide unlock points have passed.
@@ -49,9 +51,6 @@ class SIM_SoloActivityType : public SIM_TimeChunkType, public FamilyMember<SIM_S
   void SetIgnoreModifiers(bool ignore) { m_ignoreModifiers = ignore; }
 
  private:
-  // One table row; false when the row named no type.
-  bool Load(const std::string& row, const std::string& origin);
-
   std::string m_script;
   std::string m_detailsKey = "default";  // the chooser's panel for the type
   float m_newFriendChance = 0.0f;

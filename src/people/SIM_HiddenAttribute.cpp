@@ -2,7 +2,6 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"

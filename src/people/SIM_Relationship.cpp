@@ -1,7 +1,6 @@
 #include "SIM_Relationship.h"
 
 #include <algorithm>
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_NPCIcon.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"

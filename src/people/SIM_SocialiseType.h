@@ -37,6 +37,8 @@ class SIM_SocialiseType : public SIM_TimeChunkType, public FamilyMember<SIM_Soci
   static void LoadTypes(const char* file = "data/simulation/social_events.csv");
   // Reads rows from text in hand; `origin` names it in warnings (tests, the lint).
   static void LoadTypesFromText(const std::string& text, const char* origin);
+  // Reads one table row; false when the row names no type.
+  bool Load(const std::string& row, const std::string& origin);
   static SIM_SocialiseType* GetTypeByName(const std::string& name);
   // Unlocks every type whose threshold the game-wide unlock points have passed.
   static void CheckUnlocks();
@@ -85,9 +87,6 @@ class SIM_SocialiseType : public SIM_TimeChunkType, public FamilyMember<SIM_Soci
   void MakeEventQualityBand();
 
  private:
-  // One table row; false when the row named no type.
-  bool Load(const std::string& row, const std::string& origin);
-
   std::vector<Interest*> m_interests;  // owned
   std::string m_attendScript;
   std::string m_hostScript;

@@ -4,7 +4,6 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
