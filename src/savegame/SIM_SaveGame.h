@@ -23,7 +23,6 @@ class SIM_NamedValueList;
 class SIM_NPC;
 
 class SIM_AchievementBase;
-class SIM_TimeChunkType;
 
 class SIM_SaveGame {
  public:
@@ -87,6 +86,21 @@ class SIM_SaveGame {
   void SaveIntAndFloat(const char* key, long long whole, float value);
   // The values from `from` on, each followed by a comma.
   void SaveFloats(const char* key, const std::vector<float>& values, size_t from = 0);
+  // A group `listTag` holding a group `itemTag` for each of `items` that `keep` lets through (every
+  // one, without `keep`), its values written by `write`.
+  template <class Items, class Keep, class Write>
+  void SaveList(const char* listTag, const char* itemTag, const Items& items, Keep keep, Write write) {
+    SaveGroup list(this, listTag);
+    for (const auto& item : items) {
+      if (!keep(item)) continue;
+      SaveGroup group(this, itemTag);
+      write(item);
+    }
+  }
+  template <class Items, class Write>
+  void SaveList(const char* listTag, const char* itemTag, const Items& items, Write write) {
+    SaveList(listTag, itemTag, items, [](const auto&) { return true; }, write);
+  }
 
   // --- The section writers, in file order. Each section has its reader of the same name in
   // SIM_LoadGame, in the same file of src/savegame/sections/; a subsystem still standing in writes
@@ -119,7 +133,6 @@ class SIM_SaveGame {
   void SaveBowlingTeam();
   void SaveClasses();
   void SaveUnlocks();
-  void SaveUnlockedTypes(const char* tag, const std::vector<SIM_TimeChunkType*>& types);
   void SaveMisc();
   void SaveMovies();
   // After "misc", read only by a loader that knows it: the turn of the day.

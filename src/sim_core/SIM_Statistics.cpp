@@ -4,6 +4,38 @@
 
 SIM_Statistics* SIM_GetStatistics() { return StaticInstance<SIM_Statistics>(); }
 
+namespace {
+
+// The counter of that name takes `value` through `apply(held, value)`; a name not counted yet
+// starts at `value`.
+template <class Counter, class Apply>
+void Record(std::list<Counter>& counters, const std::string& name, decltype(Counter::value) value, Apply apply) {
+  for (Counter& counter : counters) {
+    if (counter.name == name) {
+      apply(counter.value, value);
+      return;
+    }
+  }
+  counters.push_back({name, value});
+}
+
+// The value of the counter of that name; 0 when there is none.
+template <class Counter>
+decltype(Counter::value) ValueOf(const std::list<Counter>& counters, const std::string& name) {
+  for (const Counter& counter : counters) {
+    if (counter.name == name) return counter.value;
+  }
+  return 0;
+}
+
+const auto kAdd = [](auto& held, auto amount) { held += amount; };
+const auto kSet = [](auto& held, auto value) { held = value; };
+const auto kRaise = [](auto& held, auto value) {
+  if (value > held) held = value;
+};
+
+}  // namespace
+
 void SIM_Statistics::StartTimer() {
   if (m_timer.IsPaused() && m_timer.GetElapsed() > 0.0) {
     m_timer.UnPauseTimer();
@@ -17,75 +49,23 @@ void SIM_Statistics::StopTimer() {
   m_timer.PauseTimer();
 }
 
-SIM_Statistics::IntCounter* SIM_Statistics::FindInt(const std::string& name) {
-  for (IntCounter& c : m_ints) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
+void SIM_Statistics::ChangeCounter(int amount, const std::string& name) { Record(m_ints, name, amount, kAdd); }
 
-SIM_Statistics::FloatCounter* SIM_Statistics::FindFloat(const std::string& name) {
-  for (FloatCounter& c : m_floats) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
-
-void SIM_Statistics::ChangeCounter(int amount, const std::string& name) {
-  if (IntCounter* c = FindInt(name)) {
-    c->value += amount;
-  } else {
-    m_ints.push_back({name, amount});
-  }
-}
-
-void SIM_Statistics::ChangeCounter(float amount, const std::string& name) {
-  if (FloatCounter* c = FindFloat(name)) {
-    c->value += amount;
-  } else {
-    m_floats.push_back({name, amount});
-  }
-}
+void SIM_Statistics::ChangeCounter(float amount, const std::string& name) { Record(m_floats, name, amount, kAdd); }
 
 void SIM_Statistics::SetCounter(const char* name, int value) {
-  if (!name) return;
-  if (IntCounter* c = FindInt(name)) {
-    c->value = value;
-  } else {
-    m_ints.push_back({name, value});
-  }
+  if (name) Record(m_ints, name, value, kSet);
 }
 
 void SIM_Statistics::SetCounter(const char* name, float value) {
-  if (!name) return;
-  if (FloatCounter* c = FindFloat(name)) {
-    c->value = value;
-  } else {
-    m_floats.push_back({name, value});
-  }
+  if (name) Record(m_floats, name, value, kSet);
 }
 
-void SIM_Statistics::CheckHighest(float value, const std::string& name) {
-  if (FloatCounter* c = FindFloat(name)) {
-    if (value > c->value) c->value = value;
-  } else {
-    m_floats.push_back({name, value});
-  }
-}
+void SIM_Statistics::CheckHighest(float value, const std::string& name) { Record(m_floats, name, value, kRaise); }
 
-int SIM_Statistics::GetIntCounter(const std::string& name) const {
-  for (const IntCounter& c : m_ints) {
-    if (c.name == name) return c.value;
-  }
-  return 0;
-}
+int SIM_Statistics::GetIntCounter(const std::string& name) const { return ValueOf(m_ints, name); }
 
-float SIM_Statistics::GetFloatCounter(const std::string& name) const {
-  for (const FloatCounter& c : m_floats) {
-    if (c.name == name) return c.value;
-  }
-  return 0.0f;
-}
+float SIM_Statistics::GetFloatCounter(const std::string& name) const { return ValueOf(m_floats, name); }
 
 void SIM_Statistics::IncrementActivity(const std::string& name, const std::string& displayName) {
   for (ChosenActivity& a : m_activities) {

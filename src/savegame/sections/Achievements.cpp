@@ -23,24 +23,15 @@ void SIM_SaveGame::SaveAchievements() {
   SaveAchievement("screenplay", SIM_GetScreenplayWriting());
   SaveAchievement("theory", SIM_GetScienceTheory());
   SaveAchievement("story", SIM_GetNewsStory());
-  {
-    SaveGroup royalties(this, "royalties");
-    for (const SIM_RoyaltyStream* stream : SIM_RoyaltyStream::All) {
-      SaveGroup item(this, "royalty");
-      SaveKeyValue("income", stream->GetIncome());
-      SaveKeyValue("total", stream->GetTotal());
-      SaveKeyValue("lastcheque", stream->GetLastCheque());
-      SaveKeyValue("guiname", stream->GetGUIName());
-      SaveKeyValue("type", (int)stream->GetType());
-    }
-  }
-  {
-    SaveGroup strings(this, "strings");
-    for (const std::string& key : SIM_AchievementBase::AchievementStrings) {
-      SaveGroup item(this, "string");
-      SaveKeyValue("key", key);
-    }
-  }
+  SaveList("royalties", "royalty", SIM_RoyaltyStream::All, [this](const SIM_RoyaltyStream* stream) {
+    SaveKeyValue("income", stream->GetIncome());
+    SaveKeyValue("total", stream->GetTotal());
+    SaveKeyValue("lastcheque", stream->GetLastCheque());
+    SaveKeyValue("guiname", stream->GetGUIName());
+    SaveKeyValue("type", (int)stream->GetType());
+  });
+  SaveList("strings", "string", SIM_AchievementBase::AchievementStrings,
+           [this](const std::string& key) { SaveKeyValue("key", key); });
 }
 
 void SIM_LoadGame::LoadAchievement(const char* tag, SIM_AchievementBase* project) {

@@ -14,25 +14,18 @@
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveAssets() {
-  {
-    SaveGroup group(this, "assets");
-    for (const SIM_Asset* asset : SIM_Asset::All) {
-      if (!asset->IsOwned()) continue;
-      SaveGroup item(this, "asset");
-      SaveKeyValue("name", asset->GetName());
-    }
-  }
+  auto owned = [](const SIM_Asset* asset) { return asset->IsOwned(); };
+  SaveList("assets", "asset", SIM_Asset::All, owned,
+           [this](const SIM_Asset* asset) { SaveKeyValue("name", asset->GetName()); });
   SaveMagazines();
 }
 
 // Every issue, owned or on sale, in the order made; a title's k-th entry is its k-th issue.
 void SIM_SaveGame::SaveMagazines() {
-  SaveGroup group(this, "magazines");
-  for (const SIM_MagazineAsset* issue : SIM_MagazineAsset::All) {
-    SaveGroup item(this, "mag");
+  SaveList("magazines", "mag", SIM_MagazineAsset::All, [this](const SIM_MagazineAsset* issue) {
     SaveKeyValue("name", issue->GetName());
     SaveKeyValue("read", issue->GetReadPercentage());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadAssets() {

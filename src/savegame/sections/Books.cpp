@@ -9,13 +9,11 @@
 
 // Only the books begun: an unread book is as the table made it.
 void SIM_SaveGame::SaveBooks() {
-  SaveGroup group(this, "books");
-  for (const SIM_Book* book : SIM_Book::All) {
-    if (book->GetPagesRead() == 0) continue;
-    SaveGroup item(this, "book");
+  auto begun = [](const SIM_Book* book) { return book->GetPagesRead() != 0; };
+  SaveList("books", "book", SIM_Book::All, begun, [this](const SIM_Book* book) {
     SaveKeyValue("name", book->GetName());
     SaveKeyValue("read", book->GetPagesRead());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadBooks() {

@@ -10,11 +10,8 @@
 // The classes the player is enrolled in, in order of enrolment; the progress in each is one of the
 // player's values and is saved with them.
 void SIM_SaveGame::SaveClasses() {
-  SaveGroup group(this, "classes");
-  for (HOOK_EveningClassType* cls : HOOK_EveningClassType::Enrolled) {
-    SaveGroup entry(this, "class");
-    SaveKeyValue("name", cls->GetName());
-  }
+  SaveList("classes", "class", HOOK_EveningClassType::Enrolled,
+           [this](const HOOK_EveningClassType* cls) { SaveKeyValue("name", cls->GetName()); });
 }
 
 // The classes are rebuilt and the saved enrolments made again; a class that no table holds any

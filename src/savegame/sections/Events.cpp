@@ -7,12 +7,10 @@
 #include "SIM_ScheduledEvents.h"
 
 void SIM_SaveGame::SaveSpecialEvents() {
-  SaveGroup group(this, "events");
-  for (const SIM_SpecialEvent* event : SIM_SpecialEvent::All) {
-    SaveGroup item(this, "event");
+  SaveList("events", "event", SIM_SpecialEvent::All, [this](const SIM_SpecialEvent* event) {
     SaveKeyValue("name", event->GetName());
     SaveKeyValue("triggered", event->IsTriggered());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadSpecialEvents() {

@@ -10,13 +10,11 @@
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveGlobals() {
-  SaveGroup group(this, "globals");
-  for (const SIM_NamedValue* value : SIM_NamedValueList::Globals.GetRawList()) {
-    SaveGroup item(this, "global");
+  SaveList("globals", "global", SIM_NamedValueList::Globals.GetRawList(), [this](const SIM_NamedValue* value) {
     SaveKeyValue("name", value->GetName());
     SaveKeyValue("guiname", value->GetGUIName());
     SaveKeyValue("value", value->GetValue());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadGlobals() {

@@ -34,44 +34,27 @@ void SIM_SaveGame::SaveJob() {
     }
     SaveKeyValue("jobguid", job ? job->GetGUID() : SIM_JobBase::kOutOfWorkGUID);
   }
-  {
-    SaveGroup group(this, "jobs_applied");
-    for (const SIM_JobBase* applied : SIM_JobBase::AllJobs) {
-      if (applied->GetDaysUntilReapply() == 0) continue;
-      SaveGroup item(this, "job");
-      SaveKeyValue("name", applied->GetGUID());
-      SaveKeyValue("appliedtimer", applied->GetDaysUntilReapply());
-    }
-  }
-  {
-    // Every offer, the answered ones too: their call is back in the phone after a load.
-    SaveGroup group(this, "jobs_offered");
-    for (const SIM_JobOffer* offer : SIM_JobOffer::All) {
-      if (!offer->GetJob()) continue;
-      SaveGroup item(this, "job_offer");
-      SaveKeyValue("jobid", offer->GetJob()->GetGUID());
-      SaveKeyValue("offered", offer->Offered());
-      SaveKeyValue("active", offer->IsPending());
-      SaveKeyValue("reject", offer->RejectEffectsApplied());
-      SaveKeyValue("daystowait", offer->GetDaysToWait());
-      SaveKeyValue("reason", (int)offer->GetReason());
-    }
-  }
-  {
-    SaveGroup group(this, "jobs_unlocked");
-    for (const SIM_JobBase* unlocked : SIM_GetJobUnlocks()->GetUnlockedJobs()) {
-      SaveGroup item(this, "job");
-      SaveKeyValue("id", unlocked->GetGUID());
-    }
-  }
-  {
-    SaveGroup group(this, "jobdistances");
-    for (const SIM_JobBase* each : SIM_JobBase::AllJobs) {
-      SaveGroup item(this, "job");
-      SaveKeyValue("id", each->GetGUID());
-      SaveKeyValue("dist", each->GetCommuteDistance());
-    }
-  }
+  auto waiting = [](const SIM_JobBase* applied) { return applied->GetDaysUntilReapply() != 0; };
+  SaveList("jobs_applied", "job", SIM_JobBase::AllJobs, waiting, [this](const SIM_JobBase* applied) {
+    SaveKeyValue("name", applied->GetGUID());
+    SaveKeyValue("appliedtimer", applied->GetDaysUntilReapply());
+  });
+  // Every offer, the answered ones too: their call is back in the phone after a load.
+  auto forAJob = [](const SIM_JobOffer* offer) { return offer->GetJob() != nullptr; };
+  SaveList("jobs_offered", "job_offer", SIM_JobOffer::All, forAJob, [this](const SIM_JobOffer* offer) {
+    SaveKeyValue("jobid", offer->GetJob()->GetGUID());
+    SaveKeyValue("offered", offer->Offered());
+    SaveKeyValue("active", offer->IsPending());
+    SaveKeyValue("reject", offer->RejectEffectsApplied());
+    SaveKeyValue("daystowait", offer->GetDaysToWait());
+    SaveKeyValue("reason", (int)offer->GetReason());
+  });
+  SaveList("jobs_unlocked", "job", SIM_GetJobUnlocks()->GetUnlockedJobs(),
+           [this](const SIM_JobBase* unlocked) { SaveKeyValue("id", unlocked->GetGUID()); });
+  SaveList("jobdistances", "job", SIM_JobBase::AllJobs, [this](const SIM_JobBase* each) {
+    SaveKeyValue("id", each->GetGUID());
+    SaveKeyValue("dist", each->GetCommuteDistance());
+  });
 }
 
 void SIM_LoadGame::LoadJob() {

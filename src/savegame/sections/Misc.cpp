@@ -21,50 +21,33 @@
 #include "SIM_SocialiseType.h"
 
 void SIM_SaveGame::SaveMisc() {
-  {
-    SaveGroup pets(this, "pets");
-    for (SIM_PetBase* pet : SIM_PetBase::All) {
-      SaveGroup entry(this, "pet");
-      SaveKeyValue("name", pet->GetName());
-      SaveKeyValue("petname", pet->GetPetName());
-      SaveKeyValue("nofood", pet->GetDaysWithoutFood());
-      SaveKeyValue("age", pet->GetAge());
-      SaveKeyValue("happiness", pet->GetHappiness());
-      SaveKeyValue("eveningsalone", pet->GetEveningsAlone());
-      if (const SIM_Dog* dog = dynamic_cast<const SIM_Dog*>(pet)) SaveKeyValue("burglars", dog->GetBurglarsAttacked());
-    }
-  }
-  {
-    SaveGroup meals(this, "petmeals");
-    for (const SIM_PetMeal* meal : SIM_PetMeal::All) {
-      SaveGroup entry(this, "meal");
-      SaveKeyValue("animalname", meal->GetAnimalName());
-    }
-  }
+  SaveList("pets", "pet", SIM_PetBase::All, [this](const SIM_PetBase* pet) {
+    SaveKeyValue("name", pet->GetName());
+    SaveKeyValue("petname", pet->GetPetName());
+    SaveKeyValue("nofood", pet->GetDaysWithoutFood());
+    SaveKeyValue("age", pet->GetAge());
+    SaveKeyValue("happiness", pet->GetHappiness());
+    SaveKeyValue("eveningsalone", pet->GetEveningsAlone());
+    if (const SIM_Dog* dog = dynamic_cast<const SIM_Dog*>(pet)) SaveKeyValue("burglars", dog->GetBurglarsAttacked());
+  });
+  SaveList("petmeals", "meal", SIM_PetMeal::All,
+           [this](const SIM_PetMeal* meal) { SaveKeyValue("animalname", meal->GetAnimalName()); });
   {
     SaveGroup group(this, "SIM_SIM");
     SaveKeyValue("max_acts", (int)SIM_GetSim()->GetSlots());
     SaveKeyValue("acts", (int)SIM_GetSim()->GetSlotsUsed());
   }
   SaveMovies();
-  {
-    SaveGroup qualities(this, "eventqualities");
-    for (SIM_EventQuality* quality : SIM_EventQuality::All) {
-      if (!quality->GetEventType()) continue;
-      SaveGroup entry(this, "event");
-      SaveKeyValue("owner", quality->GetEventType()->GetName());
-      SaveKeyValue("min", quality->GetLow());
-      SaveKeyValue("max", quality->GetHigh());
-    }
-  }
-  {
-    SaveGroup memories(this, "foodmemories");
-    for (const SIM_FoodMemoryItem* item : SIM_GetFoodMemory()->GetItems()) {
-      SaveGroup entry(this, "item");
-      SaveKeyValue("name", item->name);
-      SaveKeyValue("turn", (int)item->turn);
-    }
-  }
+  auto owned = [](const SIM_EventQuality* quality) { return quality->GetEventType() != nullptr; };
+  SaveList("eventqualities", "event", SIM_EventQuality::All, owned, [this](const SIM_EventQuality* quality) {
+    SaveKeyValue("owner", quality->GetEventType()->GetName());
+    SaveKeyValue("min", quality->GetLow());
+    SaveKeyValue("max", quality->GetHigh());
+  });
+  SaveList("foodmemories", "item", SIM_GetFoodMemory()->GetItems(), [this](const SIM_FoodMemoryItem* item) {
+    SaveKeyValue("name", item->name);
+    SaveKeyValue("turn", (int)item->turn);
+  });
   {
     SaveGroup group(this, "crossword");
     std::string ids;

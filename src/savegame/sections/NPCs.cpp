@@ -53,26 +53,17 @@ void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
     SaveInts("dob", {0, 0, 0});
   }
   SaveKeyValue("gender", (int)npc->GetGender());
-  {
-    SaveGroup interests(this, "interests");
-    for (const SIM_Interest* interest : npc->GetInterests().GetInterests()) {
-      SaveGroup item(this, "interest");
-      const SIM_InterestType* type = interest->GetType();
-      SaveKeyValue("category", type ? type->GetCategory() : std::string());
-      SaveKeyValue("name", interest->GetName());
-      SaveKeyValue("guiname", type ? type->GetGUIName() : interest->GetGUIName());
-      SaveKeyValue("hidden", !interest->IsVisible());
-    }
-  }
+  SaveList("interests", "interest", npc->GetInterests().GetInterests(), [this](const SIM_Interest* interest) {
+    const SIM_InterestType* type = interest->GetType();
+    SaveKeyValue("category", type ? type->GetCategory() : std::string());
+    SaveKeyValue("name", interest->GetName());
+    SaveKeyValue("guiname", type ? type->GetGUIName() : interest->GetGUIName());
+    SaveKeyValue("hidden", !interest->IsVisible());
+  });
   SaveNamedValues(this, "skills", npc->GetOwnValues());
-  {
-    SaveGroup types(this, "character_types");
-    for (const SIM_CharacterType* type : npc->GetCharacterTypes()) {
-      if (!type) continue;
-      SaveGroup item(this, "type");
-      SaveKeyValue("name", type->GetName());
-    }
-  }
+  auto known = [](const SIM_CharacterType* type) { return type != nullptr; };
+  SaveList("character_types", "type", npc->GetCharacterTypes(), known,
+           [this](const SIM_CharacterType* type) { SaveKeyValue("name", type->GetName()); });
   SaveBoredom(npc->GetBoredom());
   {
     SaveGroup memories(this, "memories");
@@ -86,13 +77,8 @@ void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
       }
     }
   }
-  {
-    SaveGroup attributes(this, "attributes");
-    for (const std::string& name : npc->GetHiddenAttributes()) {
-      SaveGroup item(this, "attribute");
-      SaveKeyValue("name", name);
-    }
-  }
+  SaveList("attributes", "attribute", npc->GetHiddenAttributes(),
+           [this](const std::string& name) { SaveKeyValue("name", name); });
 }
 
 void SIM_LoadGame::LoadNPCS() {

@@ -10,10 +10,8 @@
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveRelationships() {
-  SaveGroup group(this, "relationships");
-  for (const SIM_Relationship* link : SIM_Relationship::All) {
-    if (!link->Alive() || !link->GetPers1() || !link->GetPers2()) continue;
-    SaveGroup item(this, "relationship");
+  auto live = [](const SIM_Relationship* link) { return link->Alive() && link->GetPers1() && link->GetPers2(); };
+  SaveList("relationships", "relationship", SIM_Relationship::All, live, [this](const SIM_Relationship* link) {
     SaveKeyValue("pers1_id", link->GetPers1()->GetSLID());
     SaveKeyValue("pers2_id", link->GetPers2()->GetSLID());
     SaveKeyValue("strength", link->GetStrength());
@@ -21,7 +19,7 @@ void SIM_SaveGame::SaveRelationships() {
     SaveKeyValue("playercreated", link->IsPlayerCreated());
     SaveKeyValue("friendship", link->IsFriendship());
     SaveKeyValue("meeting", link->GetMeetingCount());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadRelationships() {

@@ -16,22 +16,15 @@ std::vector<SIM_TimeChunkType*> SocialTypes() { return {SIM_SocialiseType::All.b
 
 }  // namespace
 
-void SIM_SaveGame::SaveUnlocks() {
-  SaveGroup group(this, "unlocks");
-  SaveUnlockedTypes("solo", SoloTypes());
-  SaveUnlockedTypes("social", SocialTypes());
-  SaveKeyValue("unlockpoints", SIM_TimeChunkType::UnlockPoints);
-}
-
 // A solo or social type is written once it was unlocked (a type with a threshold that is no longer
 // locked).
-void SIM_SaveGame::SaveUnlockedTypes(const char* tag, const std::vector<SIM_TimeChunkType*>& types) {
-  SaveGroup group(this, tag);
-  for (const SIM_TimeChunkType* type : types) {
-    if (type->GetUnlockThreshold() == 0.0f || type->IsLocked()) continue;
-    SaveGroup entry(this, "type");
-    SaveKeyValue("name", type->GetName());
-  }
+void SIM_SaveGame::SaveUnlocks() {
+  SaveGroup group(this, "unlocks");
+  auto unlocked = [](const SIM_TimeChunkType* type) { return type->GetUnlockThreshold() != 0.0f && !type->IsLocked(); };
+  auto name = [this](const SIM_TimeChunkType* type) { SaveKeyValue("name", type->GetName()); };
+  SaveList("solo", "type", SIM_SoloActivityType::All, unlocked, name);
+  SaveList("social", "type", SIM_SocialiseType::All, unlocked, name);
+  SaveKeyValue("unlockpoints", SIM_TimeChunkType::UnlockPoints);
 }
 
 void SIM_LoadGame::LoadUnlocks() {

@@ -5,11 +5,8 @@
 #include "SIM_Vorla.h"
 
 void SIM_SaveGame::SaveVorla() {
-  SaveGroup group(this, "vorla");
-  for (const std::string& name : SIM_GetVorla()->GetUniqueActivities()) {
-    SaveGroup item(this, "activity");
-    SaveKeyValue("name", name);
-  }
+  SaveList("vorla", "activity", SIM_GetVorla()->GetUniqueActivities(),
+           [this](const std::string& name) { SaveKeyValue("name", name); });
 }
 
 void SIM_LoadGame::LoadVorla() {
