@@ -12,6 +12,20 @@ void DeleteAll(std::list<Member*>& members) {
   while (!members.empty()) delete members.front();
 }
 
+// In a list that owns its items: deletes the first item `pick` chooses, then takes it out of the
+// list; false when it chooses none.
+template <class Item, class Pick>
+bool DeleteFirst(std::list<Item*>& items, Pick pick) {
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (pick(*it)) {
+      delete *it;
+      items.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The list and the joining and leaving, for a class that derives from it, last among its bases:
 //   class SIM_Restaurant : public FamilyMember<SIM_Restaurant> { ... };
 //   SIM_Restaurant::SIM_Restaurant() : FamilyMember(this, Close) {}

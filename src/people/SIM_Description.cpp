@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FamilyList.h"
 #include "GTranslation.h"
 #include "SIM_Alcohol.h"
 #include "SIM_Asset.h"
@@ -187,13 +188,7 @@ void SIM_Description::SelectNoun() {
   SIM_JobBase* job = vede->GetJob();
   const std::string jobNoun = job ? job->GetDesc(vede->GetGender()) : std::string();
   if (!jobNoun.empty()) {
-    for (auto it = m_nounCandidates.begin(); it != m_nounCandidates.end(); ++it) {
-      if ((*it)->word == jobNoun) {
-        delete *it;
-        m_nounCandidates.erase(it);
-        break;
-      }
-    }
+    DeleteFirst(m_nounCandidates, [&jobNoun](const Candidate* candidate) { return candidate->word == jobNoun; });
     AddNounCandidate(jobNoun, 0.5f);
   }
 
