@@ -52,19 +52,30 @@ class SIM_ActivityTableRow : public SIM_ModifierContainer, public FamilyMember<T
 
   static inline bool BOpened = false;
 
+  const std::string& GetName() const { return m_name; }
+  std::string GetGUIName() const { return m_guiName; }
+  std::string GetTooltip() const { return m_tooltip; }
+
  protected:
   explicit SIM_ActivityTableRow(T* self) : FamilyMember<T>(self, Close) {}
-  // The start of every row: the marker skipped and the name read into `name`, which also names
-  // the row's effects. False (and one warning) when the row has no name.
-  bool StartRow(CSV& csv, const std::string& row, const std::string& origin, std::string& name, const char* kind) {
+  // The start of every row: the marker skipped, the name, which also names the row's effects, and
+  // the name shown (the name itself when the column is empty). False (and one warning) when the
+  // row has no name.
+  bool StartRow(CSV& csv, const std::string& row, const std::string& origin, const char* kind) {
     SetOrigin(origin);
     csv.StartRow(row, origin);
-    name = csv.GetNextString();
-    if (name.empty()) {
+    m_name = csv.GetNextString();
+    if (m_name.empty()) {
       GWarnRow(origin, std::string("a ") + kind + " without a name; the row is skipped");
       return false;
     }
-    SetSource(name);
+    SetSource(m_name);
+    m_guiName = csv.GetNextString();
+    if (m_guiName.empty()) m_guiName = m_name;
     return true;
   }
+
+  std::string m_name;
+  std::string m_guiName;
+  std::string m_tooltip;  // the text under the mouse
 };

@@ -4,9 +4,7 @@
 
 bool SIM_TVChannel::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  if (!StartRow(csv, row, origin, m_name, "television channel")) return false;
-  m_guiName = csv.GetNextString();
-  if (m_guiName.empty()) m_guiName = m_name;
+  if (!StartRow(csv, row, origin, "television channel")) return false;
   m_spare = csv.GetNextString();
   m_needsCable = CSV::NumberOrZero(csv.GetNextString(), true, origin, "the cable column", "of channel " + m_name) != 0.0;
   m_tooltip = csv.GetNextString();

@@ -17,16 +17,10 @@ class SIM_TVChannel : public SIM_ActivityTableRow<SIM_TVChannel> {
   // Reads one row; false when it names no channel (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);
 
-  const std::string& GetName() const { return m_name; }
-  std::string GetGUIName() const { return m_guiName; }
-  std::string GetTooltip() const { return m_tooltip; }
   bool NeedsCable() const { return m_needsCable; }
   const std::string& GetSpare() const { return m_spare; }
 
  private:
-  std::string m_guiName;
-  std::string m_name;
   std::string m_spare;  // a free text column of the table, kept for the table's writers
-  std::string m_tooltip;
   bool m_needsCable = false;
 };

@@ -15,13 +15,4 @@ class SIM_Website : public SIM_ActivityTableRow<SIM_Website> {
 
   // Reads one row; false when it names no website (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);
-
-  const std::string& GetName() const { return m_name; }
-  std::string GetGUIName() const { return m_guiName; }
-  std::string GetTooltip() const { return m_tooltip; }
-
- private:
-  std::string m_name;
-  std::string m_guiName;
-  std::string m_tooltip;
 };
