@@ -15,10 +15,6 @@
 #include "SIM_Vede.h"
 #include "Singleton.h"
 
-namespace {
-constexpr size_t kMaxCharityText = 2047;
-}  // namespace
-
 SIM_Charity* SIM_GetCharity() { return StaticInstance<SIM_Charity>(); }
 
 SIM_Charity::SIM_Charity() : SIM_OccasionalEvent(27, 34, "charityrun", "CHARITYRUN_REMINDER") {}
@@ -36,7 +32,7 @@ float SIM_Charity::MoneyRaised(float performance, int friendships) {
 }
 
 std::string SIM_Charity::ResultText(float performance, float money) {
-  std::string text = std::string(GTranslation::GetValueName(performance, "CHARITYRUN_TEXT")).substr(0, kMaxCharityText);
+  std::string text = std::string(GTranslation::GetValueName(performance, "CHARITYRUN_TEXT")).substr(0, kMaxMessageText);
   GTranslation::ReplaceToken(text, "<RAVEZIRER>", SIM_GetVede()->GetForeName());
   // The pennies are for show: two digits of 0 to 8 after the whole amount.
   const int tens = std::rand() % 9;

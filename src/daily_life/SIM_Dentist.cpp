@@ -8,10 +8,6 @@
 #include "Game.h"
 #include "Singleton.h"
 
-namespace {
-constexpr size_t kMaxPracticeName = 2047;
-}  // namespace
-
 SIM_Dentist* SIM_GetDentist() { return StaticInstance<SIM_Dentist>(); }
 
 SIM_Dentist::SIM_Dentist() : SIM_OccasionalEvent(20, 27, "dentist", "DENTIST_REMINDER") {}
@@ -19,7 +15,7 @@ SIM_Dentist::SIM_Dentist() : SIM_OccasionalEvent(20, 27, "dentist", "DENTIST_REM
 void SIM_Dentist::TriggerMessage() {
   std::string practice = GTranslation::GetString("DENTIST_NAME");
   GTranslation::ReplaceToken(practice, "<TOWNNAME>", GetGame()->GetTownName());
-  GUI_PhoneMessage::CreateMessage(practice.substr(0, kMaxPracticeName), GTranslation::GetString("DENTIST_PHONEMESSAGE"));
+  GUI_PhoneMessage::CreateMessage(practice.substr(0, kMaxMessageText), GTranslation::GetString("DENTIST_PHONEMESSAGE"));
 }
 
 void SIM_Dentist::ProcessEvent() {

@@ -78,16 +78,19 @@ void SIM_LoadGame::LoadJob() {
     history[day].valid = !data.empty() && ToInt(data[0]) != 0;
     history[day].performance = data.size() > 1 ? ToFloat(data[1]) : 0.0f;
   }
+  // The job of that id; none, with a warning naming it and the line, when the tables lost it.
+  auto knownJob = [this](int id, int line) {
+    SIM_JobBase* job = SIM_JobBase::GetJobByGUID(id, false);
+    if (!job) Warn("job", std::to_string(id), line);
+    return job;
+  };
   const int line = CurrentLine();
   int guid = 0;
   LoadInt(&guid, "jobguid");
   Seek("/job_instance");
-  SIM_JobBase* job = SIM_JobBase::GetJobByGUID(guid, false);
-  if (!job) {
-    // A job the tables no longer hold: the player is out of work.
-    Warn("job", std::to_string(guid), line);
-    job = SIM_JobBase::OutOfWork();
-  }
+  SIM_JobBase* job = knownJob(guid, line);
+  // A job the tables no longer hold: the player is out of work.
+  if (!job) job = SIM_JobBase::OutOfWork();
   vede->SetJob(job);
   if (SIM_JobInstance* instance = vede->GetJobInstance()) {
     instance->SetGrade(ClampInt(grade, 0, SIM_JobInstance::kTopGrade));
@@ -104,11 +107,7 @@ void SIM_LoadGame::LoadJob() {
     int applied = 0, timer = 0;
     LoadInt(&applied, "name");
     LoadInt(&timer, "appliedtimer");
-    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(applied, false)) {
-      found->SetDaysUntilReapply(std::max(0, timer));
-    } else {
-      Warn("job", std::to_string(applied), jobLine);
-    }
+    if (SIM_JobBase* found = knownJob(applied, jobLine)) found->SetDaysUntilReapply(std::max(0, timer));
   });
   Seek("/jobs_applied");
 
@@ -124,11 +123,8 @@ void SIM_LoadGame::LoadJob() {
     LoadBool(&rejected, "reject");
     LoadInt(&daysToWait, "daystowait");
     LoadInt(&reason, "reason");
-    SIM_JobBase* offeredJob = SIM_JobBase::GetJobByGUID(id, false);
-    if (!offeredJob) {
-      Warn("job", std::to_string(id), offerLine);
-      return;
-    }
+    SIM_JobBase* offeredJob = knownJob(id, offerLine);
+    if (!offeredJob) return;
     SIM_JobOffer* offer = new SIM_JobOffer();
     offer->m_job = offeredJob;
     offer->m_offered = offered;
@@ -146,11 +142,7 @@ void SIM_LoadGame::LoadJob() {
   ForEachGroup("job", [&](int jobLine) {
     int id = 0;
     LoadInt(&id, "id");
-    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
-      unlocks->AddUnlocked(found);
-    } else {
-      Warn("job", std::to_string(id), jobLine);
-    }
+    if (SIM_JobBase* found = knownJob(id, jobLine)) unlocks->AddUnlocked(found);
   });
   Seek("/jobs_unlocked");
 
@@ -160,11 +152,7 @@ void SIM_LoadGame::LoadJob() {
       float distance = 0.0f;
       LoadInt(&id, "id");
       LoadFloat(&distance, "dist");
-      if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
-        found->SetCommuteDistance(distance);
-      } else {
-        Warn("job", std::to_string(id), jobLine);
-      }
+      if (SIM_JobBase* found = knownJob(id, jobLine)) found->SetCommuteDistance(distance);
     });
     Seek("/jobdistances");
   }
