@@ -23,6 +23,7 @@
 class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_Person;
 class SIM_SocialiseType;
 class SIM_TimeChunkType;
 
@@ -138,6 +139,7 @@ class SIM_LoadGame {
   void LoadGameData();
   void LoadVede();
   SIM_Attribute* LoadAttribute();  // null when skipped
+  void LoadIdentity(SIM_Person* person);
   void LoadBoredom(SIM_Boredom* boredom);
   void LoadFinances();
   void LoadNPCS();

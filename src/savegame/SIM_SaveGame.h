@@ -21,6 +21,7 @@ class SIM_Attribute;
 class SIM_Boredom;
 class SIM_NamedValueList;
 class SIM_NPC;
+class SIM_Person;
 
 class SIM_AchievementBase;
 
@@ -109,6 +110,7 @@ class SIM_SaveGame {
   void SaveGameData();
   void SaveVede();
   void SaveAttribute(SIM_Attribute* attribute);
+  void SaveIdentity(const SIM_Person* person);
   void SaveBoredom(SIM_Boredom* boredom);
   void SaveFinances();
   void SaveNPCS();

@@ -32,10 +32,7 @@ void SIM_SaveGame::SaveNPCS() {
 
 void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
   SaveGroup group(this, "npc");
-  SaveKeyValue("SLID", npc->GetSLID());
-  SaveKeyValue("forename", npc->GetForeName());
-  SaveKeyValue("surname", npc->GetSurName());
-  SaveKeyValue("fullname", npc->GetFullName());
+  SaveIdentity(npc);
   SaveKeyValue("portrait", npc->GetPortraitTexture());
   SaveKeyValue("bintroduced", npc->IsIntroduced());
   SaveKeyValue("snubdelay", npc->GetSnubDelay());
@@ -91,12 +88,7 @@ void SIM_LoadGame::LoadNPCS() {
 void SIM_LoadGame::LoadNPC() {
   Seek("npc");
   SIM_NPC* npc = SIM_NPC::Create();
-  int slid = 0;
-  LoadInt(&slid, "SLID");
-  npc->SetSLID(slid);
-  LoadString(&npc->m_forename, "forename");
-  LoadString(&npc->m_surname, "surname");
-  LoadString(&npc->m_fullName, "fullname");
+  LoadIdentity(npc);
   LoadString(&npc->m_portrait, "portrait");
   bool introduced = false;
   LoadBool(&introduced, "bintroduced");

@@ -16,10 +16,7 @@
 void SIM_SaveGame::SaveVede() {
   SIM_Vede* vede = SIM_GetVede();
   SaveGroup group(this, "vede");
-  SaveKeyValue("SLID", vede->GetSLID());
-  SaveKeyValue("forename", vede->GetForeName());
-  SaveKeyValue("surname", vede->GetSurName());
-  SaveKeyValue("fullname", vede->GetFullName());
+  SaveIdentity(vede);
   SaveKeyValue("gender", vede->GetGender() != SIM_MALE ? "f" : "m");
   SaveKeyValue("age", (int)vede->GetAge());
   {
@@ -57,6 +54,14 @@ void SIM_SaveGame::SaveAttribute(SIM_Attribute* attribute) {
   }
 }
 
+// A person's save identity and names, the first values of the player and of every NPC.
+void SIM_SaveGame::SaveIdentity(const SIM_Person* person) {
+  SaveKeyValue("SLID", person->GetSLID());
+  SaveKeyValue("forename", person->GetForeName());
+  SaveKeyValue("surname", person->GetSurName());
+  SaveKeyValue("fullname", person->GetFullName());
+}
+
 void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {
   GAssert(boredom != nullptr, __FILE__, __LINE__);
   SaveGroup group(this, "boredom");
@@ -71,13 +76,7 @@ void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {
 void SIM_LoadGame::LoadVede() {
   SIM_Vede* vede = SIM_GetVede();
   Seek("vede");
-  int slid = 0;
-  LoadInt(&slid, "SLID");
-  // The player takes the saved identity, so the links and the partner that name it find it.
-  vede->SetSLID(slid);
-  LoadString(&vede->m_forename, "forename");
-  LoadString(&vede->m_surname, "surname");
-  LoadString(&vede->m_fullName, "fullname");
+  LoadIdentity(vede);
   const std::string gender = LoadVar("gender");
   vede->m_gender = !gender.empty() && gender[0] == 'm' ? SIM_MALE : SIM_FEMALE;
   int age = 0;
@@ -164,6 +163,16 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
   });
   Seek("/attribute");
   return attribute;
+}
+
+// The person takes the saved identity, so that the links and the partner that name it find it.
+void SIM_LoadGame::LoadIdentity(SIM_Person* person) {
+  int slid = 0;
+  LoadInt(&slid, "SLID");
+  person->SetSLID(slid);
+  LoadString(&person->m_forename, "forename");
+  LoadString(&person->m_surname, "surname");
+  LoadString(&person->m_fullName, "fullname");
 }
 
 void SIM_LoadGame::LoadBoredom(SIM_Boredom* boredom) {
