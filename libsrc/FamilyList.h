@@ -3,6 +3,7 @@
 // constructor adds its object and each destructor takes it out. The family closes with
 // DeleteAll(All), which deletes the members first made first until the list is empty.
 #include <list>
+#include <string>
 #include <vector>
 
 #include "ExitCleanup.h"
@@ -10,6 +11,16 @@
 template <class Member>
 void DeleteAll(std::list<Member*>& members) {
   while (!members.empty()) delete members.front();
+}
+
+// The first member of a family (a list of pointers to objects with a GetName) with that name, or
+// null.
+template <class Family>
+typename Family::value_type FindByName(const Family& family, const std::string& name) {
+  for (const auto& member : family) {
+    if (member->GetName() == name) return member;
+  }
+  return nullptr;
 }
 
 // In a list that owns its items: deletes the first item `pick` chooses, then takes it out of the

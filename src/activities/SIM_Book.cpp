@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_BookDetails.h"
@@ -34,12 +35,7 @@ SIM_Book::~SIM_Book() {
   if (GUI_BookReading::PTheWindow && GUI_BookReading::PTheWindow->GetBook() == this) GUI_BookReading::Close();
 }
 
-SIM_Book* SIM_Book::GetByName(const std::string& name) {
-  for (SIM_Book* book : All) {
-    if (book->GetName() == name) return book;
-  }
-  return nullptr;
-}
+SIM_Book* SIM_Book::GetByName(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Book::Purchase() {
   BJustBoughtBook = true;

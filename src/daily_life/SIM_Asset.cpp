@@ -132,12 +132,7 @@ SIM_Asset* SIM_Asset::Create(const std::string& classKey) {
   return new SIM_Asset;
 }
 
-SIM_Asset* SIM_Asset::GetByName(const std::string& name) {
-  for (SIM_Asset* asset : All) {
-    if (asset->m_name == name) return asset;
-  }
-  return nullptr;
-}
+SIM_Asset* SIM_Asset::GetByName(const std::string& name) { return FindByName(All, name); }
 
 SIM_Asset* SIM_Asset::GetOwnedByName(const std::string& name) {
   for (SIM_Asset* asset : All) {

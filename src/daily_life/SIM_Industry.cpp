@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CSV.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_CharacterType.h"
 #include "SIM_NamedValue.h"
@@ -37,12 +38,7 @@ void SIM_Industry::ClearGlobalFlags() {
   for (SIM_Industry* industry : All) SIM_NamedValueList::ForceGlobal(industry->m_name, 0.0f);
 }
 
-SIM_Industry* SIM_Industry::GetIndustry(const std::string& name) {
-  for (SIM_Industry* industry : All) {
-    if (industry->m_name == name) return industry;
-  }
-  return nullptr;
-}
+SIM_Industry* SIM_Industry::GetIndustry(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Industry::CloseAll() {
   while (!All.empty()) delete All.back();

@@ -66,12 +66,7 @@ void SIM_Magazine::Close() {
   DeleteAll(All);
 }
 
-SIM_Magazine* SIM_Magazine::GetByName(const std::string& name) {
-  for (SIM_Magazine* title : All) {
-    if (title->m_name == name) return title;
-  }
-  return nullptr;
-}
+SIM_Magazine* SIM_Magazine::GetByName(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Magazine::RefreshAll() {
   for (SIM_Magazine* title : All) title->Refresh();

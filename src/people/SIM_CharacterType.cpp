@@ -86,9 +86,7 @@ void SIM_CharacterType::SetEffect(const std::string& field) {
 }
 
 SIM_CharacterType* SIM_CharacterType::GetByName(const std::string& name) {
-  for (SIM_CharacterType* type : All) {
-    if (type->m_name == name) return type;
-  }
+  if (SIM_CharacterType* type = FindByName(All, name)) return type;
   GError(GFormat("character type %s not found", name.c_str()).c_str(), __FILE__, __LINE__);
   return nullptr;
 }

@@ -68,12 +68,7 @@ void SIM_InterestType::Close() {
   DeleteAll(All);
 }
 
-SIM_InterestType* SIM_InterestType::GetType(const std::string& name) {
-  for (SIM_InterestType* type : All) {
-    if (type->m_name == name) return type;
-  }
-  return nullptr;
-}
+SIM_InterestType* SIM_InterestType::GetType(const std::string& name) { return FindByName(All, name); }
 
 // ---- SIM_Interest -----------------------------------------------------------------------------
 

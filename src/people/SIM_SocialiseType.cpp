@@ -165,9 +165,7 @@ void SIM_SocialiseType::MakeEventQualityBand() {
 }
 
 SIM_SocialiseType* SIM_SocialiseType::GetTypeByName(const std::string& name) {
-  for (SIM_SocialiseType* type : All) {
-    if (type->m_name == name) return type;
-  }
+  if (SIM_SocialiseType* type = FindByName(All, name)) return type;
   GError(GFormat("Failed to find socialsie type by name \"%s\"", name.c_str()).c_str(), __FILE__, __LINE__);
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_JobBase.h"
 #include "SIM_SIM.h"

@@ -104,15 +104,6 @@ class SIM_LoadGame {
   }
   // Skips a group whose opening tag is next, whatever it holds.
   void SkipGroup();
-  // The first of a family (a list of pointers) with that name, or null. Quiet: the reader warns,
-  // with the file and the line, where a table's own lookup would raise an error.
-  template <class Family>
-  static typename Family::value_type FindByName(const Family& family, const std::string& name) {
-    for (const auto& member : family) {
-      if (member->GetName() == name) return member;
-    }
-    return nullptr;
-  }
   // One past the closing tag of the group that opens at `first` (the end when it never closes).
   static size_t GroupEnd(const std::vector<Line>& lines, size_t first);
   // One warning naming the file, the line and the name, and the group is skipped by the caller.
@@ -190,7 +181,8 @@ class SIM_LoadGame {
   // "Vorla 2.0.0" gives 2, anything else -1.
   static int MajorVersion(const std::string& version);
   static int ClampInt(int value, int low, int high);
-  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert.
+  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert. The
+  // readers look the other families up so, through FindByName (FamilyList.h).
   static SIM_SocialiseType* FindSocialType(const std::string& name);
 
   std::vector<Line> m_lines;

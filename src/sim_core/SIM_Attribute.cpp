@@ -153,12 +153,7 @@ void SIM_Attribute::Load(const char* row, const char* origin) {
   m_indicator = indicator;
 }
 
-SIM_Attribute* SIM_Attribute::GetAttribute(const std::string& name) {
-  for (SIM_Attribute* attribute : All) {
-    if (attribute->m_name == name) return attribute;
-  }
-  return nullptr;
-}
+SIM_Attribute* SIM_Attribute::GetAttribute(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Attribute::ResolveLinks() {
   for (SIM_Attribute* attribute : All) {

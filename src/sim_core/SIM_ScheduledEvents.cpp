@@ -157,11 +157,7 @@ void SIM_SpecialEvent::AddInfluence(const char* text) {
 }
 
 SIM_SpecialEvent* SIM_SpecialEvent::GetEvent(const char* name) {
-  if (name) {
-    for (SIM_SpecialEvent* event : All) {
-      if (event->GetName() == name) return event;
-    }
-  }
+  if (SIM_SpecialEvent* event = name ? FindByName(All, name) : nullptr) return event;
   GErrorOnce(std::string("special event:") + (name ? name : ""), "Special event not found", __FILE__, __LINE__);
   return nullptr;
 }

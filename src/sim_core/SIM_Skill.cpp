@@ -36,12 +36,7 @@ void SIM_Skill::Clear() {
   DeleteAll(All);
 }
 
-SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
-  for (SIM_Skill* skill : All) {
-    if (skill->GetName() == name) return skill;
-  }
-  return nullptr;
-}
+SIM_Skill* SIM_Skill::GetSkill(const std::string& name) { return FindByName(All, name); }
 
 SIM_SkillConfig::SIM_SkillConfig(const std::string& name, float degradeRate)
     : FamilyMember(this, ReleaseSkillsAtExit), m_name(name), m_degradeRate(degradeRate) {}
@@ -75,8 +70,6 @@ void SIM_SkillConfig::Close() {
 
 float SIM_SkillConfig::GetDegradeRate(const std::string& name) {
   if (All.empty()) Open();
-  for (SIM_SkillConfig* config : All) {
-    if (config->m_name == name) return config->m_degradeRate;
-  }
-  return 1.0f;
+  const SIM_SkillConfig* config = FindByName(All, name);
+  return config ? config->m_degradeRate : 1.0f;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SIM_LoadGame.h"
+#include "FamilyList.h"
 #include "SIM_SaveGame.h"
 #include "SIM_ScheduledEvents.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SIM_Boredom.h"
+#include "FamilyList.h"
 #include "SIM_CharacterType.h"
 #include "SIM_Date.h"
 #include "SIM_InterestType.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SIM_LoadGame.h"
+#include "FamilyList.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_SoloActivityType.h"
