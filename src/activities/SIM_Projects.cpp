@@ -42,8 +42,8 @@ const Verdict kTheoryWon{"VORLA_THEORY", 0.4f, 0.65f, "good theory", "THEORY_SUC
                          "SMALLTALK_THEORY_SUCCESS", true, "ACH_THEORY_SUC"};
 const Verdict kTheoryLost{"VORLA_THEORY_BAD", -0.4f, 0.65f, "bad theory", "THEORY_FAILURE_TEXT", "THEORY_FAILURE_TITLE",
                           "SMALLTALK_THEORY_FAILURE", false, "ACH_THEORY_FAI"};
-const Verdict kStoryWon{"VORLA_NEWSSTORY", 0.3f, 0.8f, "news story", "NEWSSTORY_SUCCESS_TEXT", "NEWSSTORY_SUCCESS_TITLE",
-                        "SMALLTALK_NEWSSTORY_SUCCESS", true, "ACH_STORY_SUC"};
+const Verdict kStoryWon{"VORLA_NEWSSTORY", 0.3f, 0.8f, "news story", "NEWSSTORY_SUCCESS_TEXT",
+                        "NEWSSTORY_SUCCESS_TITLE", "SMALLTALK_NEWSSTORY_SUCCESS", true, "ACH_STORY_SUC"};
 const Verdict kStoryLost{"VORLA_NEWSSTORY_BAD", -0.4f, 0.65f, "news story", "NEWSSTORY_FAILURE_TEXT",
                          "NEWSSTORY_FAILURE_TITLE", "SMALLTALK_NEWSSTORY_FAILURE", false, "ACH_STORY_FAI"};
 // A screenplay or a song that sells earns its renown with the royalties, after the applause.

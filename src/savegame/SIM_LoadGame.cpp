@@ -225,4 +225,6 @@ int SIM_LoadGame::MajorVersion(const std::string& version) {
 
 int SIM_LoadGame::ClampInt(int value, int low, int high) { return std::max(low, std::min(high, value)); }
 
-SIM_SocialiseType* SIM_LoadGame::FindSocialType(const std::string& name) { return FindByName(SIM_SocialiseType::All, name); }
+SIM_SocialiseType* SIM_LoadGame::FindSocialType(const std::string& name) {
+  return FindByName(SIM_SocialiseType::All, name);
+}

@@ -9,7 +9,7 @@ namespace {
 // The counter of that name takes `value` through `apply(held, value)`; a name not counted yet
 // starts at `value`.
 template <class Counter, class Apply>
-void Record(std::list<Counter>& counters, const std::string& name, decltype(Counter::value) value, Apply apply) {
+void UpdateCounter(std::list<Counter>& counters, const std::string& name, decltype(Counter::value) value, Apply apply) {
   for (Counter& counter : counters) {
     if (counter.name == name) {
       apply(counter.value, value);
@@ -21,16 +21,16 @@ void Record(std::list<Counter>& counters, const std::string& name, decltype(Coun
 
 // The value of the counter of that name; 0 when there is none.
 template <class Counter>
-decltype(Counter::value) ValueOf(const std::list<Counter>& counters, const std::string& name) {
+decltype(Counter::value) CounterValue(const std::list<Counter>& counters, const std::string& name) {
   for (const Counter& counter : counters) {
     if (counter.name == name) return counter.value;
   }
   return 0;
 }
 
-const auto kAdd = [](auto& held, auto amount) { held += amount; };
-const auto kSet = [](auto& held, auto value) { held = value; };
-const auto kRaise = [](auto& held, auto value) {
+const auto kCounterAdd = [](auto& held, auto amount) { held += amount; };
+const auto kCounterSet = [](auto& held, auto value) { held = value; };
+const auto kCounterRaise = [](auto& held, auto value) {
   if (value > held) held = value;
 };
 
@@ -49,23 +49,29 @@ void SIM_Statistics::StopTimer() {
   m_timer.PauseTimer();
 }
 
-void SIM_Statistics::ChangeCounter(int amount, const std::string& name) { Record(m_ints, name, amount, kAdd); }
+void SIM_Statistics::ChangeCounter(int amount, const std::string& name) {
+  UpdateCounter(m_ints, name, amount, kCounterAdd);
+}
 
-void SIM_Statistics::ChangeCounter(float amount, const std::string& name) { Record(m_floats, name, amount, kAdd); }
+void SIM_Statistics::ChangeCounter(float amount, const std::string& name) {
+  UpdateCounter(m_floats, name, amount, kCounterAdd);
+}
 
 void SIM_Statistics::SetCounter(const char* name, int value) {
-  if (name) Record(m_ints, name, value, kSet);
+  if (name) UpdateCounter(m_ints, name, value, kCounterSet);
 }
 
 void SIM_Statistics::SetCounter(const char* name, float value) {
-  if (name) Record(m_floats, name, value, kSet);
+  if (name) UpdateCounter(m_floats, name, value, kCounterSet);
 }
 
-void SIM_Statistics::CheckHighest(float value, const std::string& name) { Record(m_floats, name, value, kRaise); }
+void SIM_Statistics::CheckHighest(float value, const std::string& name) {
+  UpdateCounter(m_floats, name, value, kCounterRaise);
+}
 
-int SIM_Statistics::GetIntCounter(const std::string& name) const { return ValueOf(m_ints, name); }
+int SIM_Statistics::GetIntCounter(const std::string& name) const { return CounterValue(m_ints, name); }
 
-float SIM_Statistics::GetFloatCounter(const std::string& name) const { return ValueOf(m_floats, name); }
+float SIM_Statistics::GetFloatCounter(const std::string& name) const { return CounterValue(m_floats, name); }
 
 void SIM_Statistics::IncrementActivity(const std::string& name, const std::string& displayName) {
   for (ChosenActivity& a : m_activities) {

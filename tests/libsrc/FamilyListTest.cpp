@@ -78,7 +78,8 @@ TEST(FamilyList, MembersJoinInTheOrderMadeAndLeaveWhenDeleted) {
   // The family closes first made first.
   DeleteAll(ListedItem::All);
   EXPECT_TRUE(ListedItem::All.empty());
-  EXPECT_EQ(g_listedSeen, (std::vector<std::string>{"a in", "b in", "c in", "~b still in", "~a still in", "~c still in"}));
+  EXPECT_EQ(g_listedSeen,
+            (std::vector<std::string>{"a in", "b in", "c in", "~b still in", "~a still in", "~c still in"}));
 }
 
 TEST(FamilyList, AMemberOfTwoFamiliesIsInBothAndLeavesBoth) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "SIM_Asset.h"
 #include "FamilyList.h"
+#include "SIM_Asset.h"
 #include "SIM_LoadGame.h"
 #include "SIM_Magazine.h"
 #include "SIM_MagazineAsset.h"

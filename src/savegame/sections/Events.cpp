@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "SIM_LoadGame.h"
 #include "FamilyList.h"
+#include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
 #include "SIM_ScheduledEvents.h"
 

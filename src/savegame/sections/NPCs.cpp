@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "SIM_Boredom.h"
 #include "FamilyList.h"
+#include "SIM_Boredom.h"
 #include "SIM_CharacterType.h"
 #include "SIM_Date.h"
 #include "SIM_InterestType.h"

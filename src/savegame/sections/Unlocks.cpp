@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "SIM_LoadGame.h"
 #include "FamilyList.h"
+#include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_SoloActivityType.h"
@@ -12,8 +12,13 @@
 
 namespace {
 
-std::vector<SIM_TimeChunkType*> SoloTypes() { return {SIM_SoloActivityType::All.begin(), SIM_SoloActivityType::All.end()}; }
-std::vector<SIM_TimeChunkType*> SocialTypes() { return {SIM_SocialiseType::All.begin(), SIM_SocialiseType::All.end()}; }
+std::vector<SIM_TimeChunkType*> SoloTypes() {
+  return {SIM_SoloActivityType::All.begin(), SIM_SoloActivityType::All.end()};
+}
+
+std::vector<SIM_TimeChunkType*> SocialTypes() {
+  return {SIM_SocialiseType::All.begin(), SIM_SocialiseType::All.end()};
+}
 
 }  // namespace
 
