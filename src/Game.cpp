@@ -36,13 +36,13 @@
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
 #include "SIM_Statistics.h"
+#include "Singleton.h"
 #include "SmartTexture.h"
 #include "Version.h"
 #include "winmain.h"
 
 namespace {
 
-Game* g_game = nullptr;
 constexpr int MODECOUNT = 10;
 GUI_GameModeBase* g_modeOverride[MODECOUNT] = {};
 
@@ -56,10 +56,7 @@ std::string Formatted(const char* format, const std::string& folder) {
 
 }  // namespace
 
-Game* GetGame() {
-  if (!g_game) g_game = new Game;
-  return g_game;
-}
+Game* GetGame() { return LastingInstance<Game>(); }
 
 Game::Game() {
   m_version = GetAppVersionString();
@@ -119,20 +116,23 @@ void Game::InitDirectories() {
 
   m_userDir = user;
   EnsureDirectoryExists(m_userDir.c_str());
-  m_saveGamesDir = Formatted("%s/savegames", m_userDir);
-  EnsureDirectoryExists(m_saveGamesDir.c_str());
-  EnsureDirectoryExists(Formatted("%s/avatars", m_userDir).c_str());
-  EnsureDirectoryExists(Formatted("%s/mods", m_userDir).c_str());
-  EnsureDirectoryExists(Formatted("%s/mods/layers", m_userDir).c_str());
-  m_modClassesDir = Formatted("%s/mods/classes", m_userDir);
-  EnsureDirectoryExists(m_modClassesDir.c_str());
-  m_modJobsDir = Formatted("%s/mods/jobs", m_userDir);
-  EnsureDirectoryExists(m_modJobsDir.c_str());
-  EnsureDirectoryExists(Formatted("%s/mods/scripts", m_userDir).c_str());
-  EnsureDirectoryExists(Formatted("%s/mods/bitmaps", m_userDir).c_str());
+  // A folder of the user folder, made when missing.
+  auto folder = [this](const char* format) {
+    std::string path = Formatted(format, m_userDir);
+    EnsureDirectoryExists(path.c_str());
+    return path;
+  };
+  m_saveGamesDir = folder("%s/savegames");
+  folder("%s/avatars");
+  folder("%s/mods");
+  folder("%s/mods/layers");
+  m_modClassesDir = folder("%s/mods/classes");
+  m_modJobsDir = folder("%s/mods/jobs");
+  folder("%s/mods/scripts");
+  folder("%s/mods/bitmaps");
   // The portrait database also reads the player's own portraits; make the folders they go in.
-  EnsureDirectoryExists(Formatted("%s/mods/portraits_m", m_userDir).c_str());
-  EnsureDirectoryExists(Formatted("%s/mods/portraits_f", m_userDir).c_str());
+  folder("%s/mods/portraits_m");
+  folder("%s/mods/portraits_f");
 }
 
 void Game::Init3D() {

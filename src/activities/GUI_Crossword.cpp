@@ -24,7 +24,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::vector<int> GUI_Crossword::SeenIDs;
 std::vector<SIM_CrosswordClue> GUI_Crossword::UnseenClues;
 
 namespace {

@@ -67,7 +67,7 @@ class GUI_Crossword : public GUI_Dialog, public GUI_TheWindow<GUI_Crossword> {
   int GetSecondsLeft() const;  // as the timer shows it: truncated, never below 0
   float GetFractionLeft() const;
 
-  static std::vector<int> SeenIDs;  // every clue given in this game, in order
+  static inline std::vector<int>& SeenIDs = SIM_CrosswordClue::SeenIDs;  // every clue given in this game, in order
   static std::vector<SIM_CrosswordClue> UnseenClues;
 
  private:

@@ -10,10 +10,13 @@
 
 std::vector<std::string> SIM_AchievementBase::AchievementStrings;
 
+SIM_AchievementBase::SIM_AchievementBase(const char* titles) : m_titles(titles) { SIM_AchievementBase::Reset(); }
+
 void SIM_AchievementBase::Reset() {
   m_progress = 0.0f;
   m_quality = 0.0f;
   m_chunks.clear();
+  m_guiname = GTranslation::GetRandomString(m_titles);
 }
 
 void SIM_AchievementBase::Complete() {}

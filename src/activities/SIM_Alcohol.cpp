@@ -16,6 +16,7 @@
 #include "SIM_SoloActivityType.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 constexpr int kMeetingDay = 1;  // the day of the week the group meets
@@ -23,10 +24,7 @@ const char* const kMeetingName = "alcoholicsmeeting";
 float AlcoholTuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
 }  // namespace
 
-SIM_Alcohol* HOOK_GetAlcohol() {
-  static SIM_Alcohol instance;
-  return &instance;
-}
+SIM_Alcohol* HOOK_GetAlcohol() { return StaticInstance<SIM_Alcohol>(); }
 
 void SIM_Alcohol::Initialise() {
   m_addictionStrength = 0.0f;

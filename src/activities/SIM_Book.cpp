@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_BookDetails.h"
@@ -16,7 +17,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_Book*> SIM_Book::All;
 bool SIM_Book::BJustBoughtBook = false;
 
 namespace {
@@ -28,20 +28,14 @@ std::string TrimmedBookWord(const std::string& text) {
 }
 }  // namespace
 
-SIM_Book::SIM_Book() { All.push_back(this); }
+SIM_Book::SIM_Book() : FamilyMember<SIM_Book>(this) {}
 
 SIM_Book::~SIM_Book() {
   if (GUI_BookDetails::PTheWindow && GUI_BookDetails::PTheWindow->GetBook() == this) delete GUI_BookDetails::PTheWindow;
   if (GUI_BookReading::PTheWindow && GUI_BookReading::PTheWindow->GetBook() == this) GUI_BookReading::Close();
-  All.remove(this);
 }
 
-SIM_Book* SIM_Book::GetByName(const std::string& name) {
-  for (SIM_Book* book : All) {
-    if (book->GetName() == name) return book;
-  }
-  return nullptr;
-}
+SIM_Book* SIM_Book::GetByName(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Book::Purchase() {
   BJustBoughtBook = true;

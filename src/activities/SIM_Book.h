@@ -1,12 +1,12 @@
 #pragma once
 // A book: read over several evenings, as many pages an evening as the player's concentration
 // allows. Its use script carries what reading teaches, scaled by that concentration.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_Asset.h"
 
-class SIM_Book : public SIM_Asset {
+class SIM_Book : public SIM_Asset, public FamilyMember<SIM_Book> {
  public:
   static SIM_Book* Create() { return new SIM_Book; }
 
@@ -35,7 +35,7 @@ class SIM_Book : public SIM_Asset {
   void SetClickAction(const std::string& action) { m_clickAction = action; }
 
   static SIM_Book* GetByName(const std::string& name);
-  static std::list<SIM_Book*> All;
+  using FamilyMember<SIM_Book>::All;  // SIM_Asset::All holds the books too
   static bool BJustBoughtBook;  // the shop shows its hint on closing
 
  private:

@@ -6,6 +6,8 @@
 #include "CSpreadsheet.h"
 #include "GDebug.h"
 
+std::vector<int> SIM_CrosswordClue::SeenIDs;
+
 bool SIM_CrosswordClue::IsValidAnswer(const std::string& answer) {
   if (answer.empty() || answer.size() > kMaxAnswer) return false;
   for (char c : answer) {

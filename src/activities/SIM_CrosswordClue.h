@@ -21,6 +21,10 @@ class SIM_CrosswordClue {
   // naming its file and line. Ids are not checked against each other here.
   static std::vector<SIM_CrosswordRow> ReadRows(const CSpreadsheet& sheet);
   static bool IsValidAnswer(const std::string& answer);
+
+  // The ids of every clue given in this game, in order; the save keeps them (GUI_Crossword names
+  // the same list).
+  static std::vector<int> SeenIDs;
 };
 
 // A row of a word list and where it stands.

@@ -24,8 +24,6 @@
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 
-std::list<SIM_PetBase*> SIM_PetBase::All;
-
 int SIM_PetBase::CompanionsOwned() {
   int owned = 0;
   for (const SIM_PetBase* pet : All) owned += pet->IsOwned() && pet->CanBeLonely();
@@ -45,19 +43,17 @@ float Variable(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
 }  // namespace
 
 SIM_PetBase::SIM_PetBase(const Kind& kind)
-    : m_achievement(kind.achievement),
+    : FamilyMember<SIM_PetBase>(this),
+      m_achievement(kind.achievement),
       m_petName(kind.petName),
       m_canBeLonely(kind.canBeLonely),
       m_detailsText(kind.detailsText),
       m_sound(kind.sound),
-      m_reminderText(kind.reminderText) {
-  All.push_back(this);
-}
+      m_reminderText(kind.reminderText) {}
 
 SIM_PetBase::~SIM_PetBase() {
   if (GUI_PetDetails::PTheWindow && GUI_PetDetails::PTheWindow->GetPet() == this) GUI_PetDetails::Close();
   CloseReminder();
-  All.remove(this);
 }
 
 SIM_PetBase* SIM_PetBase::Create(const std::string& classKey) {

@@ -4,14 +4,14 @@
 // day (SIM_PetMeal), sticks a note up when food runs low, and leaves or dies after more than four
 // hungry days. The cat and the dog also want company: their happiness falls each day and rises on
 // evenings spent at home with them.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_Asset.h"
 
 class GUI_Postit;
 
-class SIM_PetBase : public SIM_Asset {
+class SIM_PetBase : public SIM_Asset, public FamilyMember<SIM_PetBase> {
  public:
   // The five factory keys ("sim_cat", "sim_dog", ...); any other key gives null.
   static SIM_PetBase* Create(const std::string& classKey);
@@ -24,7 +24,7 @@ class SIM_PetBase : public SIM_Asset {
   static void ClearReminders();
   // The same, for whoever closes every note at another moment (GUI_Postit::Close).
   static void ForgetReminders();
-  static std::list<SIM_PetBase*> All;
+  using FamilyMember<SIM_PetBase>::All;  // SIM_Asset::All holds the pets too
 
   ~SIM_PetBase() override;  // leaves All (and SIM_Asset::All)
 

@@ -1,12 +1,9 @@
 #include "SIM_PetFood.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "SIM_Finances.h"
 #include "SIM_PetBase.h"
 #include "SIM_TurnMarks.h"
-
-std::list<SIM_PetMeal*> SIM_PetMeal::All;
 
 SIM_PetFood* SIM_PetFood::Create(const std::string& animal) { return new SIM_PetFood(animal); }
 
@@ -21,12 +18,9 @@ void SIM_PetFood::Purchase() {
   if (SIM_PetBase* pet = SIM_PetBase::GetByName(m_animalName)) pet->BuyFood();
 }
 
-SIM_PetMeal::SIM_PetMeal(const std::string& animal) : m_animalName(animal) {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_PetMeal::SIM_PetMeal(const std::string& animal) : FamilyMember(this, Close), m_animalName(animal) {}
 
-SIM_PetMeal::~SIM_PetMeal() { All.remove(this); }
+SIM_PetMeal::~SIM_PetMeal() = default;
 
 void SIM_PetMeal::Close() {
   DeleteAll(All);

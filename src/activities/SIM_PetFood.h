@@ -2,9 +2,9 @@
 // Pet food and the meals it buys. Food is a possession in the shop that is never kept: buying it
 // adds ten meals for its animal. Each meal is one object in SIM_PetMeal::All; a pet eats one a
 // day, so the meals for an animal are its food stock in days.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_Asset.h"
 
 class SIM_PetFood : public SIM_Asset {
@@ -22,7 +22,7 @@ class SIM_PetFood : public SIM_Asset {
   std::string m_animalName;
 };
 
-class SIM_PetMeal {
+class SIM_PetMeal : public FamilyMember<SIM_PetMeal> {
  public:
   explicit SIM_PetMeal(const std::string& animal);  // joins All
   virtual ~SIM_PetMeal();                            // leaves All
@@ -32,7 +32,6 @@ class SIM_PetMeal {
   static void Close();  // every meal goes
   static int GetQuantity(const std::string& animal);
   static void Eat(const std::string& animal);  // the first meal for the animal, if any
-  static std::list<SIM_PetMeal*> All;
 
   const std::string& GetAnimalName() const { return m_animalName; }
 

@@ -5,7 +5,6 @@
 
 #include "ActivityHooks.h"
 #include "GRandom.h"
-#include "GTranslation.h"
 #include "GUI_ProjectDetails.h"
 #include "GUI_Sounds.h"
 #include "SIM_GlobalVariable.h"
@@ -14,6 +13,7 @@
 #include "SIM_SmallTalk.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
+#include "Singleton.h"
 
 namespace {
 
@@ -22,19 +22,57 @@ float Tuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
 void AddRenown(const char* key) { SIM_GetVorla()->AddEarnedVorla(Tuning(key)); }
 void Applause() { GUI_GetSounds()->PlaySound("data/sounds/applause.ogg", false); }
 void Topic(const char* key) { SIM_GetSmallTalk()->AddTempEvent(key, 4); }
-std::string RandomTitle(const char* section) { return GTranslation::GetRandomString(section); }
+
+// What a judged project leaves behind, in this order: the renown won or lost (a tuning key; none
+// for a song that failed), a change of confidence, the message (its title token replaced by the
+// project's title), the town's talk of it, applause for a success, and the achievement.
+struct Verdict {
+  const char* renown;
+  float confidence;  // 0: none
+  float degrade;
+  const char* effectSource;
+  const char* text;
+  const char* title;
+  const char* topic;
+  bool applause;
+  const char* achievement;
+};
+
+const Verdict kTheoryWon{"VORLA_THEORY", 0.4f, 0.65f, "good theory", "THEORY_SUCCESS_TEXT", "THEORY_SUCCESS_TITLE",
+                         "SMALLTALK_THEORY_SUCCESS", true, "ACH_THEORY_SUC"};
+const Verdict kTheoryLost{"VORLA_THEORY_BAD", -0.4f, 0.65f, "bad theory", "THEORY_FAILURE_TEXT", "THEORY_FAILURE_TITLE",
+                          "SMALLTALK_THEORY_FAILURE", false, "ACH_THEORY_FAI"};
+const Verdict kStoryWon{"VORLA_NEWSSTORY", 0.3f, 0.8f, "news story", "NEWSSTORY_SUCCESS_TEXT",
+                        "NEWSSTORY_SUCCESS_TITLE", "SMALLTALK_NEWSSTORY_SUCCESS", true, "ACH_STORY_SUC"};
+const Verdict kStoryLost{"VORLA_NEWSSTORY_BAD", -0.4f, 0.65f, "news story", "NEWSSTORY_FAILURE_TEXT",
+                         "NEWSSTORY_FAILURE_TITLE", "SMALLTALK_NEWSSTORY_FAILURE", false, "ACH_STORY_FAI"};
+// A screenplay or a song that sells earns its renown with the royalties, after the applause.
+const Verdict kScreenplaySold{nullptr, 0.0f, 0.0f, "", "SCREENPLAY_SUCCESS_TEXT", "SCREENPLAY_SUCCESS_TITLE",
+                              "SMALLTALK_SCREENPLAY_SUCCESS", true, "ACH_SCRE_SUC"};
+const Verdict kScreenplayTurnedDown{"VORLA_SCREENPLAY_BAD", -0.4f, 0.65f, "bad screenplay", "SCREENPLAY_FAILURE_TEXT",
+                                    "SCREENPLAY_FAILURE_TITLE", "SMALLTALK_SCREENPLAY_FAILURE", false, "ACH_SCRE_FAI"};
+const Verdict kSongSold{nullptr, 0.0f, 0.0f, "", "SONGWRITING_SUCCESS_TEXT", "SONGWRITING_SUCCESS_TITLE",
+                        "SMALLTALK_SONGWRITE_SUCCESS", true, "ACH_SON_SUC"};
+const Verdict kSongTurnedDown{nullptr, 0.0f, 0.0f, "", "SONGWRITING_FAILED_TEXT", "SONGWRITING_FAILED_TITLE",
+                              "SMALLTALK_SONGWRITE_FAILURE", false, "ACH_SON_FAI"};
+
+void Announce(const SIM_AchievementBase& project, const char* token, const Verdict& verdict) {
+  if (verdict.renown) AddRenown(verdict.renown);
+  if (verdict.confidence != 0.0f) {
+    SIM_GetVede()->ApplyEffect("confidence", verdict.confidence, verdict.degrade, verdict.effectSource);
+  }
+  project.ShowOutcome(verdict.text, verdict.title, token);
+  Topic(verdict.topic);
+  if (verdict.applause) Applause();
+  SIM_AchievementBase::AddAchievement(verdict.achievement);
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The science theory
 
-SIM_ScienceTheory::SIM_ScienceTheory() { SIM_ScienceTheory::Reset(); }
-
-void SIM_ScienceTheory::Reset() {
-  SIM_AchievementBase::Reset();
-  m_guiname = RandomTitle("sciencetheories");
-}
+SIM_ScienceTheory::SIM_ScienceTheory() : SIM_AchievementBase("sciencetheories") {}
 
 void SIM_ScienceTheory::Develop() {
   SIM_Vede* vede = SIM_GetVede();
@@ -48,33 +86,14 @@ void SIM_ScienceTheory::Develop() {
 
 void SIM_ScienceTheory::Complete() {
   m_quality = GetQuality();
-  SIM_Vede* vede = SIM_GetVede();
-  if (GRandom::IsChance(m_quality)) {
-    AddRenown("VORLA_THEORY");
-    vede->ApplyEffect("confidence", 0.4f, 0.65f, "good theory");
-    ShowOutcome("THEORY_SUCCESS_TEXT", "THEORY_SUCCESS_TITLE", "<THEORYNAME>");
-    Topic("SMALLTALK_THEORY_SUCCESS");
-    Applause();
-    AddAchievement("ACH_THEORY_SUC");
-  } else {
-    AddRenown("VORLA_THEORY_BAD");
-    vede->ApplyEffect("confidence", -0.4f, 0.65f, "bad theory");
-    ShowOutcome("THEORY_FAILURE_TEXT", "THEORY_FAILURE_TITLE", "<THEORYNAME>");
-    Topic("SMALLTALK_THEORY_FAILURE");
-    AddAchievement("ACH_THEORY_FAI");
-  }
+  Announce(*this, "<THEORYNAME>", GRandom::IsChance(m_quality) ? kTheoryWon : kTheoryLost);
   Reset();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The news story: it moves only as fast as its quality, which comes from the people met lately.
 
-SIM_NewsStory::SIM_NewsStory() { SIM_NewsStory::Reset(); }
-
-void SIM_NewsStory::Reset() {
-  SIM_AchievementBase::Reset();
-  m_guiname = RandomTitle("newsstories");
-}
+SIM_NewsStory::SIM_NewsStory() : SIM_AchievementBase("newsstories") {}
 
 void SIM_NewsStory::Develop() {
   const float contacts = Clamp01(0.05f * (float)SIM_NPC::CountRecentContacts());
@@ -87,33 +106,14 @@ void SIM_NewsStory::Develop() {
 
 void SIM_NewsStory::Complete() {
   m_quality = GetQuality();
-  SIM_Vede* vede = SIM_GetVede();
-  if (GRandom::IsChance(m_quality)) {
-    AddRenown("VORLA_NEWSSTORY");
-    vede->ApplyEffect("confidence", 0.3f, 0.8f, "news story");
-    ShowOutcome("NEWSSTORY_SUCCESS_TEXT", "NEWSSTORY_SUCCESS_TITLE", "<STORYNAME>");
-    Topic("SMALLTALK_NEWSSTORY_SUCCESS");
-    Applause();
-    AddAchievement("ACH_STORY_SUC");
-  } else {
-    AddRenown("VORLA_NEWSSTORY_BAD");
-    vede->ApplyEffect("confidence", -0.4f, 0.65f, "news story");
-    ShowOutcome("NEWSSTORY_FAILURE_TEXT", "NEWSSTORY_FAILURE_TITLE", "<STORYNAME>");
-    Topic("SMALLTALK_NEWSSTORY_FAILURE");
-    AddAchievement("ACH_STORY_FAI");
-  }
+  Announce(*this, "<STORYNAME>", GRandom::IsChance(m_quality) ? kStoryWon : kStoryLost);
   Reset();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The screenplay
 
-SIM_ScreenplayWriting::SIM_ScreenplayWriting() { SIM_ScreenplayWriting::Reset(); }
-
-void SIM_ScreenplayWriting::Reset() {
-  SIM_AchievementBase::Reset();
-  m_guiname = RandomTitle("screenplays");
-}
+SIM_ScreenplayWriting::SIM_ScreenplayWriting() : SIM_AchievementBase("screenplays") {}
 
 void SIM_ScreenplayWriting::Write() {
   SIM_Vede* vede = SIM_GetVede();
@@ -133,17 +133,10 @@ void SIM_ScreenplayWriting::Complete() {
     const float income =
         GRandom::RandReal(Tuning("GV_SCREENPLAY_MINROYALTY"), m_quality * Tuning("GV_SCREENPLAY_MAXROYALTY"));
     SIM_RoyaltyStream::Create(m_guiname, income, SIM_RoyaltyStream::TYPE_SCREENPLAY);
-    ShowOutcome("SCREENPLAY_SUCCESS_TEXT", "SCREENPLAY_SUCCESS_TITLE", "<SCREENPLAYNAME>");
-    Topic("SMALLTALK_SCREENPLAY_SUCCESS");
-    Applause();
+    Announce(*this, "<SCREENPLAYNAME>", kScreenplaySold);
     AddRenown("VORLA_SCREENPLAY");
-    AddAchievement("ACH_SCRE_SUC");
   } else {
-    AddRenown("VORLA_SCREENPLAY_BAD");
-    vede->ApplyEffect("confidence", -0.4f, 0.65f, "bad screenplay");
-    ShowOutcome("SCREENPLAY_FAILURE_TEXT", "SCREENPLAY_FAILURE_TITLE", "<SCREENPLAYNAME>");
-    Topic("SMALLTALK_SCREENPLAY_FAILURE");
-    AddAchievement("ACH_SCRE_FAI");
+    Announce(*this, "<SCREENPLAYNAME>", kScreenplayTurnedDown);
   }
   Reset();
 }
@@ -151,12 +144,7 @@ void SIM_ScreenplayWriting::Complete() {
 // ---------------------------------------------------------------------------------------------
 // The song: best written very happy or very unhappy.
 
-SIM_SongWriting::SIM_SongWriting() { SIM_SongWriting::Reset(); }
-
-void SIM_SongWriting::Reset() {
-  SIM_AchievementBase::Reset();
-  m_guiname = RandomTitle("songtitles");
-}
+SIM_SongWriting::SIM_SongWriting() : SIM_AchievementBase("songtitles") {}
 
 void SIM_SongWriting::Write() {
   SIM_Vede* vede = SIM_GetVede();
@@ -172,40 +160,23 @@ void SIM_SongWriting::Complete() {
   if (GRandom::IsChance(m_quality)) {
     const float income = GRandom::RandReal(Tuning("GV_SONG_MINROYALTY"), m_quality * Tuning("GV_SONG_MAXROYALTY"));
     SIM_RoyaltyStream::Create(m_guiname, income, SIM_RoyaltyStream::TYPE_SONG);
-    ShowOutcome("SONGWRITING_SUCCESS_TEXT", "SONGWRITING_SUCCESS_TITLE", "<SONGNAME>");
-    Topic("SMALLTALK_SONGWRITE_SUCCESS");
-    Applause();
+    Announce(*this, "<SONGNAME>", kSongSold);
     AddRenown("VORLA_SONG");
-    AddAchievement("ACH_SON_SUC");
   } else {
-    ShowOutcome("SONGWRITING_FAILED_TEXT", "SONGWRITING_FAILED_TITLE", "<SONGNAME>");
-    Topic("SMALLTALK_SONGWRITE_FAILURE");
-    AddAchievement("ACH_SON_FAI");
+    Announce(*this, "<SONGNAME>", kSongTurnedDown);
   }
   Reset();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-SIM_ScienceTheory* SIM_GetScienceTheory() {
-  static SIM_ScienceTheory* theory = new SIM_ScienceTheory;
-  return theory;
-}
+SIM_ScienceTheory* SIM_GetScienceTheory() { return LastingInstance<SIM_ScienceTheory>(); }
 
-SIM_NewsStory* SIM_GetNewsStory() {
-  static SIM_NewsStory* story = new SIM_NewsStory;
-  return story;
-}
+SIM_NewsStory* SIM_GetNewsStory() { return LastingInstance<SIM_NewsStory>(); }
 
-SIM_ScreenplayWriting* SIM_GetScreenplayWriting() {
-  static SIM_ScreenplayWriting* screenplay = new SIM_ScreenplayWriting;
-  return screenplay;
-}
+SIM_ScreenplayWriting* SIM_GetScreenplayWriting() { return LastingInstance<SIM_ScreenplayWriting>(); }
 
-SIM_SongWriting* SIM_GetSongWriting() {
-  static SIM_SongWriting* song = new SIM_SongWriting;
-  return song;
-}
+SIM_SongWriting* SIM_GetSongWriting() { return LastingInstance<SIM_SongWriting>(); }
 
 void SIM_ResetAllProjects() {
   SIM_GetScienceTheory()->Reset();

@@ -6,7 +6,6 @@
 class SIM_ScienceTheory : public SIM_AchievementBase {
  public:
   SIM_ScienceTheory();
-  void Reset() override;
   void Complete() override;
   void Develop();
 };
@@ -14,7 +13,6 @@ class SIM_ScienceTheory : public SIM_AchievementBase {
 class SIM_NewsStory : public SIM_AchievementBase {
  public:
   SIM_NewsStory();
-  void Reset() override;
   void Complete() override;
   void Develop();
 };
@@ -22,7 +20,6 @@ class SIM_NewsStory : public SIM_AchievementBase {
 class SIM_ScreenplayWriting : public SIM_AchievementBase {
  public:
   SIM_ScreenplayWriting();
-  void Reset() override;
   void Complete() override;
   void Write();
 };
@@ -30,7 +27,6 @@ class SIM_ScreenplayWriting : public SIM_AchievementBase {
 class SIM_SongWriting : public SIM_AchievementBase {
  public:
   SIM_SongWriting();
-  void Reset() override;
   void Complete() override;
   void Write();
 };

@@ -1,6 +1,5 @@
 #include "SIM_RoyaltyStream.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
@@ -9,20 +8,15 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_RoyaltyStream*> SIM_RoyaltyStream::All;
-
 void SIM_RoyaltyStream::Create(const std::string& guiname, float income, TYPE type) {
   new SIM_RoyaltyStream(guiname, income, type);  // the list owns it
   GetDebug()->DebugOut(GFormat("Royalties: a stream of %.2f a week for \"%s\"", (double)income, guiname.c_str()).c_str());
 }
 
 SIM_RoyaltyStream::SIM_RoyaltyStream(const std::string& guiname, float income, TYPE type)
-    : m_income(income), m_guiname(guiname), m_type(type) {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+    : FamilyMember(this, Close), m_income(income), m_guiname(guiname), m_type(type) {}
 
-SIM_RoyaltyStream::~SIM_RoyaltyStream() { All.remove(this); }
+SIM_RoyaltyStream::~SIM_RoyaltyStream() = default;
 
 void SIM_RoyaltyStream::Open() {
   // The day turn's tests watch for this moment of a new game.

@@ -2,10 +2,11 @@
 // The weekly cheques of a successful song or screenplay. Each success starts one stream; its income
 // falls a little every week and the week's cheques of all streams are paid together, announced by
 // a phone message whose report lists them. The list owns the streams, in the order they began.
-#include <list>
 #include <string>
 
-class SIM_RoyaltyStream {
+#include "FamilyList.h"
+
+class SIM_RoyaltyStream : public FamilyMember<SIM_RoyaltyStream> {
  public:
   enum TYPE { TYPE_SONG = 0, TYPE_SCREENPLAY = 1 };
 
@@ -29,8 +30,6 @@ class SIM_RoyaltyStream {
     m_total = total;
     m_lastcheque = lastcheque;
   }
-
-  static std::list<SIM_RoyaltyStream*> All;
 
  private:
   float m_income;

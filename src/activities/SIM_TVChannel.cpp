@@ -2,17 +2,9 @@
 
 #include "GDebug.h"
 
-SIM_TVChannel::SIM_TVChannel() { All.push_back(this); }
-
-SIM_TVChannel::~SIM_TVChannel() { All.remove(this); }
-
-void SIM_TVChannel::Open(const char* file) { OpenTable(file, "the remote shows no channel"); }
-
 bool SIM_TVChannel::Load(const std::string& row, const std::string& origin) {
   CSV csv;
-  if (!StartRow(csv, row, origin, m_name, "television channel")) return false;
-  m_guiName = csv.GetNextString();
-  if (m_guiName.empty()) m_guiName = m_name;
+  if (!StartRow(csv, row, origin, "television channel")) return false;
   m_spare = csv.GetNextString();
   m_needsCable = CSV::NumberOrZero(csv.GetNextString(), true, origin, "the cable column", "of channel " + m_name) != 0.0;
   m_tooltip = csv.GetNextString();

@@ -10,27 +10,17 @@
 class SIM_TVChannel : public SIM_ActivityTableRow<SIM_TVChannel> {
  public:
   static constexpr const char* kTable = "data/simulation/tvchannels.csv";
+  static constexpr const char* kMissing = "the remote shows no channel";
 
-  SIM_TVChannel();
-  ~SIM_TVChannel() override;  // leaves All
-
-  // Reads the table unless it was read already; a missing or empty table gives an empty list and
-  // one warning.
-  static void Open(const char* file = kTable);
+  SIM_TVChannel() : SIM_ActivityTableRow(this) {}
 
   // Reads one row; false when it names no channel (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);
 
-  const std::string& GetName() const { return m_name; }
-  std::string GetGUIName() const { return m_guiName; }
-  std::string GetTooltip() const { return m_tooltip; }
   bool NeedsCable() const { return m_needsCable; }
   const std::string& GetSpare() const { return m_spare; }
 
  private:
-  std::string m_guiName;
-  std::string m_name;
   std::string m_spare;  // a free text column of the table, kept for the table's writers
-  std::string m_tooltip;
   bool m_needsCable = false;
 };

@@ -9,23 +9,10 @@
 class SIM_Website : public SIM_ActivityTableRow<SIM_Website> {
  public:
   static constexpr const char* kTable = "data/simulation/websites.csv";
+  static constexpr const char* kMissing = "the web screen shows no website (Escape leaves it)";
 
-  SIM_Website();
-  ~SIM_Website() override;  // leaves All
-
-  // Reads the table unless it was read already; a missing or empty table gives an empty list and
-  // one warning.
-  static void Open(const char* file = kTable);
+  SIM_Website() : SIM_ActivityTableRow(this) {}
 
   // Reads one row; false when it names no website (the row is skipped with a warning).
   bool Load(const std::string& row, const std::string& origin);
-
-  const std::string& GetName() const { return m_name; }
-  std::string GetGUIName() const { return m_guiName; }
-  std::string GetTooltip() const { return m_tooltip; }
-
- private:
-  std::string m_name;
-  std::string m_guiName;
-  std::string m_tooltip;
 };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
@@ -29,8 +28,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
-
-std::list<SIM_Asset*> SIM_Asset::All;
 
 namespace {
 const char* const kAssetsFile = "data/simulation/assets.csv";
@@ -80,13 +77,9 @@ void AssetMessage(const SIM_Asset& asset, const char* textKey, const char* title
 }
 }  // namespace
 
-SIM_Asset::SIM_Asset() {
-  RegisterExitCleanup(ReleaseAssetsAtExit);
-  All.push_back(this);
-}
+SIM_Asset::SIM_Asset() : FamilyMember(this, ReleaseAssetsAtExit) {}
 
 SIM_Asset::~SIM_Asset() {
-  All.remove(this);
   if (GUI_AssetDetails::PTheWindow && GUI_AssetDetails::PTheWindow->GetAsset() == this) GUI_AssetDetails::Close();
   GUI_Assets::Forget(this);
 }
@@ -139,12 +132,7 @@ SIM_Asset* SIM_Asset::Create(const std::string& classKey) {
   return new SIM_Asset;
 }
 
-SIM_Asset* SIM_Asset::GetByName(const std::string& name) {
-  for (SIM_Asset* asset : All) {
-    if (asset->m_name == name) return asset;
-  }
-  return nullptr;
-}
+SIM_Asset* SIM_Asset::GetByName(const std::string& name) { return FindByName(All, name); }
 
 SIM_Asset* SIM_Asset::GetOwnedByName(const std::string& name) {
   for (SIM_Asset* asset : All) {

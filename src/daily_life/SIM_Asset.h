@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "CSV.h"
+#include "FamilyList.h"
 #include "SIM_Modifier.h"
 
-class SIM_Asset : public SIM_ModifierContainer {
+class SIM_Asset : public SIM_ModifierContainer, public FamilyMember<SIM_Asset> {
  public:
   enum ASSETFLAGS { STEALABLE = 0, SELLABLE = 1, SERVICE = 2, REBUYABLE = 3, MEANSOFTRANSPORT = 4 };
   static constexpr int FLAG_COUNT = 5;
@@ -37,7 +38,6 @@ class SIM_Asset : public SIM_ModifierContainer {
   static bool PrunePawned();  // the first pawned asset is lost; false when none is pawned
   static void StealAssets();  // a burglary: half the stealable possessions, at least one
   static bool StealRandomAsset();
-  static std::list<SIM_Asset*> All;
 
   virtual void Purchase();
   virtual void Sell();     // ownership ends and the resale value is paid

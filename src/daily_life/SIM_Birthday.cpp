@@ -10,11 +10,9 @@
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_Birthday* SIM_GetBirthday() {
-  static SIM_Birthday birthday;
-  return &birthday;
-}
+SIM_Birthday* SIM_GetBirthday() { return StaticInstance<SIM_Birthday>(); }
 
 int SIM_Birthday::CountGuests() {
   SIM_GlobalVariable* variables = SIM_GetGlobalVariables();

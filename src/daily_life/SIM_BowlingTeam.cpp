@@ -20,11 +20,9 @@
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_BowlingTeam* SIM_GetBowlingTeam() {
-  static SIM_BowlingTeam team;
-  return &team;
-}
+SIM_BowlingTeam* SIM_GetBowlingTeam() { return StaticInstance<SIM_BowlingTeam>(); }
 
 void SIM_BowlingTeam::Reset() {
   TURN_MARK();

@@ -13,15 +13,9 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_NPC.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-namespace {
-constexpr size_t kMaxCharityText = 2047;
-}  // namespace
-
-SIM_Charity* SIM_GetCharity() {
-  static SIM_Charity instance;
-  return &instance;
-}
+SIM_Charity* SIM_GetCharity() { return StaticInstance<SIM_Charity>(); }
 
 SIM_Charity::SIM_Charity() : SIM_OccasionalEvent(27, 34, "charityrun", "CHARITYRUN_REMINDER") {}
 
@@ -38,7 +32,7 @@ float SIM_Charity::MoneyRaised(float performance, int friendships) {
 }
 
 std::string SIM_Charity::ResultText(float performance, float money) {
-  std::string text = std::string(GTranslation::GetValueName(performance, "CHARITYRUN_TEXT")).substr(0, kMaxCharityText);
+  std::string text = std::string(GTranslation::GetValueName(performance, "CHARITYRUN_TEXT")).substr(0, kMaxMessageText);
   GTranslation::ReplaceToken(text, "<RAVEZIRER>", SIM_GetVede()->GetForeName());
   // The pennies are for show: two digits of 0 to 8 after the whole amount.
   const int tens = std::rand() % 9;

@@ -18,6 +18,7 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
 // A drunk driver's fine is three days' pay, but never more than this.
@@ -25,10 +26,7 @@ constexpr float kMaxDrunkDrivingFine = 200.0f;
 constexpr float kMaxBoredom = 4.0f;
 }  // namespace
 
-SIM_Commute* SIM_GetCommute() {
-  static SIM_Commute instance;
-  return &instance;
-}
+SIM_Commute* SIM_GetCommute() { return StaticInstance<SIM_Commute>(); }
 
 SIM_CommuteMethod* SIM_Commute::GetMethod() { return SIM_CommuteMethod::GetCurrent(); }
 

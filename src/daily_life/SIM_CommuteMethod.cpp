@@ -115,12 +115,7 @@ void SIM_CommuteMethod::SetMethodByName(const std::string& name) {
   method->MakeCurrent();
 }
 
-SIM_CommuteMethod* SIM_CommuteMethod::GetByName(const std::string& name) {
-  for (SIM_CommuteMethod* method : All) {
-    if (method->m_name == name) return method;
-  }
-  return nullptr;
-}
+SIM_CommuteMethod* SIM_CommuteMethod::GetByName(const std::string& name) { return FindByName(All, name); }
 
 void SIM_CommuteMethod::CheckValidMethod() {
   TURN_MARK();

@@ -21,6 +21,7 @@
 #include "SIM_SmallTalk.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 // How long the town talks about a crime.
@@ -29,10 +30,7 @@ constexpr int kCrimeTalkDays = 4;
 constexpr float kSmallChange = 3.5f;
 }  // namespace
 
-SIM_Crime* SIM_GetCrime() {
-  static SIM_Crime instance;
-  return &instance;
-}
+SIM_Crime* SIM_GetCrime() { return StaticInstance<SIM_Crime>(); }
 
 SIM_Crime::SIM_Crime() : m_minInterval((int32_t)SIM_GetGlobalVariables()->Get("CRIME_MIN_INTERVAL")) {}
 

@@ -8,15 +8,12 @@
 #include "SIM_SocialiseType.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_EventQuality*> SIM_EventQuality::All;
-
-SIM_EventQuality::SIM_EventQuality(SIM_SocialiseType* type) : m_type(type) {
+SIM_EventQuality::SIM_EventQuality(SIM_SocialiseType* type) : FamilyMember(this), m_type(type) {
   GAssert(type != nullptr, __FILE__, __LINE__);
-  All.push_back(this);
   NextWeek();
 }
 
-SIM_EventQuality::~SIM_EventQuality() { All.remove(this); }
+SIM_EventQuality::~SIM_EventQuality() = default;
 
 float SIM_EventQuality::GetQuality() const { return GRandom::RandReal(m_low, m_high); }
 

@@ -3,11 +3,11 @@
 // quality column is "random_generator"): a band of width 0.1 from which every evening there draws
 // afresh. A poor or a good week gets the town talking (a rumour about the type). The type owns its
 // band; every band is also listed in SIM_EventQuality::All for the weekly step.
-#include <list>
+#include "FamilyList.h"
 
 class SIM_SocialiseType;
 
-class SIM_EventQuality {
+class SIM_EventQuality : public FamilyMember<SIM_EventQuality> {
  public:
   explicit SIM_EventQuality(SIM_SocialiseType* type);
   virtual ~SIM_EventQuality();
@@ -23,8 +23,6 @@ class SIM_EventQuality {
   // A saved game's band for the week it was saved in.
   void SetBand(float low, float high) { m_low = low; m_high = high; }
   SIM_SocialiseType* GetEventType() const { return m_type; }
-
-  static std::list<SIM_EventQuality*> All;
 
  private:
   float m_low = 0.0f;

@@ -1,6 +1,7 @@
 #include "SIM_FoodMemory.h"
 
 #include "ExitCleanup.h"
+#include "FamilyList.h"
 #include "SIM_SIM.h"
 #include "SIM_TurnMarks.h"
 
@@ -55,14 +56,7 @@ void SIM_FoodMemory::Restore(const std::string& dish, int32_t turn) {
 }
 
 bool SIM_FoodMemory::PruneOldData() {
-  for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-    if (TurnsAgo(*it) > kFoodMemoryDays) {
-      delete *it;
-      m_items.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return DeleteFirst(m_items, [](const SIM_FoodMemoryItem* item) { return TurnsAgo(item) > kFoodMemoryDays; });
 }
 
 bool SIM_FoodMemory::IsBoringChoice(const std::string& dish) const {

@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "CSV.h"
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_CharacterType.h"
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 
-std::vector<SIM_Industry*> SIM_Industry::All;
+SIM_Industry::SIM_Industry() : FamilyMember(this) {}
 
-SIM_Industry::SIM_Industry() { All.push_back(this); }
-
-SIM_Industry::~SIM_Industry() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+SIM_Industry::~SIM_Industry() = default;
 
 bool SIM_Industry::Load(CSV& csv, const std::string& origin) {
   m_name = csv.GetNextString();
@@ -39,12 +38,7 @@ void SIM_Industry::ClearGlobalFlags() {
   for (SIM_Industry* industry : All) SIM_NamedValueList::ForceGlobal(industry->m_name, 0.0f);
 }
 
-SIM_Industry* SIM_Industry::GetIndustry(const std::string& name) {
-  for (SIM_Industry* industry : All) {
-    if (industry->m_name == name) return industry;
-  }
-  return nullptr;
-}
+SIM_Industry* SIM_Industry::GetIndustry(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Industry::CloseAll() {
   while (!All.empty()) delete All.back();

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
+
 class CSV;
 class SIM_CharacterType;
 
-class SIM_Industry {
+class SIM_Industry : public FamilyMember<SIM_Industry, std::vector<SIM_Industry*>> {
  public:
   SIM_Industry();
   virtual ~SIM_Industry();
@@ -31,8 +33,6 @@ class SIM_Industry {
   const std::string& GetJobOfferText() const { return m_jobOfferText; }
   const std::string& GetJobRejectionText() const { return m_jobRejectionText; }
   const std::vector<std::string>& GetBoostedTypes() const { return m_boostedTypes; }
-
-  static std::vector<SIM_Industry*> All;
 
  private:
   std::string m_name;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "CSV.h"
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GFileList.h"
 #include "GRandom.h"
@@ -15,8 +14,6 @@
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
-
-std::vector<SIM_JobEvent*> SIM_JobEvent::All;
 
 namespace {
 const char* const kFolder = "data/simulation/jobevents/";
@@ -42,12 +39,9 @@ int SectionLine(const char* path) {
 }
 }  // namespace
 
-SIM_JobEvent::SIM_JobEvent() {
-  RegisterExitCleanup(ReleaseStoriesAtExit);
-  All.push_back(this);
-}
+SIM_JobEvent::SIM_JobEvent() : FamilyMember(this, ReleaseStoriesAtExit) {}
 
-SIM_JobEvent::~SIM_JobEvent() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+SIM_JobEvent::~SIM_JobEvent() = default;
 
 void SIM_JobEvent::Open() {
   TURN_MARK();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-class SIM_JobEvent {
+#include "FamilyList.h"
+
+class SIM_JobEvent : public FamilyMember<SIM_JobEvent, std::vector<SIM_JobEvent*>> {
  public:
   SIM_JobEvent();
   virtual ~SIM_JobEvent();
@@ -28,8 +30,6 @@ class SIM_JobEvent {
   bool IsSpecial() const { return m_special; }
   bool IsLocked() const { return m_locked; }
   float GetFrequency() const { return m_frequency; }
-
-  static std::vector<SIM_JobEvent*> All;
 
  private:
   std::vector<std::string> m_categories;

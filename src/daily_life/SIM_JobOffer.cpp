@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -16,7 +15,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::vector<SIM_JobOffer*> SIM_JobOffer::All;
 SIM_JobOffer::REJECTREASON SIM_JobOffer::LastReason = SIM_JobOffer::REASON_OTHER;
 
 namespace {
@@ -33,19 +31,19 @@ bool PhoneHoldsOffer(const SIM_JobOffer* offer) {
 }
 }  // namespace
 
-SIM_JobOffer::SIM_JobOffer() {
-  RegisterExitCleanup(DeleteJobOffersAtExit);
-  All.push_back(this);
-}
+SIM_JobOffer::SIM_JobOffer() : FamilyMember(this, DeleteJobOffersAtExit) {}
 
 SIM_JobOffer::SIM_JobOffer(SIM_JobBase* job, bool offered, REJECTREASON reason)
-    : m_job(job), m_offered(offered), m_pending(true), m_daysToWait(2), m_reason(reason) {
+    : FamilyMember(this, DeleteJobOffersAtExit),
+      m_job(job),
+      m_offered(offered),
+      m_pending(true),
+      m_daysToWait(2),
+      m_reason(reason) {
   GAssert(job != nullptr, __FILE__, __LINE__);
-  RegisterExitCleanup(DeleteJobOffersAtExit);
-  All.push_back(this);
 }
 
-SIM_JobOffer::~SIM_JobOffer() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+SIM_JobOffer::~SIM_JobOffer() = default;
 
 SIM_JobOffer* SIM_JobOffer::Create(SIM_JobBase* job) {
   if (!job) {

@@ -8,10 +8,12 @@
 //   SIM_JobOffer::Create(job);  // the phone rings on the second night
 #include <vector>
 
+#include "FamilyList.h"
+
 class SIM_JobBase;
 class SIM_LoadGame;
 
-class SIM_JobOffer {
+class SIM_JobOffer : public FamilyMember<SIM_JobOffer, std::vector<SIM_JobOffer*>> {
  public:
   // The player's worst handicap when he applied; the rejection names it.
   enum REJECTREASON {
@@ -61,7 +63,6 @@ class SIM_JobOffer {
   REJECTREASON GetReason() const { return m_reason; }
   bool RejectEffectsApplied() const { return m_rejectEffectsApplied; }
 
-  static std::vector<SIM_JobOffer*> All;
   static REJECTREASON LastReason;
 
  private:

@@ -11,11 +11,9 @@
 #include "SIM_Relationship.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_JobUnlocks* SIM_GetJobUnlocks() {
-  static SIM_JobUnlocks instance;
-  return &instance;
-}
+SIM_JobUnlocks* SIM_GetJobUnlocks() { return StaticInstance<SIM_JobUnlocks>(); }
 
 // Built empty without marking a reset: the day turn's reset is the moment tests watch.
 SIM_JobUnlocks::SIM_JobUnlocks() = default;

@@ -4,15 +4,12 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_Date.h"
 #include "SIM_MagazineAsset.h"
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
-
-std::list<SIM_Magazine*> SIM_Magazine::All;
 
 namespace {
 // A title holding this many unfinished issues gets no new one until one is finished.
@@ -23,13 +20,9 @@ void ReleaseMagazinesAtExit() { SIM_Magazine::Close(); }
 
 }  // namespace
 
-SIM_Magazine::SIM_Magazine() {
-  RegisterExitCleanup(ReleaseMagazinesAtExit);
-  All.push_back(this);
-}
+SIM_Magazine::SIM_Magazine() : FamilyMember(this, ReleaseMagazinesAtExit) {}
 
 SIM_Magazine::~SIM_Magazine() {
-  All.remove(this);
   // Each issue leaves m_issues as it goes.
   while (!m_issues.empty()) delete m_issues.front();
 }
@@ -73,12 +66,7 @@ void SIM_Magazine::Close() {
   DeleteAll(All);
 }
 
-SIM_Magazine* SIM_Magazine::GetByName(const std::string& name) {
-  for (SIM_Magazine* title : All) {
-    if (title->m_name == name) return title;
-  }
-  return nullptr;
-}
+SIM_Magazine* SIM_Magazine::GetByName(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Magazine::RefreshAll() {
   for (SIM_Magazine* title : All) title->Refresh();

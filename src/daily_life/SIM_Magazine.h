@@ -4,10 +4,12 @@
 #include <list>
 #include <string>
 
+#include "FamilyList.h"
+
 class CSV;
 class SIM_MagazineAsset;
 
-class SIM_Magazine {
+class SIM_Magazine : public FamilyMember<SIM_Magazine> {
  public:
   SIM_Magazine();           // joins All
   virtual ~SIM_Magazine();  // leaves All and deletes every issue of the title
@@ -17,7 +19,6 @@ class SIM_Magazine {
   static void RefreshAll();
   static void UpdateAll();  // a new week's issues on day 4 of the week
   static SIM_Magazine* GetByName(const std::string& name);
-  static std::list<SIM_Magazine*> All;
 
   void Load(CSV& row);
   void Read();     // the title's read script, then the common one

@@ -8,9 +8,8 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_MagazineAsset*> SIM_MagazineAsset::All;
-
-SIM_MagazineAsset::SIM_MagazineAsset(SIM_Magazine* magazine) : m_magazine(magazine) {
+SIM_MagazineAsset::SIM_MagazineAsset(SIM_Magazine* magazine)
+    : FamilyMember<SIM_MagazineAsset>(this), m_magazine(magazine) {
   GAssert(magazine != nullptr, __FILE__, __LINE__);
   if (magazine) {
     SetName(magazine->GetName());
@@ -20,13 +19,11 @@ SIM_MagazineAsset::SIM_MagazineAsset(SIM_Magazine* magazine) : m_magazine(magazi
     SetPrice(magazine->GetPrice(), 0.0f);
   }
   SetFlag(STEALABLE, true);
-  All.push_back(this);
 }
 
 SIM_MagazineAsset::~SIM_MagazineAsset() {
   if (GUI_MagazineDetails::PTheWindow && GUI_MagazineDetails::PTheWindow->GetIssue() == this) GUI_MagazineDetails::Close();
   if (m_magazine) m_magazine->GetIssues().remove(this);
-  All.remove(this);
 }
 
 void SIM_MagazineAsset::Clicked() { GUI_MagazineDetails::Create(this); }

@@ -1,13 +1,12 @@
 #pragma once
 // One issue of a magazine title: an asset read a little every night before bed, and gone once
 // read to the end.
-#include <list>
-
+#include "FamilyList.h"
 #include "SIM_Asset.h"
 
 class SIM_Magazine;
 
-class SIM_MagazineAsset : public SIM_Asset {
+class SIM_MagazineAsset : public SIM_Asset, public FamilyMember<SIM_MagazineAsset> {
  public:
   explicit SIM_MagazineAsset(SIM_Magazine* magazine);
   ~SIM_MagazineAsset() override;
@@ -22,7 +21,7 @@ class SIM_MagazineAsset : public SIM_Asset {
 
   // Once a day before bed: the first owned issue is read, unless the player is too tired.
   static void ProcessMagazines();
-  static std::list<SIM_MagazineAsset*> All;
+  using FamilyMember<SIM_MagazineAsset>::All;  // SIM_Asset::All holds the issues too
 
  private:
   SIM_Magazine* m_magazine;

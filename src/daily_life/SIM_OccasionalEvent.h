@@ -2,6 +2,7 @@
 // Something that recurs every so often whatever the player does (the charity run, the dentist):
 // each keeps its own random schedule, phones a reminder a week ahead, puts the day on the calendar
 // and, when the player attends on the day, runs its own outcome.
+#include <cstddef>
 #include <string>
 
 #include "SIM_Date.h"
@@ -32,6 +33,8 @@ class SIM_OccasionalEvent {
   const SIM_Date& GetReminderDate() const { return m_reminderDate; }
 
  protected:
+  // The longest text of a message the event makes (as the original's buffers cut it).
+  static constexpr size_t kMaxMessageText = 2047;
   // The day turn's tests watch for each kind's nightly step by its own name.
   virtual const char* NightlyMark() const = 0;
 

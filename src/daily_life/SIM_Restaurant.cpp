@@ -7,7 +7,6 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "D3DTypes.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
@@ -24,7 +23,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_Restaurant*> SIM_Restaurant::All;
 bool SIM_Restaurant::BOpened = false;
 
 namespace {
@@ -99,12 +97,9 @@ const char* const kRumourSections[4] = {"RUMOUR_CHEAPO_RESTAURANT", "RUMOUR_MIDR
 
 }  // namespace
 
-SIM_Restaurant::SIM_Restaurant() {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_Restaurant::SIM_Restaurant() : FamilyMember(this, Close) {}
 
-SIM_Restaurant::~SIM_Restaurant() { All.remove(this); }
+SIM_Restaurant::~SIM_Restaurant() = default;
 
 void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
   TURN_MARK();

@@ -1,16 +1,18 @@
 #pragma once
 // The town's restaurants. Every evening each one decides whether it has a table for the player,
 // judging them by admission values weighted by the restaurant's style, and its waiter explains the
-// verdict. The restaurants also start the odd rumour.
+// verdict. The restaurants also start the odd rumour. SIM_Restaurant::All owns them.
 #include <array>
 #include <cstdint>
 #include <list>
 #include <string>
 
+#include "FamilyList.h"
+
 class SIM_RestaurantOption;
 class SIM_SocialiseType;
 
-class SIM_Restaurant {
+class SIM_Restaurant : public FamilyMember<SIM_Restaurant> {
  public:
   enum STYLE { CHEAPO = 0, MIDRANGE = 1, SNOOTY = 2, HIP = 3 };
   static constexpr int kAdmissionValues = 8;
@@ -66,7 +68,6 @@ class SIM_Restaurant {
     m_maxCost = most;
   }
 
-  static std::list<SIM_Restaurant*> All;  // owned
   static bool BOpened;
 
  private:

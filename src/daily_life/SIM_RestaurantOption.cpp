@@ -4,24 +4,18 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GFileList.h"
-
-std::list<SIM_RestaurantOption*> SIM_RestaurantOption::All;
 
 namespace {
 constexpr const char* kFoodTable = "data/simulation/restaurant_food.csv";
 constexpr size_t kMaxModifierText = 127;
 }  // namespace
 
-SIM_RestaurantOption::SIM_RestaurantOption() {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_RestaurantOption::SIM_RestaurantOption() : FamilyMember(this, Close) {}
 
-SIM_RestaurantOption::~SIM_RestaurantOption() { All.remove(this); }
+SIM_RestaurantOption::~SIM_RestaurantOption() = default;
 
 void SIM_RestaurantOption::Open(const char* file) {
   Close();

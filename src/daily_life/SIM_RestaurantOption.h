@@ -1,12 +1,12 @@
 #pragma once
 // One dish or drink on a restaurant's menu, with what it does to whoever eats it (its modifiers).
 // Every option lives in SIM_RestaurantOption::All; the restaurants pick theirs by menu name.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_Modifier.h"
 
-class SIM_RestaurantOption : public SIM_ModifierContainer {
+class SIM_RestaurantOption : public SIM_ModifierContainer, public FamilyMember<SIM_RestaurantOption> {
  public:
   enum MENUTYPE { MAINCOURSE = 0, DRINK = 1 };
 
@@ -34,8 +34,6 @@ class SIM_RestaurantOption : public SIM_ModifierContainer {
 
   // The values the menu has an icon for ("stress" shows on the relaxation icon, sign turned).
   static bool HasMenuIcon(const std::string& value);
-
-  static std::list<SIM_RestaurantOption*> All;
 
  private:
   void Load(const std::string& row, const std::string& origin);

@@ -1,6 +1,5 @@
 #include "SIM_SoloActivityInstance.h"
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GUI_ChangeNotifier.h"
@@ -17,8 +16,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_SoloActivityInstance*> SIM_SoloActivityInstance::All;
-
 void SIM_SoloActivityInstance::Create(SIM_SoloActivityType* type) {
   auto* instance = new SIM_SoloActivityInstance(type);
   instance->ProcessChunk();
@@ -33,12 +30,10 @@ void SIM_SoloActivityInstance::Close() {
   DeleteAll(All);
 }
 
-SIM_SoloActivityInstance::SIM_SoloActivityInstance(SIM_SoloActivityType* type) : m_type(type) {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_SoloActivityInstance::SIM_SoloActivityInstance(SIM_SoloActivityType* type)
+    : FamilyMember(this, Close), m_type(type) {}
 
-SIM_SoloActivityInstance::~SIM_SoloActivityInstance() { All.remove(this); }
+SIM_SoloActivityInstance::~SIM_SoloActivityInstance() = default;
 
 void SIM_SoloActivityInstance::ProcessChunk() {
   if (!m_type) {

@@ -1,14 +1,11 @@
 #include "SIM_SoloActivityType.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
-#include "GFileList.h"
 #include "GRandom.h"
 #include "Game.h"
 #include "SIM_Finances.h"
@@ -20,8 +17,6 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_TVInstance.h"
 #include "SIM_Vede.h"
-
-std::list<SIM_SoloActivityType*> SIM_SoloActivityType::All;
 
 namespace {
 
@@ -50,12 +45,9 @@ void WarnUnknownHooks(const std::string& script, const std::string& origin, cons
 
 }  // namespace
 
-SIM_SoloActivityType::SIM_SoloActivityType() {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_SoloActivityType::SIM_SoloActivityType() : FamilyMember(this, Close) {}
 
-SIM_SoloActivityType::~SIM_SoloActivityType() { All.remove(this); }
+SIM_SoloActivityType::~SIM_SoloActivityType() = default;
 
 void SIM_SoloActivityType::Open() {
   TURN_MARK();
@@ -68,41 +60,17 @@ void SIM_SoloActivityType::Close() {
 }
 
 void SIM_SoloActivityType::LoadTypes(const char* file) {
-  if (!file || !GFile::FileExists(file)) {
-    GWarnOnce(GFormat("solo_activities:%s", file ? file : ""),
-              GFormat("%s: no solo activities (file missing); the player has nothing to do alone", file ? file : "(no file)").c_str(),
-              __FILE__, __LINE__);
-    return;
-  }
-  std::unique_ptr<CSpreadsheet> sheet(CSpreadsheet::Create(file));
-  if (!sheet) return;
-  for (size_t row = 0; row < sheet->size(); ++row) {
-    auto* type = new SIM_SoloActivityType;
-    if (!type->Load(sheet->at(row), sheet->Origin(row))) delete type;
-  }
+  ReadTable(file, "solo_activities", "no solo activities (file missing); the player has nothing to do alone",
+            TypeOfEachRow<SIM_SoloActivityType>());
 }
 
 void SIM_SoloActivityType::LoadTypesFromText(const std::string& text, const char* origin) {
-  CSpreadsheet sheet;
-  sheet.LoadFromText(text, origin);
-  for (size_t row = 0; row < sheet.size(); ++row) {
-    auto* type = new SIM_SoloActivityType;
-    if (!type->Load(sheet.at(row), sheet.Origin(row))) delete type;
-  }
+  ReadText(text, origin, TypeOfEachRow<SIM_SoloActivityType>());
 }
 
 bool SIM_SoloActivityType::Load(const std::string& row, const std::string& origin) {
-  SetOrigin(origin);
   CSV csv;
-  csv.StartRow(row, origin);
-  m_instanceKind = csv.GetNextString();
-  SetName(csv.GetNextString());
-  if (m_name.empty()) {
-    GWarnRow(origin, "a solo activity without a name; the row is skipped");
-    return false;
-  }
-  SetSource(m_name);
-  SetGUIName(csv.GetNextString());
+  if (!StartRow(csv, row, origin, m_instanceKind, "solo activity")) return false;
   std::string description = csv.GetNextString();
   for (size_t at = description.find("<TOWNNAME>"); at != std::string::npos; at = description.find("<TOWNNAME>", at)) {
     const std::string town = GetGame() ? GetGame()->GetTownName() : std::string();

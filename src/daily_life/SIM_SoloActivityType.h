@@ -3,12 +3,12 @@
 // each, in file order in SIM_SoloActivityType::All (the evening classes join the same list). On top
 // of the activity-type machinery of the base (modifiers, days, months, prerequisites, the lock) a
 // type has a price, a script, a chance of meeting somebody new and the panel the chooser shows.
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_TimeChunkType.h"
 
-class SIM_SoloActivityType : public SIM_TimeChunkType {
+class SIM_SoloActivityType : public SIM_TimeChunkType, public FamilyMember<SIM_SoloActivityType> {
  public:
   SIM_SoloActivityType();
   ~SIM_SoloActivityType() override;
@@ -19,6 +19,8 @@ class SIM_SoloActivityType : public SIM_TimeChunkType {
   static void LoadTypes(const char* file = "data/simulation/solo_activities.csv");
   // Reads rows from text in hand; `origin` names it in warnings (tests, the lint).
   static void LoadTypesFromText(const std::string& text, const char* origin);
+  // Reads one table row; false when the row names no type.
+  bool Load(const std::string& row, const std::string& origin);
   // Null, after an error in the log, when no type has that name.
   static SIM_SoloActivityType* GetByName(const char* name);
   // Unlocks every type whose threshold the game-wide unlock points have passed.
@@ -48,12 +50,7 @@ class SIM_SoloActivityType : public SIM_TimeChunkType {
   void SetNewFriendChance(float chance) { m_newFriendChance = chance; }
   void SetIgnoreModifiers(bool ignore) { m_ignoreModifiers = ignore; }
 
-  static std::list<SIM_SoloActivityType*> All;
-
  private:
-  // One table row; false when the row named no type.
-  bool Load(const std::string& row, const std::string& origin);
-
   std::string m_script;
   std::string m_detailsKey = "default";  // the chooser's panel for the type
   float m_newFriendChance = 0.0f;

@@ -1,5 +1,6 @@
 #include "SIM_Boredom.h"
 
+#include "FamilyList.h"
 #include "SIM_GlobalVariable.h"
 
 namespace {
@@ -34,14 +35,7 @@ void SIM_Boredom::Process() {
 }
 
 bool SIM_Boredom::PruneItem() {
-  for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-    if ((*it)->GetValue() < kFaintestBoredom) {
-      delete *it;
-      m_items.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return DeleteFirst(m_items, [](const SIM_BoredomItem* item) { return item->GetValue() < kFaintestBoredom; });
 }
 
 void SIM_Boredom::Clear() {

@@ -5,7 +5,6 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
@@ -18,11 +17,8 @@
 #include "SIM_TableNumber.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_CharacterType*> SIM_CharacterType::All;
-
 namespace {
 void ReleaseTypesAtExit() { SIM_CharacterType::Close(); }
-
 
 bool Holds(const SIM_NPC* npc, const std::string& name) { return npc && npc->HasCharacterType(name.c_str()); }
 }  // namespace
@@ -30,17 +26,15 @@ bool Holds(const SIM_NPC* npc, const std::string& name) { return npc && npc->Has
 SIM_CharacterType::SIM_CharacterType(const std::string& name, const std::string& guiName,
                                      const std::string& description, const std::string& description2,
                                      float frequency, bool positive)
-    : m_name(name),
+    : FamilyMember(this, ReleaseTypesAtExit),
+      m_name(name),
       m_guiName(guiName),
       m_description(description),
       m_description2(description2),
       m_frequency(frequency),
-      m_positive(positive) {
-  RegisterExitCleanup(ReleaseTypesAtExit);
-  All.push_back(this);
-}
+      m_positive(positive) {}
 
-SIM_CharacterType::~SIM_CharacterType() { All.remove(this); }
+SIM_CharacterType::~SIM_CharacterType() = default;
 
 void SIM_CharacterType::Open(const char* file) {
   Close();
@@ -92,9 +86,7 @@ void SIM_CharacterType::SetEffect(const std::string& field) {
 }
 
 SIM_CharacterType* SIM_CharacterType::GetByName(const std::string& name) {
-  for (SIM_CharacterType* type : All) {
-    if (type->m_name == name) return type;
-  }
+  if (SIM_CharacterType* type = FindByName(All, name)) return type;
   GError(GFormat("character type %s not found", name.c_str()).c_str(), __FILE__, __LINE__);
   return nullptr;
 }

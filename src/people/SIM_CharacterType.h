@@ -3,12 +3,13 @@
 // a main type, drawn with a weight that falls as more people of the town hold it, and an
 // additional one it does not hold and that does not clash with what it holds. A type may carry an
 // effect on the player, felt when the two spend time together.
-#include <list>
 #include <string>
+
+#include "FamilyList.h"
 
 class SIM_NPC;
 
-class SIM_CharacterType {
+class SIM_CharacterType : public FamilyMember<SIM_CharacterType> {
  public:
   SIM_CharacterType(const std::string& name, const std::string& guiName, const std::string& description,
                     const std::string& description2, float frequency, bool positive);
@@ -47,8 +48,6 @@ class SIM_CharacterType {
   float GetFrequency() const { return m_frequency; }
   bool IsPositive() const { return m_positive; }
   bool HasEffects() const { return m_effect != 0.0f; }
-
-  static std::list<SIM_CharacterType*> All;
 
  private:
   std::string m_name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FamilyList.h"
 #include "GTranslation.h"
 #include "SIM_Alcohol.h"
 #include "SIM_Asset.h"
@@ -14,6 +15,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 constexpr float kUsedWordAdjuster = -0.2f;
@@ -45,10 +47,7 @@ SIM_Description::Candidate* BestCandidate(const std::list<SIM_Description::Candi
 }
 }  // namespace
 
-SIM_Description* SIM_GetDescription() {
-  static SIM_Description* description = new SIM_Description();
-  return description;
-}
+SIM_Description* SIM_GetDescription() { return LastingInstance<SIM_Description>(); }
 
 SIM_Description::~SIM_Description() {
   FreeCandidates(m_adjectiveCandidates);
@@ -189,13 +188,7 @@ void SIM_Description::SelectNoun() {
   SIM_JobBase* job = vede->GetJob();
   const std::string jobNoun = job ? job->GetDesc(vede->GetGender()) : std::string();
   if (!jobNoun.empty()) {
-    for (auto it = m_nounCandidates.begin(); it != m_nounCandidates.end(); ++it) {
-      if ((*it)->word == jobNoun) {
-        delete *it;
-        m_nounCandidates.erase(it);
-        break;
-      }
-    }
+    DeleteFirst(m_nounCandidates, [&jobNoun](const Candidate* candidate) { return candidate->word == jobNoun; });
     AddNounCandidate(jobNoun, 0.5f);
   }
 

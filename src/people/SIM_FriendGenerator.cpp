@@ -11,11 +11,9 @@
 #include "SIM_PortraitDatabase.h"
 #include "SIM_Relationship.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_FriendGenerator* SIM_GetFriendGenerator() {
-  static SIM_FriendGenerator generator;
-  return &generator;
-}
+SIM_FriendGenerator* SIM_GetFriendGenerator() { return StaticInstance<SIM_FriendGenerator>(); }
 
 namespace {
 // A new link from `from` to `to` that starts as a friendship, whatever the gain threshold says.

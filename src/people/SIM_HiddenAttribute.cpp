@@ -2,25 +2,19 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_TableNumber.h"
-
-std::list<SIM_HiddenAttribute*> SIM_HiddenAttribute::All;
 
 namespace {
 void ReleaseTraitsAtExit() { SIM_HiddenAttribute::Close(); }
 }  // namespace
 
 SIM_HiddenAttribute::SIM_HiddenAttribute(const std::string& name, float chance, const std::string& excluded)
-    : m_name(name), m_chance(chance), m_excluded(excluded) {
-  RegisterExitCleanup(ReleaseTraitsAtExit);
-  All.push_back(this);
-}
+    : FamilyMember(this, ReleaseTraitsAtExit), m_name(name), m_chance(chance), m_excluded(excluded) {}
 
-SIM_HiddenAttribute::~SIM_HiddenAttribute() { All.remove(this); }
+SIM_HiddenAttribute::~SIM_HiddenAttribute() = default;
 
 void SIM_HiddenAttribute::Open(const char* file) {
   Close();

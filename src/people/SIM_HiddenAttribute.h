@@ -2,11 +2,12 @@
 // Traits an NPC has but the player never sees, only meets in its reactions: allergies to pets,
 // an understanding or a neurotic nature ("data/simulation/hidden_attributes.csv"). Each has a
 // chance to be given to a new NPC and may be excluded by one given before it.
-#include <list>
 #include <string>
 #include <vector>
 
-class SIM_HiddenAttribute {
+#include "FamilyList.h"
+
+class SIM_HiddenAttribute : public FamilyMember<SIM_HiddenAttribute> {
  public:
   SIM_HiddenAttribute(const std::string& name, float chance, const std::string& excluded);
   virtual ~SIM_HiddenAttribute();
@@ -21,8 +22,6 @@ class SIM_HiddenAttribute {
   const std::string& GetName() const { return m_name; }
   float GetChance() const { return m_chance; }
   const std::string& GetExcluded() const { return m_excluded; }
-
-  static std::list<SIM_HiddenAttribute*> All;
 
  private:
   std::string m_name;

@@ -4,15 +4,12 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NPC.h"
 #include "SIM_TableNumber.h"
-
-std::list<SIM_InterestType*> SIM_InterestType::All;
 
 namespace {
 void ReleaseInterestsAtExit() { SIM_InterestType::Close(); }
@@ -26,17 +23,15 @@ constexpr float kWeakTrait = 0.25f;
 
 SIM_InterestType::SIM_InterestType(const std::string& name, const std::string& guiName, float chemistryWorth,
                                    TYPE culture, TYPE intelligence, const std::string& category)
-    : m_category(category),
+    : FamilyMember(this, ReleaseInterestsAtExit),
+      m_category(category),
       m_name(name),
       m_guiName(guiName),
       m_chemistryWorth(chemistryWorth),
       m_culture(culture),
-      m_intelligence(intelligence) {
-  RegisterExitCleanup(ReleaseInterestsAtExit);
-  All.push_back(this);
-}
+      m_intelligence(intelligence) {}
 
-SIM_InterestType::~SIM_InterestType() { All.remove(this); }
+SIM_InterestType::~SIM_InterestType() = default;
 
 SIM_InterestType::TYPE SIM_InterestType::StrToType(const std::string& text) {
   if (text == "LOW") return LOW;
@@ -73,12 +68,7 @@ void SIM_InterestType::Close() {
   DeleteAll(All);
 }
 
-SIM_InterestType* SIM_InterestType::GetType(const std::string& name) {
-  for (SIM_InterestType* type : All) {
-    if (type->m_name == name) return type;
-  }
-  return nullptr;
-}
+SIM_InterestType* SIM_InterestType::GetType(const std::string& name) { return FindByName(All, name); }
 
 // ---- SIM_Interest -----------------------------------------------------------------------------
 

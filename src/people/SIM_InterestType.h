@@ -6,11 +6,12 @@
 #include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_NamedValue.h"
 
 class SIM_NPC;
 
-class SIM_InterestType {
+class SIM_InterestType : public FamilyMember<SIM_InterestType> {
  public:
   enum TYPE { LOW = 0, MEDIUM = 1, HIGH = 2, NONE = 3 };
 
@@ -32,8 +33,6 @@ class SIM_InterestType {
   float GetChemistryWorth() const { return m_chemistryWorth; }
   TYPE GetCultureLevel() const { return m_culture; }
   TYPE GetIntelligenceLevel() const { return m_intelligence; }
-
-  static std::list<SIM_InterestType*> All;
 
  private:
   std::string m_category;

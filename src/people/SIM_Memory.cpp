@@ -1,5 +1,6 @@
 #include "SIM_Memory.h"
 
+#include "FamilyList.h"
 #include "SIM_GlobalVariable.h"
 
 namespace {
@@ -30,14 +31,7 @@ void SIM_Memory::NextDay() {
 }
 
 bool SIM_Memory::PurgeItem(const SIM_SocialiseType* type) {
-  for (auto it = m_memories.begin(); it != m_memories.end(); ++it) {
-    if ((*it)->GetType() == type) {
-      delete *it;
-      m_memories.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return DeleteFirst(m_memories, [type](const SIM_EventMemory* memory) { return memory->GetType() == type; });
 }
 
 void SIM_Memory::PurgeOfType(const SIM_SocialiseType* type) {
@@ -46,14 +40,7 @@ void SIM_Memory::PurgeOfType(const SIM_SocialiseType* type) {
 }
 
 bool SIM_Memory::PruneOldMemory() {
-  for (auto it = m_memories.begin(); it != m_memories.end(); ++it) {
-    if ((*it)->GetStrength() < kFaintestMemory) {
-      delete *it;
-      m_memories.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return DeleteFirst(m_memories, [](const SIM_EventMemory* memory) { return memory->GetStrength() < kFaintestMemory; });
 }
 
 void SIM_Memory::PruneOldMemories() {

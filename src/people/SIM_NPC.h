@@ -94,6 +94,8 @@ class SIM_NPC : public SIM_Person {
   void Snub(SIM_SocialInvitation* invitation);
   // A refusal for want of money counts one snub; past two it becomes a full snub.
   void MitigatedSnub(SIM_SocialInvitation* invitation);
+  // The icon's sulking mark says the name and the evening the snub was for.
+  void RefreshSnubIcon();
   void PromoteToFriend();
   void DemoteFromFriend();
 

@@ -124,6 +124,10 @@ void SIM_NPC::HostEvent(SIM_SocialiseType* type) {
   GetDebug()->DebugOut(line.c_str());
 }
 
+void SIM_NPC::RefreshSnubIcon() {
+  if (m_icon && m_icon->GetSnubIcon()) m_icon->GetSnubIcon()->Refresh(m_forename, m_snubCause);
+}
+
 void SIM_NPC::Snub(SIM_SocialInvitation* invitation) {
   if (!invitation) return;
   const SIM_SocialInvitation::IMPORTANCE importance = invitation->GetImportance();
@@ -135,7 +139,7 @@ void SIM_NPC::Snub(SIM_SocialInvitation* invitation) {
   m_snubDelay = (int)((float)(5 + std::rand() % 3) * severity.multiplier);
 
   m_snubCause = invitation->GetType() ? invitation->GetType()->GetGUIName() : std::string();
-  if (m_icon && m_icon->GetSnubIcon()) m_icon->GetSnubIcon()->Refresh(m_forename, m_snubCause);
+  RefreshSnubIcon();
 
   SIM_Vede* vede = SIM_GetVede();
   SIM_Relationship* link = GetRelationship(vede);

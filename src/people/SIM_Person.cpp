@@ -16,10 +16,7 @@
 #include "SIM_TimeChunkType.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_Person*> SIM_Person::All;
-
-SIM_Person::SIM_Person() {
-  All.push_back(this);
+SIM_Person::SIM_Person() : FamilyMember(this) {
   m_gender = SIM_MALE;
   // Three draws in this order. A month has five day-steps, so the day is drawn 0..4: a larger day
   // would be a birthday that never comes.
@@ -35,7 +32,6 @@ SIM_Person::SIM_Person() {
 SIM_Person::~SIM_Person() {
   delete m_boredom;
   delete m_dateOfBirth;
-  All.remove(this);
 }
 
 void SIM_Person::SetGender(SIM_GENDER gender) {

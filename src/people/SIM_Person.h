@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "RefCounted.h"
 #include "SIM_InterestType.h"
 
@@ -19,7 +20,7 @@ class SIM_TimeChunkType;
 
 enum SIM_GENDER { SIM_MALE = 0, SIM_FEMALE = 1, SIM_RANDOMGENDER = 2 };
 
-class SIM_Person : public RefCounted {
+class SIM_Person : public RefCounted, public FamilyMember<SIM_Person> {
  public:
   SIM_Person();
   ~SIM_Person() override;
@@ -71,8 +72,6 @@ class SIM_Person : public RefCounted {
   // The display name of a's most valuable interest that b shares; "" when none is worth anything.
   static std::string GetBestInterestName(const SIM_Person* a, const SIM_Person* b);
   static SIM_Person* GetBySLID(int slid);
-
-  static std::list<SIM_Person*> All;
 
  protected:
   friend class SIM_LoadGame;  // a loaded person is given its saved fields as they were

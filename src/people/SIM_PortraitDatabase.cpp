@@ -7,11 +7,9 @@
 #include "GFileList.h"
 #include "Game.h"
 #include "SIM_TurnMarks.h"
+#include "Singleton.h"
 
-SIM_PortraitDatabase* SIM_GetPortraits() {
-  static SIM_PortraitDatabase instance;
-  return &instance;
-}
+SIM_PortraitDatabase* SIM_GetPortraits() { return StaticInstance<SIM_PortraitDatabase>(); }
 
 void SIM_PortraitDatabase::Close() {
   m_allMale.clear();

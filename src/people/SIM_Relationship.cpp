@@ -1,7 +1,6 @@
 #include "SIM_Relationship.h"
 
 #include <algorithm>
-#include "ExitCleanup.h"
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_NPCIcon.h"
@@ -14,7 +13,6 @@
 #include "SIM_Vede.h"
 #include "SIM_TurnMarks.h"
 
-std::list<SIM_Relationship*> SIM_Relationship::All;
 bool SIM_Relationship::BPromotionsBlocked = false;
 
 namespace {
@@ -42,10 +40,9 @@ SIM_Relationship* SIM_Relationship::Create(SIM_Person* a, SIM_Person* b) {
   return new SIM_Relationship(a, b);
 }
 
-SIM_Relationship::SIM_Relationship(SIM_Person* a, SIM_Person* b) : m_pers1(a), m_pers2(b) {
-  // Links left at exit (the player's own among them) are freed with the town.
-  RegisterExitCleanup(SIM_NPC::Close);
-  All.push_back(this);
+// Links left at exit (the player's own among them) are freed with the town.
+SIM_Relationship::SIM_Relationship(SIM_Person* a, SIM_Person* b)
+    : FamilyMember(this, SIM_NPC::Close), m_pers1(a), m_pers2(b) {
   a->AddRelationship(this);
   b->AddRelationship(this);
   m_display = GUI_Relationship::Create(this);
@@ -58,7 +55,6 @@ SIM_Relationship::~SIM_Relationship() {
   if (m_pers1) m_pers1->RemoveRelationship(this);
   if (m_pers2) m_pers2->RemoveRelationship(this);
   delete m_display;
-  All.remove(this);
 }
 
 void SIM_Relationship::Delete() {

@@ -6,12 +6,13 @@
 // one a day and never a tenth.
 #include <list>
 
+#include "FamilyList.h"
 #include "ProcessBase.h"
 
 class GUI_Relationship;
 class SIM_Person;
 
-class SIM_Relationship : public ProcessBase {
+class SIM_Relationship : public ProcessBase, public FamilyMember<SIM_Relationship> {
  public:
   // A new link registered with both persons; null (with an error) when either is missing.
   static SIM_Relationship* Create(SIM_Person* a, SIM_Person* b);
@@ -51,7 +52,7 @@ class SIM_Relationship : public ProcessBase {
   bool Contains(const SIM_Person* p) const { return p && (p == m_pers1 || p == m_pers2); }
   SIM_Person* GetOther(const SIM_Person* p) const { return p == m_pers1 ? m_pers2 : m_pers1; }
 
-  static std::list<SIM_Relationship*> All;
+  using FamilyMember<SIM_Relationship>::All;  // the links; ProcessBase::All holds them too
 
  private:
   SIM_Relationship(SIM_Person* a, SIM_Person* b);

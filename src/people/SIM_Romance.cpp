@@ -16,6 +16,7 @@
 #include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 float RomanceGV(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
@@ -25,8 +26,7 @@ void SetRomanceFlag(bool together) { SIM_NamedValueList::ForceGlobal("_romance",
 
 SIM_Romance* SIM_GetRomance() {
   // Heap-made: the day's pass (ProcessBase) holds it until the program ends.
-  static SIM_Romance* romance = new SIM_Romance();
-  return romance;
+  return LastingInstance<SIM_Romance>();
 }
 
 SIM_Romance::SIM_Romance() = default;

@@ -13,11 +13,9 @@
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
-SIM_SmallTalk* SIM_GetSmallTalk() {
-  static SIM_SmallTalk smallTalk;
-  return &smallTalk;
-}
+SIM_SmallTalk* SIM_GetSmallTalk() { return StaticInstance<SIM_SmallTalk>(); }
 
 SmallTalkTopic::SmallTalkTopic(const std::string& topicKey, float topicIntensity)
     : key(topicKey), intensity(std::clamp(topicIntensity, 0.0f, 1.0f)) {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -19,8 +18,6 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 
-std::list<SIM_SocialInvitation*> SIM_SocialInvitation::All;
-
 namespace {
 // Not Clear: the day-turn record it writes to is gone by the time exit handlers run.
 void DeleteInvitationsAtExit() {
@@ -35,16 +32,14 @@ SIM_SocialInvitation* SIM_SocialInvitation::Create(SIM_NPC* inviter, SIM_Sociali
   return new SIM_SocialInvitation(inviter, type, importance);
 }
 
+// Invitations still open when the program ends (a game quit in the evening) are freed with it.
 SIM_SocialInvitation::SIM_SocialInvitation(SIM_NPC* inviter, SIM_SocialiseType* type, IMPORTANCE importance)
-    : m_inviter(inviter), m_type(type), m_importance(importance) {
+    : FamilyMember(this, DeleteInvitationsAtExit), m_inviter(inviter), m_type(type), m_importance(importance) {
   // The effective cost: a "VARIABLE" evening never charges its raw marker.
   m_cost = std::max<int32_t>(type->GetEffectiveCostPerHead(), 0);
-  All.push_back(this);
-  // Invitations still open when the program ends (a game quit in the evening) are freed with it.
-  RegisterExitCleanup(DeleteInvitationsAtExit);
 }
 
-SIM_SocialInvitation::~SIM_SocialInvitation() { All.remove(this); }
+SIM_SocialInvitation::~SIM_SocialInvitation() = default;
 
 void SIM_SocialInvitation::SetInviterPays(bool pays) {
   m_inviterPays = pays;

@@ -7,14 +7,15 @@
 // can only be read, so the inviter takes offence at most once. Invitations live in All until the
 // night clears them.
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
+
+#include "FamilyList.h"
 
 class SIM_NPC;
 class SIM_SocialiseType;
 
-class SIM_SocialInvitation {
+class SIM_SocialInvitation : public FamilyMember<SIM_SocialInvitation> {
  public:
   enum IMPORTANCE { IMPORTANCE_NORMAL = 0, IMPORTANCE_IMPORTANT = 1, IMPORTANCE_BIRTHDAY = 2 };
 
@@ -55,7 +56,6 @@ class SIM_SocialInvitation {
 
   static void SnubOthers();  // Reject for every invitation not accepted
   static void Clear();       // deletes every invitation
-  static std::list<SIM_SocialInvitation*> All;
 
  private:
   SIM_SocialInvitation(SIM_NPC* inviter, SIM_SocialiseType* type, IMPORTANCE importance);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -33,8 +32,6 @@
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 
-std::list<SIM_SocialiseInstance*> SIM_SocialiseInstance::All;
-
 namespace {
 
 float SocialTuning(const char* key) { return SIM_GetGlobalVariables()->Get(key); }
@@ -48,13 +45,9 @@ constexpr float kMaxSocialRenown = 0.16f;
 
 }  // namespace
 
-SIM_SocialiseInstance::SIM_SocialiseInstance() {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_SocialiseInstance::SIM_SocialiseInstance() : FamilyMember(this, Close) {}
 
 SIM_SocialiseInstance::~SIM_SocialiseInstance() {
-  All.remove(this);
   for (SIM_SocialiseEffect* effect : m_effects) delete effect;
 }
 

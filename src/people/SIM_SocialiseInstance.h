@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_Date.h"
 #include "SIM_TimeChunk.h"
 
@@ -18,7 +19,7 @@ class SIM_SocialInvitation;
 class SIM_SocialiseEffect;
 class SIM_SocialiseType;
 
-class SIM_SocialiseInstance : public SIM_TimeChunk {
+class SIM_SocialiseInstance : public SIM_TimeChunk, public FamilyMember<SIM_SocialiseInstance> {
  public:
   SIM_SocialiseInstance();
   ~SIM_SocialiseInstance() override;
@@ -72,8 +73,6 @@ class SIM_SocialiseInstance : public SIM_TimeChunk {
     m_backdrop = backdrop;
     m_customBackdrop = true;
   }
-
-  static std::list<SIM_SocialiseInstance*> All;
 
  protected:
   void EvaluateSocialImpact(SIM_Person* attendee);

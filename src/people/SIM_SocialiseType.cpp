@@ -1,13 +1,10 @@
 #include "SIM_SocialiseType.h"
 
-#include <memory>
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
-#include "GFileList.h"
 #include "GRandom.h"
 #include "SIM_Boredom.h"
 #include "SIM_EventQuality.h"
@@ -19,8 +16,6 @@
 #include "SIM_Rumour.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
-
-std::list<SIM_SocialiseType*> SIM_SocialiseType::All;
 
 namespace {
 
@@ -41,13 +36,9 @@ bool ReadSocialListUntilHash(CSV& csv, Each each) {
 
 }  // namespace
 
-SIM_SocialiseType::SIM_SocialiseType() {
-  RegisterExitCleanup(Close);
-  All.push_back(this);
-}
+SIM_SocialiseType::SIM_SocialiseType() : FamilyMember(this, Close) {}
 
 SIM_SocialiseType::~SIM_SocialiseType() {
-  All.remove(this);
   for (Interest* interest : m_interests) delete interest;
   delete m_eventQuality;
 }
@@ -65,41 +56,17 @@ void SIM_SocialiseType::Close() {
 }
 
 void SIM_SocialiseType::LoadTypes(const char* file) {
-  if (!file || !GFile::FileExists(file)) {
-    GWarnOnce(GFormat("social_events:%s", file ? file : ""),
-              GFormat("%s: no social event types (file missing); nobody can go out", file ? file : "(no file)").c_str(),
-              __FILE__, __LINE__);
-    return;
-  }
-  std::unique_ptr<CSpreadsheet> sheet(CSpreadsheet::Create(file));
-  if (!sheet) return;
-  for (size_t row = 0; row < sheet->size(); ++row) {
-    auto* type = new SIM_SocialiseType;
-    if (!type->Load(sheet->at(row), sheet->Origin(row))) delete type;
-  }
+  ReadTable(file, "social_events", "no social event types (file missing); nobody can go out",
+            TypeOfEachRow<SIM_SocialiseType>());
 }
 
 void SIM_SocialiseType::LoadTypesFromText(const std::string& text, const char* origin) {
-  CSpreadsheet sheet;
-  sheet.LoadFromText(text, origin);
-  for (size_t row = 0; row < sheet.size(); ++row) {
-    auto* type = new SIM_SocialiseType;
-    if (!type->Load(sheet.at(row), sheet.Origin(row))) delete type;
-  }
+  ReadText(text, origin, TypeOfEachRow<SIM_SocialiseType>());
 }
 
 bool SIM_SocialiseType::Load(const std::string& row, const std::string& origin) {
-  SetOrigin(origin);
   CSV csv;
-  csv.StartRow(row, origin);
-  m_processFunction = csv.GetNextString();
-  SetName(csv.GetNextString());
-  if (m_name.empty()) {
-    GWarnRow(origin, "a social event type without a name; the row is skipped");
-    return false;
-  }
-  SetSource(m_name);
-  SetGUIName(csv.GetNextString());
+  if (!StartRow(csv, row, origin, m_processFunction, "social event type")) return false;
   SetDescription(csv.GetNextString());
   m_organiserDescription = csv.GetNextString();
   m_seventhColumn = csv.GetNextString();
@@ -198,9 +165,7 @@ void SIM_SocialiseType::MakeEventQualityBand() {
 }
 
 SIM_SocialiseType* SIM_SocialiseType::GetTypeByName(const std::string& name) {
-  for (SIM_SocialiseType* type : All) {
-    if (type->m_name == name) return type;
-  }
+  if (SIM_SocialiseType* type = FindByName(All, name)) return type;
   GError(GFormat("Failed to find socialsie type by name \"%s\"", name.c_str()).c_str(), __FILE__, __LINE__);
   return nullptr;
 }

@@ -5,16 +5,16 @@
 // many may come, which interests draw people to it and, for venues whose standard changes from
 // week to week, owns the band its evenings' quality is drawn from.
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_TimeChunkType.h"
 
 class SIM_EventQuality;
 class SIM_NPC;
 
-class SIM_SocialiseType : public SIM_TimeChunkType {
+class SIM_SocialiseType : public SIM_TimeChunkType, public FamilyMember<SIM_SocialiseType> {
  public:
   enum FLAGS { SOCFLAG_HOMEBASED = 0, SOCFLAG_COUNT = 1 };
 
@@ -37,6 +37,8 @@ class SIM_SocialiseType : public SIM_TimeChunkType {
   static void LoadTypes(const char* file = "data/simulation/social_events.csv");
   // Reads rows from text in hand; `origin` names it in warnings (tests, the lint).
   static void LoadTypesFromText(const std::string& text, const char* origin);
+  // Reads one table row; false when the row names no type.
+  bool Load(const std::string& row, const std::string& origin);
   static SIM_SocialiseType* GetTypeByName(const std::string& name);
   // Unlocks every type whose threshold the game-wide unlock points have passed.
   static void CheckUnlocks();
@@ -84,12 +86,7 @@ class SIM_SocialiseType : public SIM_TimeChunkType {
   // Gives the type a weekly band of its own (the table's "random_generator").
   void MakeEventQualityBand();
 
-  static std::list<SIM_SocialiseType*> All;
-
  private:
-  // One table row; false when the row named no type.
-  bool Load(const std::string& row, const std::string& origin);
-
   std::vector<Interest*> m_interests;  // owned
   std::string m_attendScript;
   std::string m_hostScript;

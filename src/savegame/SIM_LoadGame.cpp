@@ -7,17 +7,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_JobBase.h"
 #include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_LoadGame* SIM_GetLoadGame() {
-  static SIM_LoadGame instance;
-  return &instance;
-}
+SIM_LoadGame* SIM_GetLoadGame() { return StaticInstance<SIM_LoadGame>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
@@ -227,8 +226,5 @@ int SIM_LoadGame::MajorVersion(const std::string& version) {
 int SIM_LoadGame::ClampInt(int value, int low, int high) { return std::max(low, std::min(high, value)); }
 
 SIM_SocialiseType* SIM_LoadGame::FindSocialType(const std::string& name) {
-  for (SIM_SocialiseType* type : SIM_SocialiseType::All) {
-    if (type->GetName() == name) return type;
-  }
-  return nullptr;
+  return FindByName(SIM_SocialiseType::All, name);
 }

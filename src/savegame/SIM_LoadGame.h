@@ -23,7 +23,9 @@
 class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_Person;
 class SIM_SocialiseType;
+class SIM_TimeChunkType;
 
 class SIM_LoadGame {
  public:
@@ -87,6 +89,19 @@ class SIM_LoadGame {
   void LoadFloat(float* value, const char* key);
   void LoadBool(bool* value, const char* key);
   void LoadString(std::string* value, const char* key);
+  // Reads each `tag` group that comes next, in turn: `read(line)` takes the group's values and acts
+  // on them (`line`, where the group opens, is for its warnings), and the group's closing tag is
+  // passed after it.
+  template <class Read>
+  void ForEachGroup(const char* tag, Read read) {
+    const std::string closing = std::string("/") + tag;
+    while (CheckNextTag(tag)) {
+      const int line = CurrentLine();
+      Seek(tag);
+      read(line);
+      Seek(closing.c_str());
+    }
+  }
   // Skips a group whose opening tag is next, whatever it holds.
   void SkipGroup();
   // One past the closing tag of the group that opens at `first` (the end when it never closes).
@@ -115,6 +130,7 @@ class SIM_LoadGame {
   void LoadGameData();
   void LoadVede();
   SIM_Attribute* LoadAttribute();  // null when skipped
+  void LoadIdentity(SIM_Person* person);
   void LoadBoredom(SIM_Boredom* boredom);
   void LoadFinances();
   void LoadNPCS();
@@ -140,6 +156,7 @@ class SIM_LoadGame {
   void LoadBowlingTeam();
   void LoadClasses();
   void LoadUnlocks();
+  void LoadUnlockedTypes(const char* tag, const char* what, const std::vector<SIM_TimeChunkType*>& types);
   void LoadMisc();
   void LoadPets();  // the pets, then their meals
   void LoadMovies();
@@ -164,7 +181,8 @@ class SIM_LoadGame {
   // "Vorla 2.0.0" gives 2, anything else -1.
   static int MajorVersion(const std::string& version);
   static int ClampInt(int value, int low, int high);
-  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert.
+  // Looked up quietly: an unknown type is the loader's one warning, not the table's alert. The
+  // readers look the other families up so, through FindByName (FamilyList.h).
   static SIM_SocialiseType* FindSocialType(const std::string& name);
 
   std::vector<Line> m_lines;

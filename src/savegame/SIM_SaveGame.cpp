@@ -12,12 +12,10 @@
 #include "Game.h"
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
+#include "Singleton.h"
 #include "WholeFile.h"
 
-SIM_SaveGame* SIM_GetSaveGame() {
-  static SIM_SaveGame instance;
-  return &instance;
-}
+SIM_SaveGame* SIM_GetSaveGame() { return StaticInstance<SIM_SaveGame>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Saving

@@ -21,6 +21,7 @@ class SIM_Attribute;
 class SIM_Boredom;
 class SIM_NamedValueList;
 class SIM_NPC;
+class SIM_Person;
 
 class SIM_AchievementBase;
 
@@ -86,6 +87,21 @@ class SIM_SaveGame {
   void SaveIntAndFloat(const char* key, long long whole, float value);
   // The values from `from` on, each followed by a comma.
   void SaveFloats(const char* key, const std::vector<float>& values, size_t from = 0);
+  // A group `listTag` holding a group `itemTag` for each of `items` that `keep` lets through (every
+  // one, without `keep`), its values written by `write`.
+  template <class Items, class Keep, class Write>
+  void SaveList(const char* listTag, const char* itemTag, const Items& items, Keep keep, Write write) {
+    SaveGroup list(this, listTag);
+    for (const auto& item : items) {
+      if (!keep(item)) continue;
+      SaveGroup group(this, itemTag);
+      write(item);
+    }
+  }
+  template <class Items, class Write>
+  void SaveList(const char* listTag, const char* itemTag, const Items& items, Write write) {
+    SaveList(listTag, itemTag, items, [](const auto&) { return true; }, write);
+  }
 
   // --- The section writers, in file order. Each section has its reader of the same name in
   // SIM_LoadGame, in the same file of src/savegame/sections/; a subsystem still standing in writes
@@ -94,6 +110,7 @@ class SIM_SaveGame {
   void SaveGameData();
   void SaveVede();
   void SaveAttribute(SIM_Attribute* attribute);
+  void SaveIdentity(const SIM_Person* person);
   void SaveBoredom(SIM_Boredom* boredom);
   void SaveFinances();
   void SaveNPCS();

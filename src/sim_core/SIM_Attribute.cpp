@@ -11,7 +11,6 @@
 #include "GUI_ChangeNotifier.h"
 #include "GUI_Indicator.h"
 
-std::list<SIM_Effect*> SIM_Effect::All;
 std::list<SIM_Attribute*> SIM_Attribute::All;
 
 namespace {
@@ -32,13 +31,9 @@ float ClampAttributeValue(float v) {
 // SIM_Effect
 
 SIM_Effect::SIM_Effect(float value, float degrade, const std::string& source)
-    : m_degrade(degrade), m_value(value), m_source(source) {
-  RegisterExitCleanup(ReleaseAttributesAtExit);
-  All.push_back(this);
-}
+    : FamilyMember(this, ReleaseAttributesAtExit), m_degrade(degrade), m_value(value), m_source(source) {}
 
 SIM_Effect::~SIM_Effect() {
-  All.remove(this);
   if (m_ownerList) m_ownerList->remove(this);
 }
 
@@ -158,12 +153,7 @@ void SIM_Attribute::Load(const char* row, const char* origin) {
   m_indicator = indicator;
 }
 
-SIM_Attribute* SIM_Attribute::GetAttribute(const std::string& name) {
-  for (SIM_Attribute* attribute : All) {
-    if (attribute->m_name == name) return attribute;
-  }
-  return nullptr;
-}
+SIM_Attribute* SIM_Attribute::GetAttribute(const std::string& name) { return FindByName(All, name); }
 
 void SIM_Attribute::ResolveLinks() {
   for (SIM_Attribute* attribute : All) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_NamedValue.h"
 
 class GUI_Indicator;
 class SIM_Attribute;
 
 // One contribution to an attribute: multiplied by its degrade every night until negligible.
-class SIM_Effect {
+class SIM_Effect : public FamilyMember<SIM_Effect> {
  public:
   SIM_Effect(float value, float degrade, const std::string& source);
   virtual ~SIM_Effect();  // leaves All and its owner list
@@ -31,7 +32,6 @@ class SIM_Effect {
 
   static bool ClearDead();  // destroys the first negligible effect; false when there is none
   static void ProcessAllEffects();
-  static std::list<SIM_Effect*> All;
 
  private:
   float m_degrade;

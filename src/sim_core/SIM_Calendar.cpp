@@ -2,11 +2,9 @@
 
 #include "GUI_Calendar.h"
 #include "GUI_HintHelp.h"
+#include "Singleton.h"
 
-SIM_Calendar* SIM_GetCalendar() {
-  static SIM_Calendar calendar;
-  return &calendar;
-}
+SIM_Calendar* SIM_GetCalendar() { return StaticInstance<SIM_Calendar>(); }
 
 SIM_Calendar::~SIM_Calendar() { ClearEntries(); }
 
@@ -33,25 +31,23 @@ void SIM_Calendar::AddEntry(const SIM_Date& date, const std::string& text) {
   GUI_HintHelp::Launch("calendar_entry");
 }
 
-void SIM_Calendar::RemoveEntry(const SIM_Date& date, const std::string& text) {
+bool SIM_Calendar::RetireFirst(const std::function<bool(const CalendarEntry*)>& pick) {
   for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-    if ((*it)->text == text && (*it)->date.IsSameDay(date)) {
-      Retire(*it);
-      m_entries.erase(it);
-      return;
-    }
-  }
-}
-
-bool SIM_Calendar::RemoveOneByName(const std::string& text) {
-  for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-    if ((*it)->text == text) {
+    if (pick(*it)) {
       Retire(*it);
       m_entries.erase(it);
       return true;
     }
   }
   return false;
+}
+
+void SIM_Calendar::RemoveEntry(const SIM_Date& date, const std::string& text) {
+  RetireFirst([&](const CalendarEntry* entry) { return entry->text == text && entry->date.IsSameDay(date); });
+}
+
+bool SIM_Calendar::RemoveOneByName(const std::string& text) {
+  return RetireFirst([&text](const CalendarEntry* entry) { return entry->text == text; });
 }
 
 void SIM_Calendar::RemoveByName(const std::string& text) {
@@ -61,14 +57,7 @@ void SIM_Calendar::RemoveByName(const std::string& text) {
 }
 
 bool SIM_Calendar::PruneAnEntry() {
-  for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-    if ((*it)->date.IsInPast()) {
-      Retire(*it);
-      m_entries.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return RetireFirst([](const CalendarEntry* entry) { return entry->date.IsInPast(); });
 }
 
 void SIM_Calendar::PruneOldEntries() {

@@ -1,6 +1,7 @@
 #pragma once
 // The appointments shown on the calendar panel, and for each of the coming seven day-steps the
 // entries due that day.
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ class SIM_Calendar {
   // Entries taken out of the entry list wait here until the daily lists are rebuilt, so that a
   // daily list never points at a destroyed entry.
   void Retire(CalendarEntry* entry);
+  // Takes the first entry `pick` chooses out of the entry list and retires it; false when none.
+  bool RetireFirst(const std::function<bool(const CalendarEntry*)>& pick);
   void FreeRetired();
 
   std::list<CalendarEntry*> m_dailyLists[DAYS_SHOWN];

@@ -7,11 +7,9 @@
 #include "SIM_FunctionTable.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NamedValue.h"
+#include "Singleton.h"
 
-SIM_Dirt* SIM_GetDirt() {
-  static SIM_Dirt dirt;
-  return &dirt;
-}
+SIM_Dirt* SIM_GetDirt() { return StaticInstance<SIM_Dirt>(); }
 
 void SIM_HookCleanHome() { SIM_GetDirt()->CleanHome(); }
 

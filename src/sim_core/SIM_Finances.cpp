@@ -2,11 +2,9 @@
 
 #include "SIM_GlobalVariable.h"
 #include "SIM_Statistics.h"
+#include "Singleton.h"
 
-SIM_Finances* SIM_GetFinances() {
-  static SIM_Finances finances;
-  return &finances;
-}
+SIM_Finances* SIM_GetFinances() { return StaticInstance<SIM_Finances>(); }
 
 void SIM_Finances::Reset() { m_cash = 0.5f * SIM_GetGlobalVariables()->Get("GV_STARTINGCASH"); }
 

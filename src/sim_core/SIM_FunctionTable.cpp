@@ -3,14 +3,12 @@
 #include "ActivityHooks.h"
 #include "GDebug.h"
 #include "SIM_Dirt.h"
+#include "Singleton.h"
 
 // The one hook of the simulation core itself; the others start activities and screens.
 void SIM_HookDirtyHome() { SIM_GetDirt()->DirtyHome(); }
 
-SIM_FunctionTable* SIM_GetFunctionTable() {
-  static SIM_FunctionTable* table = new SIM_FunctionTable();
-  return table;
-}
+SIM_FunctionTable* SIM_GetFunctionTable() { return LastingInstance<SIM_FunctionTable>(); }
 
 SIM_FunctionTable::SIM_FunctionTable() {
   // "cleanhome" joins when the home-dirt service is first made.

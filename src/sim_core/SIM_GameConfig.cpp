@@ -1,11 +1,9 @@
 #include "SIM_GameConfig.h"
 
 #include "GDebug.h"
+#include "Singleton.h"
 
-SIM_GameConfig* SIM_GetGameConfig() {
-  static SIM_GameConfig config;
-  return &config;
-}
+SIM_GameConfig* SIM_GetGameConfig() { return StaticInstance<SIM_GameConfig>(); }
 
 SIM_GameConfig::SIM_GameConfig() = default;
 

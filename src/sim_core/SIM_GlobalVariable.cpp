@@ -3,6 +3,7 @@
 #include "CSV.h"
 #include "GDebug.h"
 #include "IniLoader.h"
+#include "Singleton.h"
 
 namespace {
 void ReportMissing(const std::string& key) {
@@ -11,10 +12,7 @@ void ReportMissing(const std::string& key) {
 }
 }  // namespace
 
-SIM_GlobalVariable* SIM_GetGlobalVariables() {
-  static SIM_GlobalVariable* table = new SIM_GlobalVariable();
-  return table;
-}
+SIM_GlobalVariable* SIM_GetGlobalVariables() { return LastingInstance<SIM_GlobalVariable>(); }
 
 void SIM_GlobalVariable::Load(const char* file) {
   m_vars.clear();

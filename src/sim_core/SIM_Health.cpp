@@ -11,6 +11,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
 namespace {
 // The germs that dirt adds go to the player's "germs" value, and the illness rules read that same
@@ -20,10 +21,7 @@ float Germs() { return SIM_GetVede()->GetValue("germs"); }
 float ClampChance(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 }  // namespace
 
-SIM_Health* SIM_GetHealth() {
-  static SIM_Health health;
-  return &health;
-}
+SIM_Health* SIM_GetHealth() { return StaticInstance<SIM_Health>(); }
 
 void SIM_Health::NextDay() {
   CatchGermsFromDirt();

@@ -11,6 +11,7 @@
 #include "GFileList.h"
 #include "IniLoader.h"
 #include "Paths.h"
+#include "Singleton.h"
 #include "WholeFile.h"
 
 namespace {
@@ -31,10 +32,7 @@ void WarnDefault(const std::string& path, const char* key, const std::string& wh
 }
 }  // namespace
 
-SIM_PlayerOptions* SIM_GetPlayerOptions() {
-  static SIM_PlayerOptions options;
-  return &options;
-}
+SIM_PlayerOptions* SIM_GetPlayerOptions() { return StaticInstance<SIM_PlayerOptions>(); }
 
 SIM_PlayerOptions::SIM_PlayerOptions() {
   static const char* optionNames[OPTION_COUNT] = {"MASTERVOLUME", "MUSICVOLUME", "MOUSESPEED"};

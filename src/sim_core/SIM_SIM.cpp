@@ -65,6 +65,7 @@
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 #include "Timing.h"
 
 int SIM_SIM::TestLastYear = 0;
@@ -80,10 +81,7 @@ bool PlayerUnemployed() {
 }
 }  // namespace
 
-SIM_SIM* SIM_GetSim() {
-  static SIM_SIM sim;
-  return &sim;
-}
+SIM_SIM* SIM_GetSim() { return StaticInstance<SIM_SIM>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle

@@ -15,11 +15,9 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_ScheduledEvents* SIM_GetScheduledEvents() {
-  static SIM_ScheduledEvents events;
-  return &events;
-}
+SIM_ScheduledEvents* SIM_GetScheduledEvents() { return StaticInstance<SIM_ScheduledEvents>(); }
 
 SIM_ScheduledEvents::~SIM_ScheduledEvents() { Clear(); }
 
@@ -82,7 +80,6 @@ void SIM_ScheduledEvents::Clear() {
   m_events.clear();
 }
 
-std::list<SIM_SpecialEvent*> SIM_SpecialEvent::All;
 int SIM_SpecialEvent::TriggerDelay = 0;
 
 namespace {
@@ -96,9 +93,9 @@ std::string CutListField(std::string field) {
 std::string NextListField(CSV& csv) { return CutListField(csv.GetNextString()); }
 }  // namespace
 
-SIM_SpecialEvent::SIM_SpecialEvent() { All.push_back(this); }
+SIM_SpecialEvent::SIM_SpecialEvent() : FamilyMember(this) {}
 
-SIM_SpecialEvent::~SIM_SpecialEvent() { All.remove(this); }
+SIM_SpecialEvent::~SIM_SpecialEvent() = default;
 
 void SIM_SpecialEvent::Open(const char* file) {
   RegisterExitCleanup(Close);
@@ -160,11 +157,7 @@ void SIM_SpecialEvent::AddInfluence(const char* text) {
 }
 
 SIM_SpecialEvent* SIM_SpecialEvent::GetEvent(const char* name) {
-  if (name) {
-    for (SIM_SpecialEvent* event : All) {
-      if (event->GetName() == name) return event;
-    }
-  }
+  if (SIM_SpecialEvent* event = name ? FindByName(All, name) : nullptr) return event;
   GErrorOnce(std::string("special event:") + (name ? name : ""), "Special event not found", __FILE__, __LINE__);
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_Date.h"
 #include "SIM_TimeChunkType.h"
 
@@ -44,8 +45,7 @@ SIM_ScheduledEvents* SIM_GetScheduledEvents();
 // player's state (weighted values) may be offered by phone; attending ends the evening, applies the
 // event's effects and shows its report.
 
-
-class SIM_SpecialEvent : public SIM_TimeChunkType {
+class SIM_SpecialEvent : public SIM_TimeChunkType, public FamilyMember<SIM_SpecialEvent> {
  public:
   struct Influence {
     std::string valueName;
@@ -74,7 +74,6 @@ class SIM_SpecialEvent : public SIM_TimeChunkType {
   void SetTriggered(bool triggered) { m_triggered = triggered; }
   const std::vector<Influence>& GetInfluences() const { return m_influences; }
 
-  static std::list<SIM_SpecialEvent*> All;
   static int TriggerDelay;
 
  private:

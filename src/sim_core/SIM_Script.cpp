@@ -18,6 +18,7 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_SmallTalk.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 #include "StringUtils.h"
 #include "Win32Types.h"
 
@@ -30,10 +31,7 @@ std::string TrimStart(const std::string& text) {
 }
 }  // namespace
 
-SIM_Script* SIM_GetScript() {
-  static SIM_Script script;
-  return &script;
-}
+SIM_Script* SIM_GetScript() { return StaticInstance<SIM_Script>(); }
 
 const std::string& SIM_Script::GetArgument(int index) const {
   static const std::string none;

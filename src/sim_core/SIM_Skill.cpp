@@ -4,13 +4,9 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "ExitCleanup.h"
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GTranslation.h"
-
-std::list<SIM_Skill*> SIM_Skill::All;
-std::list<SIM_SkillConfig*> SIM_SkillConfig::All;
 
 namespace {
 // Skills and their table still registered at exit are reclaimed before static objects go.
@@ -27,12 +23,10 @@ std::string SkillGUIName(const std::string& name) {
 
 SIM_Skill::SIM_Skill(const std::string& name)
     : SIM_NamedValue(name, SkillGUIName(name), 0.0f),
-      m_degradeRate(SIM_SkillConfig::GetDegradeRate(name)) {
-  RegisterExitCleanup(ReleaseSkillsAtExit);
-  All.push_back(this);
-}
+      FamilyMember(this, ReleaseSkillsAtExit),
+      m_degradeRate(SIM_SkillConfig::GetDegradeRate(name)) {}
 
-SIM_Skill::~SIM_Skill() { All.remove(this); }
+SIM_Skill::~SIM_Skill() = default;
 
 void SIM_Skill::NextDayAll() {
   for (SIM_Skill* skill : All) skill->NextDay();
@@ -42,20 +36,12 @@ void SIM_Skill::Clear() {
   DeleteAll(All);
 }
 
-SIM_Skill* SIM_Skill::GetSkill(const std::string& name) {
-  for (SIM_Skill* skill : All) {
-    if (skill->GetName() == name) return skill;
-  }
-  return nullptr;
-}
+SIM_Skill* SIM_Skill::GetSkill(const std::string& name) { return FindByName(All, name); }
 
 SIM_SkillConfig::SIM_SkillConfig(const std::string& name, float degradeRate)
-    : m_name(name), m_degradeRate(degradeRate) {
-  RegisterExitCleanup(ReleaseSkillsAtExit);
-  All.push_back(this);
-}
+    : FamilyMember(this, ReleaseSkillsAtExit), m_name(name), m_degradeRate(degradeRate) {}
 
-SIM_SkillConfig::~SIM_SkillConfig() { All.remove(this); }
+SIM_SkillConfig::~SIM_SkillConfig() = default;
 
 void SIM_SkillConfig::Open(const char* file) {
   Close();
@@ -84,8 +70,6 @@ void SIM_SkillConfig::Close() {
 
 float SIM_SkillConfig::GetDegradeRate(const std::string& name) {
   if (All.empty()) Open();
-  for (SIM_SkillConfig* config : All) {
-    if (config->m_name == name) return config->m_degradeRate;
-  }
-  return 1.0f;
+  const SIM_SkillConfig* config = FindByName(All, name);
+  return config ? config->m_degradeRate : 1.0f;
 }

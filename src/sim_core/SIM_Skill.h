@@ -1,12 +1,12 @@
 #pragma once
 // What the player learns. A change is added at once; each night the value is multiplied by the
 // skill's own rate from "data/simulation/skills.csv" (1.0, no decay, for a skill not listed).
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_NamedValue.h"
 
-class SIM_Skill : public SIM_NamedValue {
+class SIM_Skill : public SIM_NamedValue, public FamilyMember<SIM_Skill> {
  public:
   explicit SIM_Skill(const std::string& name);
   ~SIM_Skill() override;
@@ -17,13 +17,12 @@ class SIM_Skill : public SIM_NamedValue {
   static void NextDayAll();
   static void Clear();  // destroys every skill (new game)
   static SIM_Skill* GetSkill(const std::string& name);  // null when absent
-  static std::list<SIM_Skill*> All;
 
  private:
   float m_degradeRate = 1.0f;
 };
 
-class SIM_SkillConfig {
+class SIM_SkillConfig : public FamilyMember<SIM_SkillConfig> {
  public:
   SIM_SkillConfig(const std::string& name, float degradeRate);
   virtual ~SIM_SkillConfig();
@@ -36,7 +35,6 @@ class SIM_SkillConfig {
   static void Close();
   // Opens the table first when nothing is loaded; the first row of that name; 1.0 when absent.
   static float GetDegradeRate(const std::string& name);
-  static std::list<SIM_SkillConfig*> All;
 
  private:
   std::string m_name;

@@ -1,9 +1,40 @@
 #include "SIM_Statistics.h"
 
-SIM_Statistics* SIM_GetStatistics() {
-  static SIM_Statistics statistics;
-  return &statistics;
+#include "Singleton.h"
+
+SIM_Statistics* SIM_GetStatistics() { return StaticInstance<SIM_Statistics>(); }
+
+namespace {
+
+// The counter of that name takes `value` through `apply(held, value)`; a name not counted yet
+// starts at `value`.
+template <class Counter, class Apply>
+void UpdateCounter(std::list<Counter>& counters, const std::string& name, decltype(Counter::value) value, Apply apply) {
+  for (Counter& counter : counters) {
+    if (counter.name == name) {
+      apply(counter.value, value);
+      return;
+    }
+  }
+  counters.push_back({name, value});
 }
+
+// The value of the counter of that name; 0 when there is none.
+template <class Counter>
+decltype(Counter::value) CounterValue(const std::list<Counter>& counters, const std::string& name) {
+  for (const Counter& counter : counters) {
+    if (counter.name == name) return counter.value;
+  }
+  return 0;
+}
+
+const auto kCounterAdd = [](auto& held, auto amount) { held += amount; };
+const auto kCounterSet = [](auto& held, auto value) { held = value; };
+const auto kCounterRaise = [](auto& held, auto value) {
+  if (value > held) held = value;
+};
+
+}  // namespace
 
 void SIM_Statistics::StartTimer() {
   if (m_timer.IsPaused() && m_timer.GetElapsed() > 0.0) {
@@ -18,75 +49,29 @@ void SIM_Statistics::StopTimer() {
   m_timer.PauseTimer();
 }
 
-SIM_Statistics::IntCounter* SIM_Statistics::FindInt(const std::string& name) {
-  for (IntCounter& c : m_ints) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
-
-SIM_Statistics::FloatCounter* SIM_Statistics::FindFloat(const std::string& name) {
-  for (FloatCounter& c : m_floats) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
-
 void SIM_Statistics::ChangeCounter(int amount, const std::string& name) {
-  if (IntCounter* c = FindInt(name)) {
-    c->value += amount;
-  } else {
-    m_ints.push_back({name, amount});
-  }
+  UpdateCounter(m_ints, name, amount, kCounterAdd);
 }
 
 void SIM_Statistics::ChangeCounter(float amount, const std::string& name) {
-  if (FloatCounter* c = FindFloat(name)) {
-    c->value += amount;
-  } else {
-    m_floats.push_back({name, amount});
-  }
+  UpdateCounter(m_floats, name, amount, kCounterAdd);
 }
 
 void SIM_Statistics::SetCounter(const char* name, int value) {
-  if (!name) return;
-  if (IntCounter* c = FindInt(name)) {
-    c->value = value;
-  } else {
-    m_ints.push_back({name, value});
-  }
+  if (name) UpdateCounter(m_ints, name, value, kCounterSet);
 }
 
 void SIM_Statistics::SetCounter(const char* name, float value) {
-  if (!name) return;
-  if (FloatCounter* c = FindFloat(name)) {
-    c->value = value;
-  } else {
-    m_floats.push_back({name, value});
-  }
+  if (name) UpdateCounter(m_floats, name, value, kCounterSet);
 }
 
 void SIM_Statistics::CheckHighest(float value, const std::string& name) {
-  if (FloatCounter* c = FindFloat(name)) {
-    if (value > c->value) c->value = value;
-  } else {
-    m_floats.push_back({name, value});
-  }
+  UpdateCounter(m_floats, name, value, kCounterRaise);
 }
 
-int SIM_Statistics::GetIntCounter(const std::string& name) const {
-  for (const IntCounter& c : m_ints) {
-    if (c.name == name) return c.value;
-  }
-  return 0;
-}
+int SIM_Statistics::GetIntCounter(const std::string& name) const { return CounterValue(m_ints, name); }
 
-float SIM_Statistics::GetFloatCounter(const std::string& name) const {
-  for (const FloatCounter& c : m_floats) {
-    if (c.name == name) return c.value;
-  }
-  return 0.0f;
-}
+float SIM_Statistics::GetFloatCounter(const std::string& name) const { return CounterValue(m_floats, name); }
 
 void SIM_Statistics::IncrementActivity(const std::string& name, const std::string& displayName) {
   for (ChosenActivity& a : m_activities) {

@@ -50,9 +50,6 @@ class SIM_Statistics {
   void Reset();  // counters and activities; the timer is left alone
 
  private:
-  IntCounter* FindInt(const std::string& name);
-  FloatCounter* FindFloat(const std::string& name);
-
   GTimer m_timer;
   std::list<IntCounter> m_ints;
   std::list<FloatCounter> m_floats;

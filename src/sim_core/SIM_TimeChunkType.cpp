@@ -1,9 +1,12 @@
 #include "SIM_TimeChunkType.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "CSV.h"
+#include "CSpreadsheet.h"
 #include "GDebug.h"
+#include "GFileList.h"
 #include "GRandom.h"
 #include "GTranslation.h"
 #include "GUI_Message.h"
@@ -18,6 +21,40 @@ float SIM_TimeChunkType::UnlockPoints = 0.0f;
 
 namespace {
 constexpr size_t kMaxNameLength = 63;
+}
+
+// ---- The tables of types -------------------------------------------------------------------
+
+void SIM_TimeChunkType::ReadTable(const char* file, const char* what, const char* missing, const RowReader& read) {
+  if (!file || !GFile::FileExists(file)) {
+    GWarnOnce(GFormat("%s:%s", what, file ? file : ""), GFormat("%s: %s", file ? file : "(no file)", missing).c_str(),
+              __FILE__, __LINE__);
+    return;
+  }
+  std::unique_ptr<CSpreadsheet> sheet(CSpreadsheet::Create(file));
+  if (!sheet) return;
+  for (size_t row = 0; row < sheet->size(); ++row) read(sheet->at(row), sheet->Origin(row));
+}
+
+void SIM_TimeChunkType::ReadText(const std::string& text, const char* origin, const RowReader& read) {
+  CSpreadsheet sheet;
+  sheet.LoadFromText(text, origin);
+  for (size_t row = 0; row < sheet.size(); ++row) read(sheet.at(row), sheet.Origin(row));
+}
+
+bool SIM_TimeChunkType::StartRow(CSV& csv, const std::string& row, const std::string& origin, std::string& kind,
+                                 const char* what) {
+  SetOrigin(origin);
+  csv.StartRow(row, origin);
+  kind = csv.GetNextString();
+  SetName(csv.GetNextString());
+  if (m_name.empty()) {
+    GWarnRow(origin, std::string("a ") + what + " without a name; the row is skipped");
+    return false;
+  }
+  SetSource(m_name);
+  SetGUIName(csv.GetNextString());
+  return true;
 }
 
 // ---- TypeModifier ---------------------------------------------------------------------------

@@ -4,11 +4,14 @@
 // when it can be chosen (days of the week, months, time of day, lock, prerequisites, today's
 // schedule) and grades how good an event of the type turns out.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "SIM_Modifier.h"
 
+class CSV;
+class CSpreadsheet;
 class SIM_NPC;
 
 class SIM_TimeChunkType : public SIM_ModifierContainer {
@@ -78,6 +81,26 @@ class SIM_TimeChunkType : public SIM_ModifierContainer {
   static float UnlockPoints;
 
  protected:
+  // One row of a table of types and its "file:line".
+  using RowReader = std::function<void(const std::string& row, const std::string& origin)>;
+  // Every row of the table `file` through `read`. A missing file is one warning, "<file>: <missing>"
+  // (once per `what` and file), and no row.
+  static void ReadTable(const char* file, const char* what, const char* missing, const RowReader& read);
+  // The same for rows in hand; `origin` names them in warnings.
+  static void ReadText(const std::string& text, const char* origin, const RowReader& read);
+  // A reader that makes a T of each row, deleted again when T::Load finds no type in it.
+  template <class T>
+  static RowReader TypeOfEachRow() {
+    return [](const std::string& row, const std::string& origin) {
+      T* type = new T;
+      if (!type->Load(row, origin)) delete type;
+    };
+  }
+  // The columns every row of such a table begins with: the one that says which kind of type it is
+  // (into `kind`), the name and the display name; the type takes the row as its origin and its name
+  // as its effects' source. False, with one warning naming the row, when the name is empty.
+  bool StartRow(CSV& csv, const std::string& row, const std::string& origin, std::string& kind, const char* what);
+
   std::vector<TypeModifier*> m_prerequisites;
   std::vector<TypeModifier*> m_qualityTerms;
   int32_t m_startMonth = 0;

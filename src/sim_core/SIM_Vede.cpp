@@ -21,6 +21,7 @@
 #include "SIM_Skill.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vorla.h"
+#include "Singleton.h"
 
 namespace {
 float ClampVedeValue(float v) {
@@ -45,10 +46,7 @@ SIM_Attribute* FindAttribute(SIM_NamedValueList& list, const char* name) {
 }
 }  // namespace
 
-SIM_Vede* SIM_GetVede() {
-  static SIM_Vede* vede = new SIM_Vede();
-  return vede;
-}
+SIM_Vede* SIM_GetVede() { return LastingInstance<SIM_Vede>(); }
 
 SIM_Vede::SIM_Vede() {
   m_gender = SIM_FEMALE;
@@ -141,6 +139,28 @@ void SIM_Vede::LoadAttributes(const char* file) {
 void SIM_Vede::InitAttrib(const char* name, float value) {
   SIM_Attribute* attribute = FindAttribute(m_attributes, name);
   if (attribute) attribute->SetBaseValue(ClampVedeValue(value));
+}
+
+static_assert(SIM_Vede::kFigureSlots == AVATAR_LAYER_COUNT, "a saved figure has a slot for each of the avatar's");
+
+SIM_Vede::FigureSlot SIM_Vede::GetFigureSlot(int slot) const {
+  const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
+  if (!layer) return FigureSlot();
+  const LibColor tint = layer->GetColorTint();
+  return FigureSlot{layer->GetGUIName(), tint.r, tint.g, tint.b};
+}
+
+void SIM_Vede::ResetFigure() { GUI_GetAvatar()->Init(); }
+
+bool SIM_Vede::DressFigure(int slot, const std::string& name, int r, int g, int b) {
+  // The first layer of the name, looked up quietly: the loader names what it skips.
+  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
+    if (layer->GetGUIName() != name) continue;
+    layer->SetColors(r, g, b, 255);
+    GUI_GetAvatar()->SetLayer(AVATARLAYER(slot), layer);
+    return true;
+  }
+  return false;
 }
 
 void SIM_Vede::GetGenderFromTexture(const char* texture) {

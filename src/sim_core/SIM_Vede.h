@@ -59,6 +59,19 @@ class SIM_Vede : public SIM_Person {
   void SetNames(const std::string& forename, const std::string& surname);
   void SetPortraitTexture(const std::string& texture) { m_portrait = texture; }
 
+  // The player's figure as a save keeps it: in each of its slots a layer, by name ("" for an empty
+  // slot), and the layer's tint.
+  static constexpr int kFigureSlots = 10;
+  struct FigureSlot {
+    std::string layer;
+    int r = 0, g = 0, b = 0;
+  };
+  FigureSlot GetFigureSlot(int slot) const;
+  // Dresses the figure as a new game does (a preset drawn at random), before a load's own slots.
+  void ResetFigure();
+  // Puts the layer of that name, tinted, in the slot; false, and no change, when no layer has it.
+  bool DressFigure(int slot, const std::string& layer, int r, int g, int b);
+
   void _dbg_CheatEffect(const char* name, float amount);
 
   // The derived formulas, kept apart so they can be checked on their own.

@@ -3,11 +3,9 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-SIM_Vorla* SIM_GetVorla() {
-  static SIM_Vorla vorla;
-  return &vorla;
-}
+SIM_Vorla* SIM_GetVorla() { return StaticInstance<SIM_Vorla>(); }
 
 void SIM_Vorla::AddEarnedVorla(float amount) {
   float degrade = SIM_GetGlobalVariables()->Get("_VORLA_DEGRADE");

@@ -15,11 +15,9 @@
 #include "GUI_Sounds.h"
 #include "SIM_Date.h"
 #include "SIM_NamedValue.h"
+#include "Singleton.h"
 
-SIM_Weather* SIM_GetWeather() {
-  static SIM_Weather weather;
-  return &weather;
-}
+SIM_Weather* SIM_GetWeather() { return StaticInstance<SIM_Weather>(); }
 
 SIM_Weather::SIM_Weather() {
   std::snprintf(m_windSound, sizeof m_windSound, "%s", "data/sounds/cold_wind_loop.ogg");

@@ -23,24 +23,15 @@ void SIM_SaveGame::SaveAchievements() {
   SaveAchievement("screenplay", SIM_GetScreenplayWriting());
   SaveAchievement("theory", SIM_GetScienceTheory());
   SaveAchievement("story", SIM_GetNewsStory());
-  {
-    SaveGroup royalties(this, "royalties");
-    for (const SIM_RoyaltyStream* stream : SIM_RoyaltyStream::All) {
-      SaveGroup item(this, "royalty");
-      SaveKeyValue("income", stream->GetIncome());
-      SaveKeyValue("total", stream->GetTotal());
-      SaveKeyValue("lastcheque", stream->GetLastCheque());
-      SaveKeyValue("guiname", stream->GetGUIName());
-      SaveKeyValue("type", (int)stream->GetType());
-    }
-  }
-  {
-    SaveGroup strings(this, "strings");
-    for (const std::string& key : SIM_AchievementBase::AchievementStrings) {
-      SaveGroup item(this, "string");
-      SaveKeyValue("key", key);
-    }
-  }
+  SaveList("royalties", "royalty", SIM_RoyaltyStream::All, [this](const SIM_RoyaltyStream* stream) {
+    SaveKeyValue("income", stream->GetIncome());
+    SaveKeyValue("total", stream->GetTotal());
+    SaveKeyValue("lastcheque", stream->GetLastCheque());
+    SaveKeyValue("guiname", stream->GetGUIName());
+    SaveKeyValue("type", (int)stream->GetType());
+  });
+  SaveList("strings", "string", SIM_AchievementBase::AchievementStrings,
+           [this](const std::string& key) { SaveKeyValue("key", key); });
 }
 
 void SIM_LoadGame::LoadAchievement(const char* tag, SIM_AchievementBase* project) {
@@ -66,9 +57,7 @@ void SIM_LoadGame::LoadAchievements() {
   SIM_RoyaltyStream::Open();
   if (CheckNextTag("royalties")) {
     Seek("royalties");
-    while (CheckNextTag("royalty")) {
-      const int line = CurrentLine();
-      Seek("royalty");
+    ForEachGroup("royalty", [&](int line) {
       float income = 0.0f;
       float total = 0.0f;
       float lastcheque = 0.0f;
@@ -78,24 +67,21 @@ void SIM_LoadGame::LoadAchievements() {
       LoadFloat(&lastcheque, "lastcheque");
       const std::string guiname = LoadVar("guiname");
       LoadInt(&type, "type");
-      Seek("/royalty");
       if (type != SIM_RoyaltyStream::TYPE_SONG && type != SIM_RoyaltyStream::TYPE_SCREENPLAY) {
         Warn("royalty type", std::to_string(type), line);
         type = SIM_RoyaltyStream::TYPE_SONG;
       }
       auto* stream = new SIM_RoyaltyStream(guiname, income, (SIM_RoyaltyStream::TYPE)type);  // the list owns it
       stream->SetPaid(total, lastcheque);
-    }
+    });
     Seek("/royalties");
   }
   if (CheckNextTag("strings")) {
     Seek("strings");
-    while (CheckNextTag("string")) {
-      Seek("string");
+    ForEachGroup("string", [&](int) {
       const std::string key = LoadVar("key");
-      Seek("/string");
       if (!key.empty()) SIM_AchievementBase::AddAchievement(key.c_str());
-    }
+    });
     Seek("/strings");
   }
   Seek("/achievements");

@@ -7,55 +7,35 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SIM_Asset.h"
 #include "SIM_LoadGame.h"
 #include "SIM_Magazine.h"
 #include "SIM_MagazineAsset.h"
 #include "SIM_SaveGame.h"
 
-namespace {
-
-SIM_Asset* FindAsset(const std::string& name) {
-  for (SIM_Asset* asset : SIM_Asset::All) {
-    if (asset->GetName() == name) return asset;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void SIM_SaveGame::SaveAssets() {
-  {
-    SaveGroup group(this, "assets");
-    for (const SIM_Asset* asset : SIM_Asset::All) {
-      if (!asset->IsOwned()) continue;
-      SaveGroup item(this, "asset");
-      SaveKeyValue("name", asset->GetName());
-    }
-  }
+  auto owned = [](const SIM_Asset* asset) { return asset->IsOwned(); };
+  SaveList("assets", "asset", SIM_Asset::All, owned,
+           [this](const SIM_Asset* asset) { SaveKeyValue("name", asset->GetName()); });
   SaveMagazines();
 }
 
 // Every issue, owned or on sale, in the order made; a title's k-th entry is its k-th issue.
 void SIM_SaveGame::SaveMagazines() {
-  SaveGroup group(this, "magazines");
-  for (const SIM_MagazineAsset* issue : SIM_MagazineAsset::All) {
-    SaveGroup item(this, "mag");
+  SaveList("magazines", "mag", SIM_MagazineAsset::All, [this](const SIM_MagazineAsset* issue) {
     SaveKeyValue("name", issue->GetName());
     SaveKeyValue("read", issue->GetReadPercentage());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadAssets() {
   Seek("assets");
   SIM_Asset::Open();
   SIM_Magazine::RefreshAll();
-  while (CheckNextTag("asset")) {
-    const int line = CurrentLine();
-    Seek("asset");
+  ForEachGroup("asset", [&](int line) {
     const std::string name = LoadVar("name");
-    Seek("/asset");
-    SIM_Asset* asset = FindAsset(name);
+    SIM_Asset* asset = FindByName(SIM_Asset::All, name);
     // Several issues of one magazine share its name: each saved one is an issue of its own.
     if (SIM_Magazine* title = SIM_Magazine::GetByName(name)) asset = title->GetUnownedIssue();
     if (asset) {
@@ -63,7 +43,7 @@ void SIM_LoadGame::LoadAssets() {
     } else {
       Warn("asset", name, line);
     }
-  }
+  });
   Seek("/assets");
   LoadMagazines();
 }
@@ -83,13 +63,10 @@ void SIM_LoadGame::LoadMagazines() {
   }
   std::map<std::string, size_t> issuesSeen;
   std::vector<SIM_MagazineAsset*> ordered;
-  while (CheckNextTag("mag")) {
-    const int line = CurrentLine();
-    Seek("mag");
+  ForEachGroup("mag", [&](int line) {
     const std::string name = LoadVar("name");
     float read = 0.0f;
     LoadFloat(&read, "read");
-    Seek("/mag");
     if (SIM_Magazine* title = SIM_Magazine::GetByName(name)) {
       SIM_MagazineAsset* issue = title->GetIssue(issuesSeen[name]++);
       issue->SetReadPercentage(read);
@@ -97,7 +74,7 @@ void SIM_LoadGame::LoadMagazines() {
     } else {
       Warn("magazine", name, line);
     }
-  }
+  });
   Seek("/magazines");
 
   // Owned issues the file forgot to list keep their place after the listed ones.

@@ -10,11 +10,8 @@
 // The classes the player is enrolled in, in order of enrolment; the progress in each is one of the
 // player's values and is saved with them.
 void SIM_SaveGame::SaveClasses() {
-  SaveGroup group(this, "classes");
-  for (HOOK_EveningClassType* cls : HOOK_EveningClassType::Enrolled) {
-    SaveGroup entry(this, "class");
-    SaveKeyValue("name", cls->GetName());
-  }
+  SaveList("classes", "class", HOOK_EveningClassType::Enrolled,
+           [this](const HOOK_EveningClassType* cls) { SaveKeyValue("name", cls->GetName()); });
 }
 
 // The classes are rebuilt and the saved enrolments made again; a class that no table holds any
@@ -23,18 +20,15 @@ void SIM_LoadGame::LoadClasses() {
   Seek("classes");
   HOOK_EveningClassType::Enrolled.clear();
   HOOK_EveningClassType::Open();
-  while (CheckNextTag("class")) {
-    const int line = CurrentLine();
-    Seek("class");
+  ForEachGroup("class", [&](int line) {
     const std::string name = LoadVar("name");
-    Seek("/class");
     HOOK_EveningClassType* cls = HOOK_EveningClassType::GetClassByName(name.c_str());
     if (!cls) {
       GWarning((m_origin + ":" + std::to_string(line) + ": Failed to find enrolled class \"" + name + "\"; skipped").c_str(),
                __FILE__, __LINE__);
-      continue;
+      return;
     }
     if (!cls->IsEnrolled()) cls->Enroll();
-  }
+  });
   Seek("/classes");
 }

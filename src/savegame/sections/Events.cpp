@@ -2,44 +2,29 @@
 
 #include <string>
 
+#include "FamilyList.h"
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
 #include "SIM_ScheduledEvents.h"
 
-namespace {
-
-SIM_SpecialEvent* FindSpecialEvent(const std::string& name) {
-  for (SIM_SpecialEvent* event : SIM_SpecialEvent::All) {
-    if (event->GetName() == name) return event;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void SIM_SaveGame::SaveSpecialEvents() {
-  SaveGroup group(this, "events");
-  for (const SIM_SpecialEvent* event : SIM_SpecialEvent::All) {
-    SaveGroup item(this, "event");
+  SaveList("events", "event", SIM_SpecialEvent::All, [this](const SIM_SpecialEvent* event) {
     SaveKeyValue("name", event->GetName());
     SaveKeyValue("triggered", event->IsTriggered());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadSpecialEvents() {
   Seek("events");
-  while (CheckNextTag("event")) {
-    const int line = CurrentLine();
-    Seek("event");
+  ForEachGroup("event", [&](int line) {
     const std::string name = LoadVar("name");
     bool triggered = false;
     LoadBool(&triggered, "triggered");
-    Seek("/event");
-    if (SIM_SpecialEvent* event = FindSpecialEvent(name)) {
+    if (SIM_SpecialEvent* event = FindByName(SIM_SpecialEvent::All, name)) {
       event->SetTriggered(triggered);
     } else {
       Warn("special event", name, line);
     }
-  }
+  });
   Seek("/events");
 }

@@ -10,13 +10,11 @@
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveGlobals() {
-  SaveGroup group(this, "globals");
-  for (const SIM_NamedValue* value : SIM_NamedValueList::Globals.GetRawList()) {
-    SaveGroup item(this, "global");
+  SaveList("globals", "global", SIM_NamedValueList::Globals.GetRawList(), [this](const SIM_NamedValue* value) {
     SaveKeyValue("name", value->GetName());
     SaveKeyValue("guiname", value->GetGUIName());
     SaveKeyValue("value", value->GetValue());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadGlobals() {
@@ -25,13 +23,11 @@ void SIM_LoadGame::LoadGlobals() {
   // and take the saved value; the list ends up in the file's order.
   SIM_NamedValueList& globals = SIM_NamedValueList::Globals;
   std::vector<SIM_NamedValue*> ordered;
-  while (CheckNextTag("global")) {
-    Seek("global");
+  ForEachGroup("global", [&](int) {
     const std::string name = LoadVar("name");
     const std::string guiName = LoadVar("guiname");
     float value = 0.0f;
     LoadFloat(&value, "value");
-    Seek("/global");
     SIM_NamedValue* existing = nullptr;
     for (SIM_NamedValue* each : globals.GetRawList()) {
       if (each->GetName() == name) existing = each;
@@ -42,7 +38,7 @@ void SIM_LoadGame::LoadGlobals() {
     }
     existing->SetValue(value);
     if (std::find(ordered.begin(), ordered.end(), existing) == ordered.end()) ordered.push_back(existing);
-  }
+  });
   Seek("/globals");
   // What the reading itself set on the way (the flags of the job held before the job section)
   // and the file does not hold goes.

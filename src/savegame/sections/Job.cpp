@@ -34,44 +34,27 @@ void SIM_SaveGame::SaveJob() {
     }
     SaveKeyValue("jobguid", job ? job->GetGUID() : SIM_JobBase::kOutOfWorkGUID);
   }
-  {
-    SaveGroup group(this, "jobs_applied");
-    for (const SIM_JobBase* applied : SIM_JobBase::AllJobs) {
-      if (applied->GetDaysUntilReapply() == 0) continue;
-      SaveGroup item(this, "job");
-      SaveKeyValue("name", applied->GetGUID());
-      SaveKeyValue("appliedtimer", applied->GetDaysUntilReapply());
-    }
-  }
-  {
-    // Every offer, the answered ones too: their call is back in the phone after a load.
-    SaveGroup group(this, "jobs_offered");
-    for (const SIM_JobOffer* offer : SIM_JobOffer::All) {
-      if (!offer->GetJob()) continue;
-      SaveGroup item(this, "job_offer");
-      SaveKeyValue("jobid", offer->GetJob()->GetGUID());
-      SaveKeyValue("offered", offer->Offered());
-      SaveKeyValue("active", offer->IsPending());
-      SaveKeyValue("reject", offer->RejectEffectsApplied());
-      SaveKeyValue("daystowait", offer->GetDaysToWait());
-      SaveKeyValue("reason", (int)offer->GetReason());
-    }
-  }
-  {
-    SaveGroup group(this, "jobs_unlocked");
-    for (const SIM_JobBase* unlocked : SIM_GetJobUnlocks()->GetUnlockedJobs()) {
-      SaveGroup item(this, "job");
-      SaveKeyValue("id", unlocked->GetGUID());
-    }
-  }
-  {
-    SaveGroup group(this, "jobdistances");
-    for (const SIM_JobBase* each : SIM_JobBase::AllJobs) {
-      SaveGroup item(this, "job");
-      SaveKeyValue("id", each->GetGUID());
-      SaveKeyValue("dist", each->GetCommuteDistance());
-    }
-  }
+  auto waiting = [](const SIM_JobBase* applied) { return applied->GetDaysUntilReapply() != 0; };
+  SaveList("jobs_applied", "job", SIM_JobBase::AllJobs, waiting, [this](const SIM_JobBase* applied) {
+    SaveKeyValue("name", applied->GetGUID());
+    SaveKeyValue("appliedtimer", applied->GetDaysUntilReapply());
+  });
+  // Every offer, the answered ones too: their call is back in the phone after a load.
+  auto forAJob = [](const SIM_JobOffer* offer) { return offer->GetJob() != nullptr; };
+  SaveList("jobs_offered", "job_offer", SIM_JobOffer::All, forAJob, [this](const SIM_JobOffer* offer) {
+    SaveKeyValue("jobid", offer->GetJob()->GetGUID());
+    SaveKeyValue("offered", offer->Offered());
+    SaveKeyValue("active", offer->IsPending());
+    SaveKeyValue("reject", offer->RejectEffectsApplied());
+    SaveKeyValue("daystowait", offer->GetDaysToWait());
+    SaveKeyValue("reason", (int)offer->GetReason());
+  });
+  SaveList("jobs_unlocked", "job", SIM_GetJobUnlocks()->GetUnlockedJobs(),
+           [this](const SIM_JobBase* unlocked) { SaveKeyValue("id", unlocked->GetGUID()); });
+  SaveList("jobdistances", "job", SIM_JobBase::AllJobs, [this](const SIM_JobBase* each) {
+    SaveKeyValue("id", each->GetGUID());
+    SaveKeyValue("dist", each->GetCommuteDistance());
+  });
 }
 
 void SIM_LoadGame::LoadJob() {
@@ -95,16 +78,19 @@ void SIM_LoadGame::LoadJob() {
     history[day].valid = !data.empty() && ToInt(data[0]) != 0;
     history[day].performance = data.size() > 1 ? ToFloat(data[1]) : 0.0f;
   }
+  // The job of that id; none, with a warning naming it and the line, when the tables lost it.
+  auto knownJob = [this](int id, int line) {
+    SIM_JobBase* job = SIM_JobBase::GetJobByGUID(id, false);
+    if (!job) Warn("job", std::to_string(id), line);
+    return job;
+  };
   const int line = CurrentLine();
   int guid = 0;
   LoadInt(&guid, "jobguid");
   Seek("/job_instance");
-  SIM_JobBase* job = SIM_JobBase::GetJobByGUID(guid, false);
-  if (!job) {
-    // A job the tables no longer hold: the player is out of work.
-    Warn("job", std::to_string(guid), line);
-    job = SIM_JobBase::OutOfWork();
-  }
+  SIM_JobBase* job = knownJob(guid, line);
+  // A job the tables no longer hold: the player is out of work.
+  if (!job) job = SIM_JobBase::OutOfWork();
   vede->SetJob(job);
   if (SIM_JobInstance* instance = vede->GetJobInstance()) {
     instance->SetGrade(ClampInt(grade, 0, SIM_JobInstance::kTopGrade));
@@ -117,27 +103,18 @@ void SIM_LoadGame::LoadJob() {
   }
 
   Seek("jobs_applied");
-  while (CheckNextTag("job")) {
-    const int jobLine = CurrentLine();
-    Seek("job");
+  ForEachGroup("job", [&](int jobLine) {
     int applied = 0, timer = 0;
     LoadInt(&applied, "name");
     LoadInt(&timer, "appliedtimer");
-    Seek("/job");
-    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(applied, false)) {
-      found->SetDaysUntilReapply(std::max(0, timer));
-    } else {
-      Warn("job", std::to_string(applied), jobLine);
-    }
-  }
+    if (SIM_JobBase* found = knownJob(applied, jobLine)) found->SetDaysUntilReapply(std::max(0, timer));
+  });
   Seek("/jobs_applied");
 
   // The applications of the game left name jobs of the tables just replaced.
   SIM_JobOffer::DeleteAll();
   Seek("jobs_offered");
-  while (CheckNextTag("job_offer")) {
-    const int offerLine = CurrentLine();
-    Seek("job_offer");
+  ForEachGroup("job_offer", [&](int offerLine) {
     int id = 0, daysToWait = 0, reason = SIM_JobOffer::REASON_OTHER;
     bool offered = false, pending = false, rejected = false;
     LoadInt(&id, "jobid");
@@ -146,12 +123,8 @@ void SIM_LoadGame::LoadJob() {
     LoadBool(&rejected, "reject");
     LoadInt(&daysToWait, "daystowait");
     LoadInt(&reason, "reason");
-    Seek("/job_offer");
-    SIM_JobBase* offeredJob = SIM_JobBase::GetJobByGUID(id, false);
-    if (!offeredJob) {
-      Warn("job", std::to_string(id), offerLine);
-      continue;
-    }
+    SIM_JobBase* offeredJob = knownJob(id, offerLine);
+    if (!offeredJob) return;
     SIM_JobOffer* offer = new SIM_JobOffer();
     offer->m_job = offeredJob;
     offer->m_offered = offered;
@@ -159,42 +132,28 @@ void SIM_LoadGame::LoadJob() {
     offer->m_rejectEffectsApplied = rejected;
     offer->m_daysToWait = std::max(0, daysToWait);
     offer->m_reason = (SIM_JobOffer::REJECTREASON)ClampInt(reason, 0, SIM_JobOffer::REASON_OTHER);
-  }
+  });
   Seek("/jobs_offered");
 
   // The list points into the tables that were replaced, and a second load must not add to it.
   SIM_JobUnlocks* unlocks = SIM_GetJobUnlocks();
   unlocks->Reset();
   Seek("jobs_unlocked");
-  while (CheckNextTag("job")) {
-    const int jobLine = CurrentLine();
-    Seek("job");
+  ForEachGroup("job", [&](int jobLine) {
     int id = 0;
     LoadInt(&id, "id");
-    Seek("/job");
-    if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
-      unlocks->AddUnlocked(found);
-    } else {
-      Warn("job", std::to_string(id), jobLine);
-    }
-  }
+    if (SIM_JobBase* found = knownJob(id, jobLine)) unlocks->AddUnlocked(found);
+  });
   Seek("/jobs_unlocked");
 
   if (Seek("jobdistances")) {
-    while (CheckNextTag("job")) {
-      const int jobLine = CurrentLine();
-      Seek("job");
+    ForEachGroup("job", [&](int jobLine) {
       int id = 0;
       float distance = 0.0f;
       LoadInt(&id, "id");
       LoadFloat(&distance, "dist");
-      Seek("/job");
-      if (SIM_JobBase* found = SIM_JobBase::GetJobByGUID(id, false)) {
-        found->SetCommuteDistance(distance);
-      } else {
-        Warn("job", std::to_string(id), jobLine);
-      }
-    }
+      if (SIM_JobBase* found = knownJob(id, jobLine)) found->SetCommuteDistance(distance);
+    });
     Seek("/jobdistances");
   }
 }

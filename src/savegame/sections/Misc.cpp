@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CSV.h"
-#include "GUI_Crossword.h"
+#include "SIM_CrosswordClue.h"
 #include "SIM_Dog.h"
 #include "SIM_EventQuality.h"
 #include "SIM_FoodMemory.h"
@@ -21,54 +21,37 @@
 #include "SIM_SocialiseType.h"
 
 void SIM_SaveGame::SaveMisc() {
-  {
-    SaveGroup pets(this, "pets");
-    for (SIM_PetBase* pet : SIM_PetBase::All) {
-      SaveGroup entry(this, "pet");
-      SaveKeyValue("name", pet->GetName());
-      SaveKeyValue("petname", pet->GetPetName());
-      SaveKeyValue("nofood", pet->GetDaysWithoutFood());
-      SaveKeyValue("age", pet->GetAge());
-      SaveKeyValue("happiness", pet->GetHappiness());
-      SaveKeyValue("eveningsalone", pet->GetEveningsAlone());
-      if (const SIM_Dog* dog = dynamic_cast<const SIM_Dog*>(pet)) SaveKeyValue("burglars", dog->GetBurglarsAttacked());
-    }
-  }
-  {
-    SaveGroup meals(this, "petmeals");
-    for (const SIM_PetMeal* meal : SIM_PetMeal::All) {
-      SaveGroup entry(this, "meal");
-      SaveKeyValue("animalname", meal->GetAnimalName());
-    }
-  }
+  SaveList("pets", "pet", SIM_PetBase::All, [this](const SIM_PetBase* pet) {
+    SaveKeyValue("name", pet->GetName());
+    SaveKeyValue("petname", pet->GetPetName());
+    SaveKeyValue("nofood", pet->GetDaysWithoutFood());
+    SaveKeyValue("age", pet->GetAge());
+    SaveKeyValue("happiness", pet->GetHappiness());
+    SaveKeyValue("eveningsalone", pet->GetEveningsAlone());
+    if (const SIM_Dog* dog = dynamic_cast<const SIM_Dog*>(pet)) SaveKeyValue("burglars", dog->GetBurglarsAttacked());
+  });
+  SaveList("petmeals", "meal", SIM_PetMeal::All,
+           [this](const SIM_PetMeal* meal) { SaveKeyValue("animalname", meal->GetAnimalName()); });
   {
     SaveGroup group(this, "SIM_SIM");
     SaveKeyValue("max_acts", (int)SIM_GetSim()->GetSlots());
     SaveKeyValue("acts", (int)SIM_GetSim()->GetSlotsUsed());
   }
   SaveMovies();
-  {
-    SaveGroup qualities(this, "eventqualities");
-    for (SIM_EventQuality* quality : SIM_EventQuality::All) {
-      if (!quality->GetEventType()) continue;
-      SaveGroup entry(this, "event");
-      SaveKeyValue("owner", quality->GetEventType()->GetName());
-      SaveKeyValue("min", quality->GetLow());
-      SaveKeyValue("max", quality->GetHigh());
-    }
-  }
-  {
-    SaveGroup memories(this, "foodmemories");
-    for (const SIM_FoodMemoryItem* item : SIM_GetFoodMemory()->GetItems()) {
-      SaveGroup entry(this, "item");
-      SaveKeyValue("name", item->name);
-      SaveKeyValue("turn", (int)item->turn);
-    }
-  }
+  auto owned = [](const SIM_EventQuality* quality) { return quality->GetEventType() != nullptr; };
+  SaveList("eventqualities", "event", SIM_EventQuality::All, owned, [this](const SIM_EventQuality* quality) {
+    SaveKeyValue("owner", quality->GetEventType()->GetName());
+    SaveKeyValue("min", quality->GetLow());
+    SaveKeyValue("max", quality->GetHigh());
+  });
+  SaveList("foodmemories", "item", SIM_GetFoodMemory()->GetItems(), [this](const SIM_FoodMemoryItem* item) {
+    SaveKeyValue("name", item->name);
+    SaveKeyValue("turn", (int)item->turn);
+  });
   {
     SaveGroup group(this, "crossword");
     std::string ids;
-    for (int id : GUI_Crossword::SeenIDs) ids += std::to_string(id) + ",";
+    for (int id : SIM_CrosswordClue::SeenIDs) ids += std::to_string(id) + ",";
     SaveKeyValue("ids", ids);
   }
   {
@@ -82,9 +65,7 @@ void SIM_SaveGame::SaveMisc() {
 // without it.
 void SIM_LoadGame::LoadPets() {
   if (!Seek("pets")) return;
-  while (CheckNextTag("pet")) {
-    const int line = CurrentLine();
-    Seek("pet");
+  ForEachGroup("pet", [&](int line) {
     const std::string name = LoadVar("name");
     std::string petName;
     int noFood = 0, age = 0, eveningsAlone = 0, burglars = 0;
@@ -95,11 +76,10 @@ void SIM_LoadGame::LoadPets() {
     LoadFloat(&happiness, "happiness");
     LoadInt(&eveningsAlone, "eveningsalone");
     LoadInt(&burglars, "burglars");  // the dog only
-    Seek("/pet");
     SIM_PetBase* pet = SIM_PetBase::GetByName(name);
     if (!pet) {
       Warn("pet", name, line);
-      continue;
+      return;
     }
     if (!petName.empty()) pet->SetPetName(petName);
     pet->SetDaysWithoutFood(noFood);
@@ -107,16 +87,14 @@ void SIM_LoadGame::LoadPets() {
     pet->SetHappiness(std::clamp(happiness, 0.0f, 1.0f));
     pet->SetEveningsAlone(eveningsAlone);
     if (SIM_Dog* dog = dynamic_cast<SIM_Dog*>(pet)) dog->SetBurglarsAttacked(burglars);
-  }
+  });
   Seek("/pets");
   SIM_PetMeal::Close();
   if (!Seek("petmeals")) return;
-  while (CheckNextTag("meal")) {
-    Seek("meal");
+  ForEachGroup("meal", [&](int) {
     const std::string animal = LoadVar("animalname");
-    Seek("/meal");
     if (!animal.empty()) SIM_PetMeal::Create(animal);
-  }
+  });
   Seek("/petmeals");
 }
 
@@ -152,19 +130,16 @@ void SIM_LoadGame::LoadMisc() {
   SIM_FoodMemory::Open();
   if (CheckNextTag("foodmemories")) {
     Seek("foodmemories");
-    while (CheckNextTag("item")) {
-      const int line = CurrentLine();
-      Seek("item");
+    ForEachGroup("item", [&](int line) {
       const std::string dish = LoadVar("name");
       int turn = 0;
       LoadInt(&turn, "turn");
-      Seek("/item");
       if (dish.empty()) {
         Warn("remembered dish", dish, line);
-        continue;
+        return;
       }
       SIM_GetFoodMemory()->Restore(dish, (int32_t)turn);
-    }
+    });
     Seek("/foodmemories");
   }
   if (CheckNextTag("crossword")) {
@@ -176,7 +151,7 @@ void SIM_LoadGame::LoadMisc() {
         if (bad.empty()) bad = id.empty() ? "(empty)" : id;
         continue;
       }
-      GUI_Crossword::SeenIDs.push_back(ToInt(id));
+      SIM_CrosswordClue::SeenIDs.push_back(ToInt(id));
     }
     if (!bad.empty()) Warn("crossword clue id", bad, line);
     Seek("/crossword");

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GUI_NPCIcon.h"
-#include "GUI_NPCIconParts.h"
+#include "FamilyList.h"
 #include "SIM_Boredom.h"
 #include "SIM_CharacterType.h"
 #include "SIM_Date.h"
@@ -19,14 +18,7 @@
 
 namespace {
 
-// Lookups that say nothing themselves: the loader names what it skips, once, with file and line.
-SIM_CharacterType* FindCharacterType(const std::string& name) {
-  for (SIM_CharacterType* type : SIM_CharacterType::All) {
-    if (type->GetName() == name) return type;
-  }
-  return nullptr;
-}
-
+// Looked up quietly, as FindByName does: the loader names what it skips, once, with file and line.
 bool InterestExists(const std::string& name) {
   // The two old names that SIM_Interest::Create still maps.
   return SIM_InterestType::GetType(name) || name == "card games" || name == "museums";
@@ -41,10 +33,7 @@ void SIM_SaveGame::SaveNPCS() {
 
 void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
   SaveGroup group(this, "npc");
-  SaveKeyValue("SLID", npc->GetSLID());
-  SaveKeyValue("forename", npc->GetForeName());
-  SaveKeyValue("surname", npc->GetSurName());
-  SaveKeyValue("fullname", npc->GetFullName());
+  SaveIdentity(npc);
   SaveKeyValue("portrait", npc->GetPortraitTexture());
   SaveKeyValue("bintroduced", npc->IsIntroduced());
   SaveKeyValue("snubdelay", npc->GetSnubDelay());
@@ -62,26 +51,17 @@ void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
     SaveInts("dob", {0, 0, 0});
   }
   SaveKeyValue("gender", (int)npc->GetGender());
-  {
-    SaveGroup interests(this, "interests");
-    for (const SIM_Interest* interest : npc->GetInterests().GetInterests()) {
-      SaveGroup item(this, "interest");
-      const SIM_InterestType* type = interest->GetType();
-      SaveKeyValue("category", type ? type->GetCategory() : std::string());
-      SaveKeyValue("name", interest->GetName());
-      SaveKeyValue("guiname", type ? type->GetGUIName() : interest->GetGUIName());
-      SaveKeyValue("hidden", !interest->IsVisible());
-    }
-  }
+  SaveList("interests", "interest", npc->GetInterests().GetInterests(), [this](const SIM_Interest* interest) {
+    const SIM_InterestType* type = interest->GetType();
+    SaveKeyValue("category", type ? type->GetCategory() : std::string());
+    SaveKeyValue("name", interest->GetName());
+    SaveKeyValue("guiname", type ? type->GetGUIName() : interest->GetGUIName());
+    SaveKeyValue("hidden", !interest->IsVisible());
+  });
   SaveNamedValues(this, "skills", npc->GetOwnValues());
-  {
-    SaveGroup types(this, "character_types");
-    for (const SIM_CharacterType* type : npc->GetCharacterTypes()) {
-      if (!type) continue;
-      SaveGroup item(this, "type");
-      SaveKeyValue("name", type->GetName());
-    }
-  }
+  auto known = [](const SIM_CharacterType* type) { return type != nullptr; };
+  SaveList("character_types", "type", npc->GetCharacterTypes(), known,
+           [this](const SIM_CharacterType* type) { SaveKeyValue("name", type->GetName()); });
   SaveBoredom(npc->GetBoredom());
   {
     SaveGroup memories(this, "memories");
@@ -95,13 +75,8 @@ void SIM_SaveGame::SaveNPC(SIM_NPC* npc) {
       }
     }
   }
-  {
-    SaveGroup attributes(this, "attributes");
-    for (const std::string& name : npc->GetHiddenAttributes()) {
-      SaveGroup item(this, "attribute");
-      SaveKeyValue("name", name);
-    }
-  }
+  SaveList("attributes", "attribute", npc->GetHiddenAttributes(),
+           [this](const std::string& name) { SaveKeyValue("name", name); });
 }
 
 void SIM_LoadGame::LoadNPCS() {
@@ -114,12 +89,7 @@ void SIM_LoadGame::LoadNPCS() {
 void SIM_LoadGame::LoadNPC() {
   Seek("npc");
   SIM_NPC* npc = SIM_NPC::Create();
-  int slid = 0;
-  LoadInt(&slid, "SLID");
-  npc->SetSLID(slid);
-  LoadString(&npc->m_forename, "forename");
-  LoadString(&npc->m_surname, "surname");
-  LoadString(&npc->m_fullName, "fullname");
+  LoadIdentity(npc);
   LoadString(&npc->m_portrait, "portrait");
   bool introduced = false;
   LoadBool(&introduced, "bintroduced");
@@ -140,93 +110,79 @@ void SIM_LoadGame::LoadNPC() {
   npc->m_gender = gender == SIM_FEMALE ? SIM_FEMALE : SIM_MALE;
   npc->SetIntroduced(introduced);
   npc->CreateIcon();
-  if (npc->IsSnubbed() && npc->GetIcon() && npc->GetIcon()->GetSnubIcon())
-    npc->GetIcon()->GetSnubIcon()->Refresh(npc->GetForeName(), npc->GetSnubCause());
+  if (npc->IsSnubbed()) npc->RefreshSnubIcon();
 
   Seek("interests");
   SIM_InterestList& interests = npc->GetInterests();
   interests.Clear();
   bool someHidden = false;
-  while (CheckNextTag("interest")) {
-    const int line = CurrentLine();
-    Seek("interest");
+  ForEachGroup("interest", [&](int line) {
     LoadVar("category");
     const std::string name = LoadVar("name");
     LoadVar("guiname");
     bool hidden = false;
     LoadBool(&hidden, "hidden");
-    Seek("/interest");
     if (!InterestExists(name)) {
       Warn("interest", name, line);
-      continue;
+      return;
     }
     if (SIM_Interest* interest = SIM_Interest::Create(name)) {
       interest->SetVisible(!hidden);
       someHidden = someHidden || hidden;
       interests.Add(interest);
     }
-  }
+  });
   interests.SetSomeHidden(someHidden);
   Seek("/interests");
 
   Seek("skills");
   npc->GetOwnValues().Clear();
-  while (CheckNextTag("skill")) {
-    Seek("skill");
+  ForEachGroup("skill", [&](int) {
     const std::string name = LoadVar("name");
     const std::string guiName = LoadVar("guiname");
     float value = 0.0f;
     LoadFloat(&value, "value");
     npc->GetOwnValues().AddValue(new SIM_NamedValue(name, guiName, value));
-    Seek("/skill");
-  }
+  });
   Seek("/skills");
 
   Seek("character_types");
   npc->GetCharacterTypes().clear();
-  while (CheckNextTag("type")) {
-    const int line = CurrentLine();
-    Seek("type");
+  ForEachGroup("type", [&](int line) {
     const std::string name = LoadVar("name");
-    Seek("/type");
-    if (SIM_CharacterType* type = FindCharacterType(name)) {
+    if (SIM_CharacterType* type = FindByName(SIM_CharacterType::All, name)) {
       npc->GetCharacterTypes().push_back(type);
     } else {
       Warn("character type", name, line);
     }
-  }
+  });
   Seek("/character_types");
 
   LoadBoredom(npc->GetBoredom());
 
   Seek("memories");
   if (npc->GetMemory()) npc->GetMemory()->Clear();
-  while (CheckNextTag("memory")) {
-    const int line = CurrentLine();
-    Seek("memory");
+  ForEachGroup("memory", [&](int line) {
     const std::string type = LoadVar("type");
     float happiness = 0.0f;
     float strength = 0.0f;
     LoadFloat(&happiness, "happiness");
     LoadFloat(&strength, "strength");
-    Seek("/memory");
     SIM_SocialiseType* socialType = FindSocialType(type);
     if (!socialType || !npc->GetMemory()) {
       Warn("social event type", type, line);
-      continue;
+      return;
     }
     npc->GetMemory()->AddEventMemory(socialType, happiness);
     if (!npc->GetMemory()->GetMemories().empty()) npc->GetMemory()->GetMemories().back()->SetStrength(strength);
-  }
+  });
   Seek("/memories");
 
   Seek("attributes");
   npc->GetHiddenAttributes().clear();
-  while (CheckNextTag("attribute")) {
-    Seek("attribute");
+  ForEachGroup("attribute", [&](int) {
     npc->GetHiddenAttributes().push_back(LoadVar("name"));
-    Seek("/attribute");
-  }
+  });
   Seek("/attributes");
   Seek("/npc");
 }

@@ -10,10 +10,8 @@
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveRelationships() {
-  SaveGroup group(this, "relationships");
-  for (const SIM_Relationship* link : SIM_Relationship::All) {
-    if (!link->Alive() || !link->GetPers1() || !link->GetPers2()) continue;
-    SaveGroup item(this, "relationship");
+  auto live = [](const SIM_Relationship* link) { return link->Alive() && link->GetPers1() && link->GetPers2(); };
+  SaveList("relationships", "relationship", SIM_Relationship::All, live, [this](const SIM_Relationship* link) {
     SaveKeyValue("pers1_id", link->GetPers1()->GetSLID());
     SaveKeyValue("pers2_id", link->GetPers2()->GetSLID());
     SaveKeyValue("strength", link->GetStrength());
@@ -21,7 +19,7 @@ void SIM_SaveGame::SaveRelationships() {
     SaveKeyValue("playercreated", link->IsPlayerCreated());
     SaveKeyValue("friendship", link->IsFriendship());
     SaveKeyValue("meeting", link->GetMeetingCount());
-  }
+  });
 }
 
 void SIM_LoadGame::LoadRelationships() {
@@ -31,9 +29,7 @@ void SIM_LoadGame::LoadRelationships() {
     if (link->Alive()) link->Delete();
   }
   ProcessBase::Cleanup();
-  while (CheckNextTag("relationship")) {
-    const int line = CurrentLine();
-    Seek("relationship");
+  ForEachGroup("relationship", [&](int line) {
     int id1 = 0, id2 = 0, meeting = 0;
     float strength = 0.0f, balance = 0.0f;
     bool playerCreated = false, friendship = false;
@@ -44,20 +40,19 @@ void SIM_LoadGame::LoadRelationships() {
     LoadBool(&playerCreated, "playercreated");
     LoadBool(&friendship, "friendship");
     LoadInt(&meeting, "meeting");
-    Seek("/relationship");
     SIM_Person* a = SIM_Person::GetBySLID(id1);
     SIM_Person* b = SIM_Person::GetBySLID(id2);
     if (!a || !b || a == b) {
       Warn("the person of a relationship, SLID", std::to_string(a ? id2 : id1), line);
-      continue;
+      return;
     }
     SIM_Relationship* link = SIM_Relationship::Create(a, b);
-    if (!link) continue;
+    if (!link) return;
     link->SetStrength(strength);
     link->SetFriendship(friendship);
     link->AdjustBalance(balance - link->GetBalance());
     link->SetPlayerCreated(playerCreated);
     link->SetMeetingCount(meeting);
-  }
+  });
   Seek("/relationships");
 }

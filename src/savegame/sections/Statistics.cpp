@@ -1,6 +1,7 @@
 // <statistics>: the counters of the yearly review and the activities chosen.
 
 #include <string>
+#include <type_traits>
 
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
@@ -9,67 +10,49 @@
 void SIM_SaveGame::SaveStatistics() {
   const SIM_Statistics* statistics = SIM_GetStatistics();
   SaveGroup group(this, "statistics");
-  {
-    SaveGroup list(this, "ints");
-    for (const SIM_Statistics::IntCounter& counter : statistics->GetIntCounters()) {
-      SaveGroup item(this, "int");
-      SaveKeyValue("name", counter.name);
-      SaveKeyValue("value", counter.value);
-    }
-  }
-  {
-    SaveGroup list(this, "floats");
-    for (const SIM_Statistics::FloatCounter& counter : statistics->GetFloatCounters()) {
-      SaveGroup item(this, "float");
-      SaveKeyValue("name", counter.name);
-      SaveKeyValue("value", counter.value);
-    }
-  }
-  {
-    SaveGroup list(this, "activities");
-    for (const SIM_Statistics::ChosenActivity& activity : statistics->GetActivities()) {
-      SaveGroup item(this, "activity");
-      SaveKeyValue("name", activity.name);
-      SaveKeyValue("guiname", activity.displayName);
-      SaveKeyValue("count", activity.count);
-    }
-  }
+  auto counter = [this](const auto& each) {
+    SaveKeyValue("name", each.name);
+    SaveKeyValue("value", each.value);
+  };
+  SaveList("ints", "int", statistics->GetIntCounters(), counter);
+  SaveList("floats", "float", statistics->GetFloatCounters(), counter);
+  auto activity = [this](const SIM_Statistics::ChosenActivity& each) {
+    SaveKeyValue("name", each.name);
+    SaveKeyValue("guiname", each.displayName);
+    SaveKeyValue("count", each.count);
+  };
+  SaveList("activities", "activity", statistics->GetActivities(), activity);
 }
 
 void SIM_LoadGame::LoadStatistics() {
   SIM_Statistics* statistics = SIM_GetStatistics();
   statistics->Reset();
   Seek("statistics");
-  Seek("ints");
-  while (CheckNextTag("int")) {
-    Seek("int");
-    const std::string name = LoadVar("name");
-    int value = 0;
-    LoadInt(&value, "value");
-    statistics->SetCounter(name.c_str(), value);
-    Seek("/int");
-  }
-  Seek("/ints");
-  Seek("floats");
-  while (CheckNextTag("float")) {
-    Seek("float");
-    const std::string name = LoadVar("name");
-    float value = 0.0f;
-    LoadFloat(&value, "value");
-    statistics->SetCounter(name.c_str(), value);
-    Seek("/float");
-  }
-  Seek("/floats");
+  // A list of counters, whole numbers or not as `zero` is.
+  auto counters = [&](const char* list, const char* item, auto zero) {
+    Seek(list);
+    ForEachGroup(item, [&](int) {
+      const std::string name = LoadVar("name");
+      auto value = zero;
+      if constexpr (std::is_same_v<decltype(zero), int>) {
+        LoadInt(&value, "value");
+      } else {
+        LoadFloat(&value, "value");
+      }
+      statistics->SetCounter(name.c_str(), value);
+    });
+    Seek((std::string("/") + list).c_str());
+  };
+  counters("ints", "int", 0);
+  counters("floats", "float", 0.0f);
   Seek("activities");
-  while (CheckNextTag("activity")) {
-    Seek("activity");
+  ForEachGroup("activity", [&](int) {
     const std::string name = LoadVar("name");
     const std::string guiName = LoadVar("guiname");
     int count = 0;
     LoadInt(&count, "count");
     statistics->SetActivityCount(name, guiName, count);
-    Seek("/activity");
-  }
+  });
   Seek("/activities");
   Seek("/statistics");
 }

@@ -1,7 +1,9 @@
 // <unlocks>: the activities alone and with others unlocked, and the points towards the next.
 
 #include <string>
+#include <vector>
 
+#include "FamilyList.h"
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
@@ -10,12 +12,12 @@
 
 namespace {
 
-// GetByName would report a save naming a type the table lost as an error; a warning is enough.
-SIM_SoloActivityType* FindSoloType(const std::string& name) {
-  for (SIM_SoloActivityType* type : SIM_SoloActivityType::All) {
-    if (type->GetName() == name) return type;
-  }
-  return nullptr;
+std::vector<SIM_TimeChunkType*> SoloTypes() {
+  return {SIM_SoloActivityType::All.begin(), SIM_SoloActivityType::All.end()};
+}
+
+std::vector<SIM_TimeChunkType*> SocialTypes() {
+  return {SIM_SocialiseType::All.begin(), SIM_SocialiseType::All.end()};
 }
 
 }  // namespace
@@ -24,59 +26,32 @@ SIM_SoloActivityType* FindSoloType(const std::string& name) {
 // locked).
 void SIM_SaveGame::SaveUnlocks() {
   SaveGroup group(this, "unlocks");
-  {
-    SaveGroup solo(this, "solo");
-    for (SIM_SoloActivityType* type : SIM_SoloActivityType::All) {
-      if (type->GetUnlockThreshold() == 0.0f || type->IsLocked()) continue;
-      SaveGroup entry(this, "type");
-      SaveKeyValue("name", type->GetName());
-    }
-  }
-  {
-    SaveGroup social(this, "social");
-    for (SIM_SocialiseType* type : SIM_SocialiseType::All) {
-      if (type->GetUnlockThreshold() == 0.0f || type->IsLocked()) continue;
-      SaveGroup entry(this, "type");
-      SaveKeyValue("name", type->GetName());
-    }
-  }
+  auto unlocked = [](const SIM_TimeChunkType* type) { return type->GetUnlockThreshold() != 0.0f && !type->IsLocked(); };
+  auto name = [this](const SIM_TimeChunkType* type) { SaveKeyValue("name", type->GetName()); };
+  SaveList("solo", "type", SIM_SoloActivityType::All, unlocked, name);
+  SaveList("social", "type", SIM_SocialiseType::All, unlocked, name);
   SaveKeyValue("unlockpoints", SIM_TimeChunkType::UnlockPoints);
 }
 
 void SIM_LoadGame::LoadUnlocks() {
   Seek("unlocks");
-  if (CheckNextTag("solo")) {
-    Seek("solo");
-    while (CheckNextTag("type")) {
-      const int line = CurrentLine();
-      Seek("type");
-      const std::string name = LoadVar("name");
-      Seek("/type");
-      SIM_SoloActivityType* type = FindSoloType(name);
-      if (!type) {
-        Warn("solo activity", name, line);
-        continue;
-      }
-      type->SetLocked(false);
-    }
-    Seek("/solo");
-  }
-  if (CheckNextTag("social")) {
-    Seek("social");
-    while (CheckNextTag("type")) {
-      const int line = CurrentLine();
-      Seek("type");
-      const std::string name = LoadVar("name");
-      Seek("/type");
-      SIM_SocialiseType* type = FindSocialType(name);
-      if (!type) {
-        Warn("social event type", name, line);
-        continue;
-      }
-      type->SetLocked(false);
-    }
-    Seek("/social");
-  }
+  LoadUnlockedTypes("solo", "solo activity", SoloTypes());
+  LoadUnlockedTypes("social", "social event type", SocialTypes());
   LoadFloat(&SIM_TimeChunkType::UnlockPoints, "unlockpoints");
   Seek("/unlocks");
+}
+
+// A type the table no longer has is skipped with a warning naming it as `what`.
+void SIM_LoadGame::LoadUnlockedTypes(const char* tag, const char* what, const std::vector<SIM_TimeChunkType*>& types) {
+  if (!CheckNextTag(tag)) return;
+  Seek(tag);
+  ForEachGroup("type", [&](int line) {
+    const std::string name = LoadVar("name");
+    if (SIM_TimeChunkType* type = FindByName(types, name)) {
+      type->SetLocked(false);
+    } else {
+      Warn(what, name, line);
+    }
+  });
+  Seek((std::string("/") + tag).c_str());
 }

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "GDebug.h"
-#include "GUI_Avatar.h"
-#include "GUI_AvatarLayer.h"
 #include "SIM_Attribute.h"
 #include "SIM_Boredom.h"
 #include "SIM_LoadGame.h"
@@ -15,24 +13,10 @@
 #include "SIM_Skill.h"
 #include "SIM_Vede.h"
 
-namespace {
-
-GUI_AvatarLayer* FindAvatarLayer(const std::string& guiName) {
-  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
-    if (layer->GetGUIName() == guiName) return layer;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void SIM_SaveGame::SaveVede() {
   SIM_Vede* vede = SIM_GetVede();
   SaveGroup group(this, "vede");
-  SaveKeyValue("SLID", vede->GetSLID());
-  SaveKeyValue("forename", vede->GetForeName());
-  SaveKeyValue("surname", vede->GetSurName());
-  SaveKeyValue("fullname", vede->GetFullName());
+  SaveIdentity(vede);
   SaveKeyValue("gender", vede->GetGender() != SIM_MALE ? "f" : "m");
   SaveKeyValue("age", (int)vede->GetAge());
   {
@@ -43,13 +27,12 @@ void SIM_SaveGame::SaveVede() {
   SaveBoredom(vede->GetBoredom());
   {
     SaveGroup avatar(this, "avatar");
-    for (int slot = 0; slot < AVATAR_LAYER_COUNT; ++slot) {
+    for (int slot = 0; slot < SIM_Vede::kFigureSlots; ++slot) {
       SaveGroup layerGroup(this, "layer");
       // A slot without a layer is written empty; the loader leaves such a slot empty.
-      const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
-      const LibColor tint = layer ? layer->GetColorTint() : LibColor(0, 0, 0, 255);
-      SaveKeyValue("guiname", layer ? layer->GetGUIName() : std::string());
-      SaveInts("color", {tint.r, tint.g, tint.b});
+      const SIM_Vede::FigureSlot look = vede->GetFigureSlot(slot);
+      SaveKeyValue("guiname", look.layer);
+      SaveInts("color", {look.r, look.g, look.b});
     }
   }
 }
@@ -71,6 +54,14 @@ void SIM_SaveGame::SaveAttribute(SIM_Attribute* attribute) {
   }
 }
 
+// A person's save identity and names, the first values of the player and of every NPC.
+void SIM_SaveGame::SaveIdentity(const SIM_Person* person) {
+  SaveKeyValue("SLID", person->GetSLID());
+  SaveKeyValue("forename", person->GetForeName());
+  SaveKeyValue("surname", person->GetSurName());
+  SaveKeyValue("fullname", person->GetFullName());
+}
+
 void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {
   GAssert(boredom != nullptr, __FILE__, __LINE__);
   SaveGroup group(this, "boredom");
@@ -85,13 +76,7 @@ void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {
 void SIM_LoadGame::LoadVede() {
   SIM_Vede* vede = SIM_GetVede();
   Seek("vede");
-  int slid = 0;
-  LoadInt(&slid, "SLID");
-  // The player takes the saved identity, so the links and the partner that name it find it.
-  vede->SetSLID(slid);
-  LoadString(&vede->m_forename, "forename");
-  LoadString(&vede->m_surname, "surname");
-  LoadString(&vede->m_fullName, "fullname");
+  LoadIdentity(vede);
   const std::string gender = LoadVar("gender");
   vede->m_gender = !gender.empty() && gender[0] == 'm' ? SIM_MALE : SIM_FEMALE;
   int age = 0;
@@ -114,8 +99,7 @@ void SIM_LoadGame::LoadVede() {
   Seek("skills");
   SIM_Skill::Clear();
   vede->GetSkills().RemoveAll();
-  while (CheckNextTag("skill")) {
-    Seek("skill");
+  ForEachGroup("skill", [&](int) {
     const std::string name = LoadVar("name");
     LoadVar("guiname");
     float value = 0.0f;
@@ -123,19 +107,17 @@ void SIM_LoadGame::LoadVede() {
     SIM_Skill* skill = new SIM_Skill(name);
     skill->SetValue(value);
     vede->GetSkills().AddValue(skill);
-    Seek("/skill");
-  }
+  });
   Seek("/skills");
 
   LoadBoredom(vede->GetBoredom());
 
   Seek("avatar");
-  GUI_Avatar* avatar = GUI_GetAvatar();
-  avatar->Init();
+  vede->ResetFigure();
   int slot = 0;
   while (CheckNextTag("layer")) {
     const int line = CurrentLine();
-    if (slot >= AVATAR_LAYER_COUNT) {
+    if (slot >= SIM_Vede::kFigureSlots) {
       GWarning((m_origin + ":" + std::to_string(line) + ": more than ten avatar layers; the rest are ignored").c_str(),
                __FILE__, __LINE__);
       while (CheckNextTag("layer")) SkipGroup();
@@ -145,15 +127,9 @@ void SIM_LoadGame::LoadVede() {
     const std::string guiName = LoadVar("guiname");
     const std::vector<std::string> rgb = SplitList(LoadVar("color"));
     Seek("/layer");
-    if (!guiName.empty()) {
-      GUI_AvatarLayer* layer = FindAvatarLayer(guiName);
-      if (!layer) {
-        Warn("avatar layer", guiName, line);
-      } else {
-        auto channel = [&rgb](size_t i) { return ClampInt(i < rgb.size() ? ToInt(rgb[i]) : 0, 0, 255); };
-        layer->SetColors(channel(0), channel(1), channel(2), 255);
-        avatar->SetLayer(AVATARLAYER(slot), layer);
-      }
+    auto channel = [&rgb](size_t i) { return ClampInt(i < rgb.size() ? ToInt(rgb[i]) : 0, 0, 255); };
+    if (!guiName.empty() && !vede->DressFigure(slot, guiName, channel(0), channel(1), channel(2))) {
+      Warn("avatar layer", guiName, line);
     }
     ++slot;
   }
@@ -176,8 +152,7 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
   std::vector<float>& history = attribute->GetHistory();
   history.clear();
   for (const std::string& item : SplitList(LoadVar("history"))) history.push_back(ToFloat(item));
-  while (CheckNextTag("sim_effect")) {
-    Seek("sim_effect");
+  ForEachGroup("sim_effect", [&](int) {
     const std::string debugName = LoadVar("debugname");
     float degrade = 0.0f;
     float effect = 0.0f;
@@ -185,22 +160,29 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
     LoadFloat(&effect, "effect");
     attribute->AttachEffect(effect, degrade, debugName);
     ++m_effectsLoaded;
-    Seek("/sim_effect");
-  }
+  });
   Seek("/attribute");
   return attribute;
+}
+
+// The person takes the saved identity, so that the links and the partner that name it find it.
+void SIM_LoadGame::LoadIdentity(SIM_Person* person) {
+  int slid = 0;
+  LoadInt(&slid, "SLID");
+  person->SetSLID(slid);
+  LoadString(&person->m_forename, "forename");
+  LoadString(&person->m_surname, "surname");
+  LoadString(&person->m_fullName, "fullname");
 }
 
 void SIM_LoadGame::LoadBoredom(SIM_Boredom* boredom) {
   Seek("boredom");
   if (boredom) boredom->Clear();
-  while (CheckNextTag("boredom_item")) {
-    Seek("boredom_item");
+  ForEachGroup("boredom_item", [&](int) {
     const std::string name = LoadVar("name");
     float value = 0.0f;
     LoadFloat(&value, "value");
     if (boredom) boredom->AddEffect(name, value);
-    Seek("/boredom_item");
-  }
+  });
   Seek("/boredom");
 }

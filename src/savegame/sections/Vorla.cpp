@@ -5,19 +5,14 @@
 #include "SIM_Vorla.h"
 
 void SIM_SaveGame::SaveVorla() {
-  SaveGroup group(this, "vorla");
-  for (const std::string& name : SIM_GetVorla()->GetUniqueActivities()) {
-    SaveGroup item(this, "activity");
-    SaveKeyValue("name", name);
-  }
+  SaveList("vorla", "activity", SIM_GetVorla()->GetUniqueActivities(),
+           [this](const std::string& name) { SaveKeyValue("name", name); });
 }
 
 void SIM_LoadGame::LoadVorla() {
   Seek("vorla");
-  while (CheckNextTag("activity")) {
-    Seek("activity");
+  ForEachGroup("activity", [&](int) {
     SIM_GetVorla()->AddUniqueActivity(LoadVar("name"));
-    Seek("/activity");
-  }
+  });
   Seek("/vorla");
 }
