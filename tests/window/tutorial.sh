@@ -121,17 +121,9 @@ echo "second step: $second_step"
 xdotool key Escape
 wait_log_line "Escape to end the tutorial" 0 '^Tutorial ended' || finish
 wait_until "the main menu after leaving the tutorial" on_screen main_menu_shown || finish
-# The buttons are in place before the sky has blended back from the game's hour into the menu's
-# day, a blend of the clock with no sign of its end: the menu is looked at until it is the one of
-# the start, and only one that never comes back fails.
-menu_as_before() {
-  moved=$(changed "$menu_shot" "$last_shot")
-  [ "${moved:-0}" -lt 8000 ]
-}
-if ! until_shown menu_as_before; then
-  fail "the main menu looks different after the tutorial (${moved:-?} pixels)"
-fi
 shot back-to-menu
+moved=$(changed "$menu_shot" "$last_shot")
+[ "${moved:-0}" -lt 8000 ] || fail "the main menu looks different after the tutorial ($moved pixels)"
 
 # No game is in progress: Escape in the main menu asks whether to quit (in a game it would ask to
 # leave the game, and OK would only return to the menu); OK ends the program cleanly.

@@ -371,8 +371,16 @@ not_gold() { ! is_gold "$@"; }
 not() { ! "$@"; }
 
 # main_menu_shown: the gold rims of the main menu's tutorial, options and quit buttons, risen into
-# place along the strip, in the last screenshot.
-main_menu_shown() { is_gold "$menu_tutorial_rim" && is_gold "$menu_options_rim" && is_gold "$menu_quit_rim"; }
+# place along the strip, in the last screenshot. The strip's border at its place of rest tells the
+# end of the slide: a screenshot taken a frame earlier, a few pixels low, is not the menu a later
+# one is compared with (on a busy machine the last frames of the slide come far apart).
+main_menu_shown() {
+  is_gold "$menu_tutorial_rim" && is_gold "$menu_options_rim" && is_gold "$menu_quit_rim" && strip_at_rest
+}
+strip_at_rest() {
+  local r g b
+  rgb "$menu_strip_top" && [ "$r" -gt 80 ] && [ "$r" -lt 150 ] && [ "$b" -lt 90 ] && [ $((r - b)) -gt 30 ]
+}
 
 # The solo activities' quiet row: a test table keeps it so that an evening can always end early.
 early_night_row='#,,earlynight,Early night,"Lights out early.",sleepyhead,0,,0,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,"tiredness,-0.08,0.6",#'
