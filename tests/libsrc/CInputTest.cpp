@@ -145,6 +145,43 @@ TEST_F(InputTest, APressIsHandledWhereItCameThoughThePointerMovedOnBeforeThePass
                                                 "click 70,80"}));
 }
 
+TEST_F(InputTest, AClickThatComesBeforeThePassReleasingTheOneBeforeIsAClickOfItsOwn) {
+  // Two slow frames: one click is handled, and the next (a button on the screen it opened) comes
+  // whole before the pass that would let the first go. The first is let go, and the second pressed
+  // where it came; neither is merged into the other.
+  static CInput* self = nullptr;
+  self = &input;
+  CInputRoutes routes = RecordingRoutes();
+  routes.checkClick = [] { g_events.push_back("click " + PointerOf(*self)); };
+  routes.checkRightClick = [] { g_events.push_back("right " + PointerOf(*self)); };
+  input.SetRoutes(routes);
+
+  input.OnMouseMove(100.0f, 100.0f);
+  input.OnLeftButton(true);
+  input.OnLeftButton(false);
+  input.Process();
+  input.OnMouseMove(200.0f, 150.0f);
+  input.OnLeftButton(true);
+  input.OnLeftButton(false);
+  input.OnMouseMove(5.0f, 5.0f);
+  input.Process();
+  EXPECT_TRUE(input.leftDown);
+  input.Process();
+  EXPECT_FALSE(input.leftDown);
+
+  input.OnMouseMove(300.0f, 310.0f);
+  input.OnRightButton(true);
+  input.OnRightButton(false);
+  input.Process();
+  input.OnMouseMove(320.0f, 330.0f);
+  input.OnRightButton(true);
+  input.OnRightButton(false);
+  input.Process();
+  input.Process();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"click 100,100", "up", "click 200,150", "up", "right 300,310",
+                                                "right 320,330"}));
+}
+
 TEST_F(InputTest, AReleaseOutsideTheWindowIsSeenByPolling) {
   CBaseInputManager::SetButtonPoller(FakeButtons);
   g_buttons = 1;
