@@ -603,6 +603,8 @@ day_page_button() {
   rgb "$page_button_face" && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
 }
 page_button_or_evening() { day_page_button || evening_panel; }
+# page_evening_or_hint COUNT: page_or_evening, or a day's hint up over the page.
+page_evening_or_hint() { page_or_evening "$1" || hint_at "$hint_raised_ring" || hint_at "$hint_ring"; }
 # day_to_evening [POINT]: the day's pages, each continued by its big button (a hint in the way
 # closed first), until the evening's control panel shows; the pointer rests at POINT (rest_sheet)
 # after each click. Returns 1 (after a failure) when a step does not come.
@@ -616,7 +618,19 @@ day_to_evening() {
     before=$(grep -c -- '^Day page: ' "$log")
     click "$page_button"
     point "$park"
-    wait_until "the next page or the evening" page_or_evening "$before" || return 1
+    # A page's hint may come a frame after its button (on a busy machine, frames apart) and take
+    # the click: it is closed, and the button clicked again.
+    wait_until "the next page or the evening" page_evening_or_hint "$before" || return 1
+    if ! page_or_evening "$before"; then
+      close_hint "$hint_raised_ring" || return 1
+      close_hint || return 1
+      # Clicked again only if the first click did not turn the page after all.
+      if ! page_or_evening "$before"; then
+        click "$page_button"
+        point "$park"
+      fi
+      wait_until "the next page or the evening" page_or_evening "$before" || return 1
+    fi
     running || { fail "the game ended during the day"; return 1; }
   done
   wait_until "the evening's control panel" on_screen evening_panel
