@@ -832,6 +832,16 @@ find_invitation() {
   return 1
 }
 inbox_down() { ! inbox_up; }
+# close_invitation_hint: the hint that comes above an open invitation the first time one opens,
+# closed. The game logs it as it launches it with the dialog, and draws it a frame or more later (on
+# a busy machine, seconds): until then a click meant for the dialog would fall on it, so a hint
+# launched with this dialog is waited for before it is closed.
+close_invitation_hint() {
+  if grep -E '^(Hint|Invitation): ' "$log" | tail -n 2 | head -n 1 | grep -q '^Hint: invite_dialog '; then
+    wait_until "the invitation's hint" on_screen hint_at "$hint_raised_ring" || return 1
+  fi
+  close_hint "$hint_raised_ring"
+}
 # evening_invitation DAYS [SENDER]: the next DAYS days played to their evenings until an invitation
 # (from SENDER, when given) is open on the screen; the days without one are played to their nights.
 evening_invitation() {
