@@ -5,7 +5,7 @@ PACKAGES := libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libp
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core fonts-dejavu-extra \
   fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue xvfb xauth xdotool x11-utils \
   mesa-utils librsvg2-bin vorbis-tools sox libsox-fmt-all imagemagick ninja-build cmake \
-  pkg-config g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  pkg-config g++ lld make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
@@ -38,16 +38,26 @@ build-asan/build.ninja:
 build-asan: build-asan/build.ninja
 	cmake --build build-asan -j $(JOBS)
 
+# Tests at once: two more than the cores. The window scripts (two lanes, each on an X server of its
+# own) spend much of their time waiting for the game's clock; the short tests fill the cores then.
+TEST_JOBS ?= $(shell echo $$(($(JOBS) + 2)))
+
 # The plain build's tests, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps build
-	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600
-	$(MAKE) test-asan
+# The sanitizer tree is built while the plain tests run, at the lowest priority: it takes the
+# processor time the tests leave, and its output is shown once the plain tests are done.
+test: deps build build-asan/build.ninja
+	@nice -n 19 cmake --build build-asan -j $(JOBS) >build-asan/make-test.log 2>&1 & builder=$$!; \
+	ctest --test-dir build -j $(TEST_JOBS) --output-on-failure --timeout 600; plain=$$?; \
+	wait $$builder; built=$$?; \
+	echo "--- cmake --build build-asan (beside the plain tests)"; cat build-asan/make-test.log; \
+	[ $$plain = 0 ] && [ $$built = 0 ] || exit 1
+	ctest --test-dir build-asan -j $(TEST_JOBS) --output-on-failure --timeout 900
 
 test-fast: build
-	ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600
+	ctest --test-dir build -j $(TEST_JOBS) --output-on-failure --timeout 600
 
 test-asan: deps build-asan
-	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --timeout 900
+	ctest --test-dir build-asan -j $(TEST_JOBS) --output-on-failure --timeout 900
 
 # The readers of outside bytes under libFuzzer (clang, ASan+UBSan), in a tree of their own: each
 # target runs FUZZ_SECONDS, FUZZ_PARALLEL at a time (see tests/fuzz/run_fuzz.sh). CI does not run

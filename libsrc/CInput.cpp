@@ -160,6 +160,14 @@ void CBaseInputManager::Process() {
   m_leftLatched = false;
   m_rightThisPass = m_rightLatched;
   m_rightLatched = false;
+  // A press that came while the one before was still down for the game (it came and went since
+  // the last pass, on a slow frame): the earlier one is let go first, and this one is a press of
+  // its own, not part of the other.
+  if (m_leftThisPass && leftDown) LeftMouseUp();
+  if (m_rightThisPass && m_rightDown) {
+    m_rightDown = false;
+    RightMouseUp();
+  }
   ButtonEdges();
 
   std::vector<KeyPress> presses;

@@ -59,6 +59,28 @@ class InputTest : public ::testing::Test {
     input.Process();
   }
 
+  // Presses recorded with the pointer where the game handles them.
+  void RecordWherePressed() {
+    static CInput* self = nullptr;
+    self = &input;
+    CInputRoutes routes = RecordingRoutes();
+    routes.checkClick = [] { g_events.push_back("click " + PointerOf(*self)); };
+    routes.checkRightClick = [] { g_events.push_back("right " + PointerOf(*self)); };
+    input.SetRoutes(routes);
+  }
+
+  // A press and its release at a point, both before the next pass.
+  void QuickPressAt(float x, float y, bool left) {
+    input.OnMouseMove(x, y);
+    if (left) {
+      input.OnLeftButton(true);
+      input.OnLeftButton(false);
+    } else {
+      input.OnRightButton(true);
+      input.OnRightButton(false);
+    }
+  }
+
   CInput input;
 };
 
@@ -103,12 +125,7 @@ TEST_F(InputTest, AQuickClickBetweenTwoPassesIsDownForOnePassThenUp) {
 
 TEST_F(InputTest, APressIsHandledWhereItCameThoughThePointerMovedOnBeforeThePass) {
   // A slow frame: the press, its release and a move away all arrive before the pass that sees them.
-  static CInput* self = nullptr;
-  self = &input;
-  CInputRoutes routes = RecordingRoutes();
-  routes.checkClick = [] { g_events.push_back("click " + PointerOf(*self)); };
-  routes.checkRightClick = [] { g_events.push_back("right " + PointerOf(*self)); };
-  input.SetRoutes(routes);
+  RecordWherePressed();
 
   input.OnMouseMove(300.0f, 200.0f);
   input.OnLeftButton(true);
@@ -143,6 +160,30 @@ TEST_F(InputTest, APressIsHandledWhereItCameThoughThePointerMovedOnBeforeThePass
   input.Process();
   EXPECT_EQ(g_events, (std::vector<std::string>{"click 300,200", "up", "click 40,50", "up", "right 120,130",
                                                 "click 70,80"}));
+}
+
+TEST_F(InputTest, AClickThatComesBeforeThePassReleasingTheOneBeforeIsAClickOfItsOwn) {
+  // Two slow frames: one click is handled, and the next (a button on the screen it opened) comes
+  // whole before the pass that would let the first go. The first is let go, and the second pressed
+  // where it came; neither is merged into the other.
+  RecordWherePressed();
+
+  QuickPressAt(100.0f, 100.0f, true);
+  input.Process();
+  QuickPressAt(200.0f, 150.0f, true);
+  input.OnMouseMove(5.0f, 5.0f);
+  input.Process();
+  EXPECT_TRUE(input.leftDown);
+  input.Process();
+  EXPECT_FALSE(input.leftDown);
+
+  QuickPressAt(300.0f, 310.0f, false);
+  input.Process();
+  QuickPressAt(320.0f, 330.0f, false);
+  input.Process();
+  input.Process();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"click 100,100", "up", "click 200,150", "up", "right 300,310",
+                                                "right 320,330"}));
 }
 
 TEST_F(InputTest, AReleaseOutsideTheWindowIsSeenByPolling) {

@@ -36,7 +36,7 @@ shot loaded
 # day itself). The other friend may invite first and take her along, so an evening can pass without
 # her invitation: the days allowed are enough for the game's unseeded draws to bring one.
 evening_invitation 9 "Rebecca Farmer" || finish
-close_hint "$hint_raised_ring" || finish
+close_invitation_hint || finish
 shot invitation
 
 reports=$(grep -c '^Post-mortem: ' "$log")

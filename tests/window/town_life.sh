@@ -65,7 +65,7 @@ evening_invitation 8 || finish
 shot invitation
 
 # The first invitation brings its hint above the dialog; it is closed first.
-close_hint "$hint_raised_ring" || finish
+close_invitation_hint || finish
 shot invitation-read
 
 # Accept: the screen fades, the evening runs and its report opens.

@@ -17,13 +17,15 @@ pass_message="the same screenshots with and without skipping unchanged frames"
 one_preset=casual_man.txt
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
 
-# look NAME: drawing every frame, the screenshot <shots>-NAME.ppm once the picture has stopped
-# changing (two in a row the same, byte for byte); skipping, a wait (40 looks at most) until the
-# picture is the same as that one.
+# look NAME: drawing every frame, the screenshot NAME once the picture has stopped changing (two in
+# a row the same, byte for byte); skipping, a wait until the picture is the same as that one. Each
+# wait has the library's deadline. The pictures stay in the private folder, where another run of
+# this script on the machine (the other build's) cannot replace or remove them.
 look() {
-  local now="$work/now.ppm" previous="$work/previous.ppm" reference="$shots-$1.ppm"
+  local now="$work/now.ppm" previous="$work/previous.ppm" reference="$work/reference-$1.ppm"
+  local end=$((SECONDS + wait_seconds))
   rm -f "$previous"
-  for _ in $(seq 40); do
+  while [ "$SECONDS" -lt "$end" ]; do
     rest 0.3
     probe grab "$wid" "$now" || continue
     if [ "$run" = every ]; then
@@ -87,6 +89,4 @@ game_start
 play
 undrawn=$(frames_line | sed -n 's/.*not drawn \([0-9]*\)$/\1/p')
 [ -n "$undrawn" ] && [ "$undrawn" -gt 0 ] || fail "no frame was left undrawn (\"$(frames_line)\")"
-rm -f "$shots"-*.ppm
-
 finish

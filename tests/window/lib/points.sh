@@ -26,6 +26,9 @@ menu_tutorial_rim="44 705"
 menu_options_rim="484 705"
 menu_quit_rim="980 705"
 menu_new_game_face="470 704"
+# The strip's brown top border where it comes to rest; it slides up 200 pixels over a second of the
+# clock, and the rims are gold a few pixels short of their place.
+menu_strip_top="600 647"
 
 # --- A question in the middle of the screen (quit, leave the game): its buttons, and the OK
 # button's gold.

@@ -371,8 +371,16 @@ not_gold() { ! is_gold "$@"; }
 not() { ! "$@"; }
 
 # main_menu_shown: the gold rims of the main menu's tutorial, options and quit buttons, risen into
-# place along the strip, in the last screenshot.
-main_menu_shown() { is_gold "$menu_tutorial_rim" && is_gold "$menu_options_rim" && is_gold "$menu_quit_rim"; }
+# place along the strip, in the last screenshot. The strip's border at its place of rest tells the
+# end of the slide: a screenshot taken a frame earlier, a few pixels low, is not the menu a later
+# one is compared with (on a busy machine the last frames of the slide come far apart).
+main_menu_shown() {
+  is_gold "$menu_tutorial_rim" && is_gold "$menu_options_rim" && is_gold "$menu_quit_rim" && strip_at_rest
+}
+strip_at_rest() {
+  local r g b
+  rgb "$menu_strip_top" && [ "$r" -gt 80 ] && [ "$r" -lt 150 ] && [ "$b" -lt 90 ] && [ $((r - b)) -gt 30 ]
+}
 
 # The solo activities' quiet row: a test table keeps it so that an evening can always end early.
 early_night_row='#,,earlynight,Early night,"Lights out early.",sleepyhead,0,,0,default,0,0,0,-1,-1,1,1,1,1,1,1,1,,"tiredness,-0.08,0.6",#'
@@ -595,6 +603,8 @@ day_page_button() {
   rgb "$page_button_face" && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
 }
 page_button_or_evening() { day_page_button || evening_panel; }
+# page_evening_or_hint COUNT: page_or_evening, or a day's hint up over the page.
+page_evening_or_hint() { page_or_evening "$1" || hint_at "$hint_raised_ring" || hint_at "$hint_ring"; }
 # day_to_evening [POINT]: the day's pages, each continued by its big button (a hint in the way
 # closed first), until the evening's control panel shows; the pointer rests at POINT (rest_sheet)
 # after each click. Returns 1 (after a failure) when a step does not come.
@@ -608,7 +618,19 @@ day_to_evening() {
     before=$(grep -c -- '^Day page: ' "$log")
     click "$page_button"
     point "$park"
-    wait_until "the next page or the evening" page_or_evening "$before" || return 1
+    # A page's hint may come a frame after its button (on a busy machine, frames apart) and take
+    # the click: it is closed, and the button clicked again.
+    wait_until "the next page or the evening" page_evening_or_hint "$before" || return 1
+    if ! page_or_evening "$before"; then
+      close_hint "$hint_raised_ring" || return 1
+      close_hint || return 1
+      # Clicked again only if the first click did not turn the page after all.
+      if ! page_or_evening "$before"; then
+        click "$page_button"
+        point "$park"
+      fi
+      wait_until "the next page or the evening" page_or_evening "$before" || return 1
+    fi
     running || { fail "the game ended during the day"; return 1; }
   done
   wait_until "the evening's control panel" on_screen evening_panel
@@ -810,6 +832,16 @@ find_invitation() {
   return 1
 }
 inbox_down() { ! inbox_up; }
+# close_invitation_hint: the hint that comes above an open invitation the first time one opens,
+# closed. The game logs it as it launches it with the dialog, and draws it a frame or more later (on
+# a busy machine, seconds): until then a click meant for the dialog would fall on it, so a hint
+# launched with this dialog is waited for before it is closed.
+close_invitation_hint() {
+  if grep -E '^(Hint|Invitation): ' "$log" | tail -n 2 | head -n 1 | grep -q '^Hint: invite_dialog '; then
+    wait_until "the invitation's hint" on_screen hint_at "$hint_raised_ring" || return 1
+  fi
+  close_hint "$hint_raised_ring"
+}
 # evening_invitation DAYS [SENDER]: the next DAYS days played to their evenings until an invitation
 # (from SENDER, when given) is open on the screen; the days without one are played to their nights.
 evening_invitation() {
