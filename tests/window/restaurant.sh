@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A restaurant evening in a real window under its own X server, in a private world whose cheats
-# file makes the player cultured and fluent in the restaurants' languages: from a new game's first
-# evening's (VORLA2_TEST_FIRST_EVENING, see lib/window_test_lib.sh) social chooser a restaurant
-# evening is picked and a friend invited; Socialise opens the restaurant chooser; the hip restaurant
-# at the end of the list is asked first (it rarely has a table for a newcomer), then the others from
-# the end back, until a waiter finds a table; the menu opens with the restaurant's music; a drink and
-# a main course are clicked and ordered; the evening's report opens and closes. A screenshot of
-# every step lands in /tmp/vorla2-restaurant-*.png.
+# file makes the player cultured, charming, a good cook and fluent in the restaurants' languages (each
+# waiter still rolls his own dice, but with all four refusing about once in a thousand evenings rather
+# than once in a hundred): from a new game's first evening's (VORLA2_TEST_FIRST_EVENING, see
+# lib/window_test_lib.sh) social chooser a restaurant evening is picked and a friend invited;
+# Socialise opens the restaurant chooser; the hip restaurant at the end of the list is asked first,
+# then the others from the end back, until a waiter finds a table; the menu opens with the
+# restaurant's music; a drink and a main course are clicked and ordered; the evening's report opens
+# and closes. A screenshot of every step lands in /tmp/vorla2-restaurant-*.png.
 #
 # Usage: restaurant.sh <vorla2 executable> <source dir>
 set -u
@@ -15,7 +16,8 @@ shots=/tmp/vorla2-restaurant
 pass_message="the restaurant chooser, the waiter, the menu, an order and the evening's report"
 prepare_world() {
   printf '#,%s\n' persuasion,1.0 charisma,1.0 culture,1.0 language_chinese,1.0 language_italian,1.0 \
-    language_french,1.0 language_japanese,1.0 language_spanish,1.0 >"$work/res/data/cheats.txt"
+    language_french,1.0 language_japanese,1.0 language_spanish,1.0 vorla,1.0 exp_cooking,1.0 \
+    >"$work/res/data/cheats.txt"
 }
 export VORLA2_TEST_FIRST_EVENING=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
