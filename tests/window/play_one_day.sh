@@ -177,11 +177,13 @@ click "$question_ok"
 wait_until "the main menu after leaving the game" on_screen main_menu_leaving || finish
 park
 wait_until "the main menu after leaving the game" on_screen main_menu_shown || finish
+# The New game button as it was at the start; the hover it had under the question's OK may take a
+# few slow frames to fade.
+new_game_at_start=$(last_shot=$menu_shot pixel "$menu_new_game_face")
+new_game_as_at_start() { [ "$(pixel "$menu_new_game_face")" = "$new_game_at_start" ]; }
+wait_until "the main menu's New game button as at the start ($new_game_at_start)" \
+  on_screen new_game_as_at_start || finish
 shot back-to-menu
-read -r r g b <<<"$(pixel "$menu_new_game_face")"
-read -r r0 g0 b0 <<<"$(last_shot=$menu_shot pixel "$menu_new_game_face")"
-[ "$r" = "$r0" ] && [ "$g" = "$g0" ] && [ "$b" = "$b0" ] ||
-  fail "no main menu after leaving the game (New game button pixel $r $g $b, at start $r0 $g0 $b0)"
 
 # Escape in the main menu asks too; OK ends the program cleanly.
 xdotool key Escape
