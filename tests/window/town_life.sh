@@ -13,13 +13,18 @@ set -u
 shots=/tmp/vorla2-town-life
 pass_message="the ringing phone, the inbox, a special event's ticket attended to its report, an invitation accepted to its report"
 
-# The test world: an event every evening, invitations likely.
+# The test world: an event every evening, invitations likely, and none to a restaurant or the casino
+# (their evenings are offered on no day), whose own screens would wait for the player before the
+# report.
 prepare_world() {
-  local config
+  local config events
   config=$(replace_data config.txt)
   sed -e 's/^SPECIAL_EVENT_TRIGGER=.*/SPECIAL_EVENT_TRIGGER=0/' \
       -e 's/^GV_NPC_INVITEPROB=.*/GV_NPC_INVITEPROB=1/' \
       "$src/data/config.txt" >"$config"
+  events=$(replace_data simulation/social_events.csv)
+  sed -E '/^#,(RESTAURANT|GAMBLING),/ s/,-1,-1(,[01]){7},/,-1,-1,0,0,0,0,0,0,0,/' \
+    "$src/data/simulation/social_events.csv" >"$events"
 }
 export VORLA2_TEST_FIRST_EVENING=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_test_lib.sh"
