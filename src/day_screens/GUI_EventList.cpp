@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-GUI_EventList* GUI_GetEventList() {
-  static GUI_EventList list;
-  return &list;
-}
+#include "Singleton.h"
+
+GUI_EventList* GUI_GetEventList() { return StaticInstance<GUI_EventList>(); }
 
 bool GUI_EventList::HasEvent(const std::string& key) const {
   return std::find(m_events.begin(), m_events.end(), key) != m_events.end();

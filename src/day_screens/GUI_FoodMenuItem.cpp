@@ -12,14 +12,12 @@
 #include "SIM_Restaurant.h"
 #include "SIM_RestaurantInstance.h"
 
-std::list<GUI_FoodMenuItem*> GUI_FoodMenuItem::All;
-
 namespace {
 constexpr float kDishIconSize = 64.0f;
 constexpr uint32_t kRuleColour = 0xC8000000u;  // the fill packing: black at alpha 200
 }  // namespace
 
-GUI_FoodMenuItem::GUI_FoodMenuItem(SIM_RestaurantOption* option) : m_option(option) {
+GUI_FoodMenuItem::GUI_FoodMenuItem(SIM_RestaurantOption* option) : FamilyMember(this), m_option(option) {
   GAssert(option != nullptr, __FILE__, __LINE__);
   m_icon.SetTexture("food_icons.dds");
   m_icon.SetSize(kDishIconSize, kDishIconSize);
@@ -31,10 +29,9 @@ GUI_FoodMenuItem::GUI_FoodMenuItem(SIM_RestaurantOption* option) : m_option(opti
   std::snprintf(price, sizeof price, "%s %.2f", GetGame()->GetCurrency(), option ? (double)option->GetCost() : 0.0);
   m_priceText = price;
   SetEatMouseMoves(false);
-  All.push_back(this);
 }
 
-GUI_FoodMenuItem::~GUI_FoodMenuItem() { All.remove(this); }
+GUI_FoodMenuItem::~GUI_FoodMenuItem() = default;
 
 void GUI_FoodMenuItem::Populate() {
   if (!m_option) return;

@@ -2,14 +2,14 @@
 // One dish on the restaurant's menu: icon, name, price, description and its effects. Clicking it
 // orders it (in place of any other dish of its course) or, when already ordered, cancels it.
 #include <cstdint>
-#include <list>
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GUI_WindowBase.h"
 #include "SIM_RestaurantOption.h"
 
-class GUI_FoodMenuItem : public GUI_WindowBase {
+class GUI_FoodMenuItem : public GUI_WindowBase, public FamilyMember<GUI_FoodMenuItem> {
  public:
   explicit GUI_FoodMenuItem(SIM_RestaurantOption* option);
   ~GUI_FoodMenuItem() override;
@@ -30,7 +30,6 @@ class GUI_FoodMenuItem : public GUI_WindowBase {
   const std::string& GetPriceText() const { return m_priceText; }
   uint32_t GetTextColour() const { return m_textColour; }
 
-  static std::list<GUI_FoodMenuItem*> All;  // every live item
 
  private:
   CTexturedSprite m_icon;

@@ -24,7 +24,6 @@
 #include "SIM_Asset.h"
 #include "SIM_Finances.h"
 
-std::list<GUI_ShoppingItem*> GUI_ShoppingItem::All;
 
 void SIM_HookShopping() { GUI_ShoppingScreen::Create(); }
 
@@ -175,9 +174,8 @@ void GUI_ShoppingScreen::HandleKey(unsigned key) {
 // ---------------------------------------------------------------------------------------------
 // An offer
 
-GUI_ShoppingItem::GUI_ShoppingItem(SIM_Asset* asset, int offer) : m_asset(asset) {
+GUI_ShoppingItem::GUI_ShoppingItem(SIM_Asset* asset, int offer) : FamilyMember(this), m_asset(asset) {
   GAssert(asset != nullptr, __FILE__, __LINE__);
-  All.push_back(this);
   m_icon.SetSize(kOfferIcon, kOfferIcon);
   if (asset) m_icon.SetTexture(asset->GetTextureName());
   const char* currency = GetGame()->GetCurrency();
@@ -199,7 +197,7 @@ GUI_ShoppingItem::GUI_ShoppingItem(SIM_Asset* asset, int offer) : m_asset(asset)
   AddButton(m_buy);
 }
 
-GUI_ShoppingItem::~GUI_ShoppingItem() { All.remove(this); }
+GUI_ShoppingItem::~GUI_ShoppingItem() = default;
 
 void GUI_ShoppingItem::ClearAll() {
   DeleteAll(All);

@@ -2,11 +2,11 @@
 // The shop of an evening out shopping: the possessions and services that can be bought now, in
 // four departments picked by their hand-drawn labels, four offers a page. The shop only buys;
 // selling is done from a possession's own details window.
-#include <list>
 #include <string>
 #include <vector>
 
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GUI_TheWindow.h"
 #include "GUI_WindowBase.h"
 #include "V2.h"
@@ -54,7 +54,7 @@ class GUI_ShoppingScreen : public GUI_WindowBase, public GUI_TheWindow<GUI_Shopp
 };
 
 // One offer of the current page: picture, name, description, price and a buy button.
-class GUI_ShoppingItem : public GUI_WindowBase {
+class GUI_ShoppingItem : public GUI_WindowBase, public FamilyMember<GUI_ShoppingItem> {
  public:
   // `offer` is the asset's place in the shop's offer list: the button's int carries it, never
   // the pointer.
@@ -69,7 +69,6 @@ class GUI_ShoppingItem : public GUI_WindowBase {
   const std::string& GetPriceText() const { return m_priceText; }
   GUI_ButtonText* GetBuyButton() const { return m_buy; }
 
-  static std::list<GUI_ShoppingItem*> All;
 
  private:
   SIM_Asset* m_asset;

@@ -8,6 +8,7 @@
 #include "GUI_Lightning.h"
 #include "SIM_SIM.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ void GUI_BackdropStars::Draw(float alpha) {
 
 // ---- Distorter ----
 
-GUI_ImageDistorter* GUI_GetImageDistorter() {
-  static GUI_ImageDistorter distorter;
-  return &distorter;
-}
+GUI_ImageDistorter* GUI_GetImageDistorter() { return StaticInstance<GUI_ImageDistorter>(); }
 
 GUI_ImageDistorter::GUI_ImageDistorter() {
   GRandomStream& random = GRandom::Scene();
@@ -116,10 +114,7 @@ void GUI_ImageDistorter::Draw(unsigned long colour, float speed) {
 
 // ---- Sky ----
 
-GUI_AdvancedBackdrop* GUI_GetAdvancedBackdrop() {
-  static GUI_AdvancedBackdrop sky;
-  return &sky;
-}
+GUI_AdvancedBackdrop* GUI_GetAdvancedBackdrop() { return StaticInstance<GUI_AdvancedBackdrop>(); }
 
 LibColor GUI_AdvancedBackdrop::TopColor(int style) { return kBackdropStyles[Clamp(style)].top; }
 LibColor GUI_AdvancedBackdrop::BottomColor(int style) { return kBackdropStyles[Clamp(style)].bottom; }

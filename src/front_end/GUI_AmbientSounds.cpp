@@ -12,11 +12,9 @@
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
-GUI_AmbientSounds* GUI_GetAmbientSounds() {
-  static GUI_AmbientSounds sounds;
-  return &sounds;
-}
+GUI_AmbientSounds* GUI_GetAmbientSounds() { return StaticInstance<GUI_AmbientSounds>(); }
 
 GUI_AmbientSounds::GUI_AmbientSounds() {
   ChooseRandomInterval();

@@ -18,6 +18,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 #include "StringUtils.h"
 #include "WholeFile.h"
 
@@ -45,10 +46,7 @@ const char* AvatarGenderWord(SIM_GENDER gender) { return gender == SIM_FEMALE ? 
 
 }  // namespace
 
-GUI_Avatar* GUI_GetAvatar() {
-  static GUI_Avatar* avatar = new GUI_Avatar();
-  return avatar;
-}
+GUI_Avatar* GUI_GetAvatar() { return LastingInstance<GUI_Avatar>(); }
 
 GUI_Avatar::GUI_Avatar() { Init(); }
 

@@ -13,7 +13,6 @@
 #include "MacFile.h"
 #include "Paths.h"
 
-std::list<GUI_AvatarLayer*> GUI_AvatarLayer::All;
 std::string GUI_AvatarLayer::TypeNames[AVATAR_LAYER_COUNT];
 
 namespace {
@@ -67,12 +66,9 @@ void LoadLayerFile(const std::string& path) {
 
 }  // namespace
 
-GUI_AvatarLayer::GUI_AvatarLayer() {
-  m_sprite.SetSize(256.0f, 512.0f);
-  All.push_back(this);
-}
+GUI_AvatarLayer::GUI_AvatarLayer() : FamilyMember(this) { m_sprite.SetSize(256.0f, 512.0f); }
 
-GUI_AvatarLayer::~GUI_AvatarLayer() { All.remove(this); }
+GUI_AvatarLayer::~GUI_AvatarLayer() = default;
 
 void GUI_AvatarLayer::Open() {
   for (int i = 0; i < AVATAR_LAYER_COUNT; ++i) TypeNames[i] = kTypeNames[i];

@@ -5,10 +5,10 @@
 //
 // Every layer lives in All, in load order; that order decides which layer is a slot's "first" for a
 // gender and the order in which the builder offers them. The list owns the layers.
-#include <list>
 #include <string>
 
 #include "BaseSprite.h"
+#include "FamilyList.h"
 #include "LibColor.h"
 #include "SIM_Person.h"
 #include "SmartTexture.h"
@@ -31,7 +31,7 @@ enum AVATARLAYER {
 
 enum MOOD { MOOD_NEUTRAL = 0, MOOD_HAPPY = 1, MOOD_SAD = 2, MOOD_COUNT = 3 };
 
-class GUI_AvatarLayer {
+class GUI_AvatarLayer : public FamilyMember<GUI_AvatarLayer> {
  public:
   GUI_AvatarLayer();           // joins the back of All
   virtual ~GUI_AvatarLayer();  // leaves All
@@ -50,7 +50,6 @@ class GUI_AvatarLayer {
   // The slot of that exact name, or AVATAR_LAYER_COUNT.
   static AVATARLAYER TypeFromName(const std::string& name);
 
-  static std::list<GUI_AvatarLayer*> All;
   static std::string TypeNames[AVATAR_LAYER_COUNT];
 
   void Load(const std::string& path);

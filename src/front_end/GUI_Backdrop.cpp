@@ -6,11 +6,9 @@
 #include "GUI_Rain.h"
 #include "GUI_Snow.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 
-GUI_Backdrop* GUI_GetBackdrop() {
-  static GUI_Backdrop backdrop;
-  return &backdrop;
-}
+GUI_Backdrop* GUI_GetBackdrop() { return StaticInstance<GUI_Backdrop>(); }
 
 GUI_Backdrop::GUI_Backdrop()
     : m_sunset("skyline_sunset.jpg"), m_skyline("skyline.jpg"), m_cloudy("skyline_cloudy.jpg") {}

@@ -6,6 +6,7 @@
 #include "GUI_WindowBackground.h"
 #include "Game.h"
 #include "LibTextEngine.h"
+#include "Singleton.h"
 
 namespace {
 // Our mark under the panels; every credit window lays it out again the same way. Made on first
@@ -45,10 +46,7 @@ const Credit kCredits[] = {
 };
 }  // namespace
 
-GUI_Credits* GUI_GetCredits() {
-  static GUI_Credits credits;
-  return &credits;
-}
+GUI_Credits* GUI_GetCredits() { return StaticInstance<GUI_Credits>(); }
 
 GUI_CreditWindow::GUI_CreditWindow(const char* name, const char* roleText, const char* portrait)
     : m_name(name), m_roleText(roleText) {

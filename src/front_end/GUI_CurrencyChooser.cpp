@@ -10,11 +10,9 @@
 #include "GUI_WindowBackground.h"
 #include "Game.h"
 #include "LibTextEngine.h"
+#include "Singleton.h"
 
-GUI_CurrencyChooser* GUI_GetCurrencyChooser() {
-  static GUI_CurrencyChooser chooser;
-  return &chooser;
-}
+GUI_CurrencyChooser* GUI_GetCurrencyChooser() { return StaticInstance<GUI_CurrencyChooser>(); }
 
 GUI_CurrencyButton::GUI_CurrencyButton(const char* symbol, const char* descriptionKey, const char* picture)
     : GUI_ButtonBase(nullptr, 0), m_description(GTranslation::GetString(descriptionKey)) {

@@ -8,11 +8,9 @@
 #include "SIM_GlobalVariable.h"
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
+#include "Singleton.h"
 
-GUI_Dirt* GUI_GetDirt() {
-  static GUI_Dirt* dirt = new GUI_Dirt;
-  return dirt;
-}
+GUI_Dirt* GUI_GetDirt() { return LastingInstance<GUI_Dirt>(); }
 
 GUI_Dirt::GUI_Dirt() : m_dirtTexture("dirt.dds"), m_pawTexture("pawprint.dds"), m_hairTexture("pethair.dds") {}
 

@@ -5,11 +5,9 @@
 #include "GUI_ParticleManager.h"
 #include "GRandom.h"
 #include "GUI_Sounds.h"
+#include "Singleton.h"
 
-GUI_Fireworks* GetFireworks() {
-  static GUI_Fireworks fireworks;
-  return &fireworks;
-}
+GUI_Fireworks* GetFireworks() { return StaticInstance<GUI_Fireworks>(); }
 
 void GUI_Fireworks::FireworkDisplay() {
   m_on = true;

@@ -7,11 +7,9 @@
 #include "GUI_GUI.h"
 #include "GRandom.h"
 #include "SIM_NamedValue.h"
+#include "Singleton.h"
 
-GUI_Fish* GUI_GetFish() {
-  static GUI_Fish* fish = new GUI_Fish;
-  return fish;
-}
+GUI_Fish* GUI_GetFish() { return LastingInstance<GUI_Fish>(); }
 
 namespace {
 

@@ -4,26 +4,19 @@
 #include <cmath>
 
 #include "D3DEngine.h"
-#include "ExitCleanup.h"
 #include "GUI_GUI.h"
 #include "GRandom.h"
 #include "SIM_NamedValue.h"
 #include "StringUtils.h"
 
-std::list<GUI_Insect*> GUI_Insect::All;
-
 namespace {
 
 // The flies live to the end of the program; at exit they go, so leak checkers see a clean exit.
-void FreeInsects() {
-  while (!GUI_Insect::All.empty()) delete GUI_Insect::All.front();
-}
+void FreeInsects() { DeleteAll(GUI_Insect::All); }
 
 }  // namespace
 
-GUI_Insect::GUI_Insect() {
-  RegisterExitCleanup(FreeInsects);
-  All.push_back(this);
+GUI_Insect::GUI_Insect() : FamilyMember(this, FreeInsects) {
   m_sprite.SetTexture("fly.dds");
   m_sprite.SetSize(19.0f, 19.0f);
   m_position = V2(GRandom::Scene().RandReal(0.0f, (float)GetD3DEngine()->GetScreenWidth()),
@@ -35,7 +28,7 @@ GUI_Insect::GUI_Insect() {
   m_cellTimer.StartTimer();
 }
 
-GUI_Insect::~GUI_Insect() { All.remove(this); }
+GUI_Insect::~GUI_Insect() = default;
 
 int GUI_Insect::WantedFor(float dirtLevel) { return std::min((int)(16.0f * dirtLevel) - 4, MAX_INSECTS); }
 

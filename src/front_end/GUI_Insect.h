@@ -2,13 +2,12 @@
 // The flies that crawl over the in-game view when the home is dirty: from a dirt level of 0.3125
 // on, one more for every further sixteenth, up to 12. A fly once made lives to the end of the
 // program, so a cleaner home only draws fewer of them.
-#include <list>
-
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GTimer.h"
 #include "V2.h"
 
-class GUI_Insect {
+class GUI_Insect : public FamilyMember<GUI_Insect> {
  public:
   GUI_Insect();  // joins All
   virtual ~GUI_Insect();
@@ -25,7 +24,6 @@ class GUI_Insect {
   const V2& GetPosition() const { return m_position; }
   float GetHeading() const { return m_heading; }
 
-  static std::list<GUI_Insect*> All;
   static constexpr int MAX_INSECTS = 12;
 
  private:

@@ -8,11 +8,9 @@
 #include "GRandom.h"
 #include "GUI_Sounds.h"
 #include "SIM_PlayerOptions.h"
+#include "Singleton.h"
 
-GUI_Lightning* GUI_GetLightning() {
-  static GUI_Lightning lightning;
-  return &lightning;
-}
+GUI_Lightning* GUI_GetLightning() { return StaticInstance<GUI_Lightning>(); }
 
 GUI_Lightning::GUI_Lightning() { Initialise(); }
 

@@ -4,11 +4,9 @@
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
 #include "SIM_TurnMarks.h"
+#include "Singleton.h"
 
-GUI_LoadingScreen* GUI_GetLoadingScreen() {
-  static GUI_LoadingScreen* screen = new GUI_LoadingScreen;
-  return screen;
-}
+GUI_LoadingScreen* GUI_GetLoadingScreen() { return LastingInstance<GUI_LoadingScreen>(); }
 
 GUI_LoadingScreen::GUI_LoadingScreen() {
   SetSize(D3DEngine::W + 2.0f, D3DEngine::H + 2.0f);

@@ -10,16 +10,14 @@
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_GameConfig.h"
+#include "Singleton.h"
 
 namespace {
 constexpr const char* kWritingSound = "data/sounds/writing.ogg";
 constexpr uint32_t kInk = 0xB4000000u;  // black at alpha 180
 }  // namespace
 
-GUI_MenuIntro* GUI_GetMenuIntro() {
-  static GUI_MenuIntro* menu = new GUI_MenuIntro;
-  return menu;
-}
+GUI_MenuIntro* GUI_GetMenuIntro() { return LastingInstance<GUI_MenuIntro>(); }
 
 GUI_MenuIntro::GUI_MenuIntro()
     : m_text(GTranslation::GetString("INTRO_TEXT")), m_title(GTranslation::GetString("INTRO_TITLE")) {

@@ -9,6 +9,7 @@
 #include "LibTextEngine.h"
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
+#include "Singleton.h"
 
 namespace {
 // Why the loader turned a save down, in the player's words.
@@ -26,10 +27,7 @@ const char* RefusalReason(SIM_LoadGame::FAILURE failure) {
 }
 }  // namespace
 
-GUI_MenuLoad* GUI_GetMenuLoad() {
-  static GUI_MenuLoad* menu = new GUI_MenuLoad;
-  return menu;
-}
+GUI_MenuLoad* GUI_GetMenuLoad() { return LastingInstance<GUI_MenuLoad>(); }
 
 GUI_MenuLoad::GUI_MenuLoad()
     : GUI_SaveListMenu(GTranslation::GetString("LOADGAME_TITLE"), GTranslation::GetString("LOADGAME_HELP"), kRows,

@@ -10,11 +10,9 @@
 #include "GUI_Tutorial.h"
 #include "Game.h"
 #include "LibTextEngine.h"
+#include "Singleton.h"
 
-GUI_MenuMain* GUI_GetMenuMain() {
-  static GUI_MenuMain* menu = new GUI_MenuMain;
-  return menu;
-}
+GUI_MenuMain* GUI_GetMenuMain() { return LastingInstance<GUI_MenuMain>(); }
 
 GUI_IconButton* GUI_MenuMain::AddMenuButton(const char* texture, GUI_ButtonBase::Callback callback, const char* tooltip,
                                             bool fadeFirst) {

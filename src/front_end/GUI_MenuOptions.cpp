@@ -14,6 +14,7 @@
 #include "LibTextEngine.h"
 #include "PrivateProfile.h"
 #include "SIM_PlayerOptions.h"
+#include "Singleton.h"
 #include "winmain.h"
 
 namespace {
@@ -29,10 +30,7 @@ GUI_CheckButton* MakeCheckBox(const char* label, const char* tooltip, GUI_Button
 }
 }  // namespace
 
-GUI_MenuOptions* GUI_GetMenuOptions() {
-  static GUI_MenuOptions* menu = new GUI_MenuOptions;
-  return menu;
-}
+GUI_MenuOptions* GUI_GetMenuOptions() { return LastingInstance<GUI_MenuOptions>(); }
 
 GUI_MenuOptions::GUI_MenuOptions() : m_title(GTranslation::GetString("MENU_GAME_OPTIONS")) {
   SIM_PlayerOptions* options = SIM_GetPlayerOptions();

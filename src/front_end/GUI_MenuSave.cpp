@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_SaveGame.h"
+#include "Singleton.h"
 
 namespace {
 constexpr unsigned kSaveMenuKeyDelete = 51;
@@ -18,10 +19,7 @@ constexpr unsigned kSaveMenuKeyEscape = 53;
 constexpr double kCaretFlipMs = 200.0;
 }  // namespace
 
-GUI_MenuSave* GUI_GetMenuSave() {
-  static GUI_MenuSave* menu = new GUI_MenuSave;
-  return menu;
-}
+GUI_MenuSave* GUI_GetMenuSave() { return LastingInstance<GUI_MenuSave>(); }
 
 GUI_MenuSave::GUI_MenuSave()
     : GUI_SaveListMenu(GTranslation::GetString("SAVEGAME_TITLE"), GTranslation::GetString("SAVEGAME_HELP"), kRows,

@@ -1,6 +1,7 @@
 #include "GUI_Palette.h"
 
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
 // r, g, b of colours 0, 1 and 2.
@@ -8,10 +9,7 @@ constexpr int kDefaultSet[3][3] = {{228, 214, 172}, {176, 214, 210}, {255, 244, 
 constexpr int kSnowySet[3][3] = {{210, 220, 222}, {157, 182, 217}, {240, 250, 252}};
 }  // namespace
 
-GUI_Palette* GUI_GetPalette() {
-  static GUI_Palette* palette = new GUI_Palette;  // lives until the process ends
-  return palette;
-}
+GUI_Palette* GUI_GetPalette() { return LastingInstance<GUI_Palette>(); }
 
 GUI_Palette::GUI_Palette() { Apply(false); }
 

@@ -1,6 +1,5 @@
 #include "GUI_ParticleConfig.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,12 +7,11 @@
 #include "GFileList.h"
 #include "IniLoader.h"
 
-std::vector<GUI_ParticleConfig*> GUI_ParticleConfig::All;
 bool GUI_ParticleConfig::BOpened = false;
 
-GUI_ParticleConfig::GUI_ParticleConfig() { All.push_back(this); }
+GUI_ParticleConfig::GUI_ParticleConfig() : FamilyMember(this) {}
 
-GUI_ParticleConfig::~GUI_ParticleConfig() { All.erase(std::remove(All.begin(), All.end(), this), All.end()); }
+GUI_ParticleConfig::~GUI_ParticleConfig() = default;
 
 void GUI_ParticleConfig::Load(const char* path) {
   IniLoader ini;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "FamilyList.h"
 #include "SmartTexture.h"
 
-class GUI_ParticleConfig {
+class GUI_ParticleConfig : public FamilyMember<GUI_ParticleConfig, std::vector<GUI_ParticleConfig*>> {
  public:
   GUI_ParticleConfig();
   virtual ~GUI_ParticleConfig();
@@ -42,6 +43,5 @@ class GUI_ParticleConfig {
   int InitialParticles = 0;
   float Lifetime = 0.0f;
 
-  static std::vector<GUI_ParticleConfig*> All;
   static bool BOpened;
 };

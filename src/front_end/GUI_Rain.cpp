@@ -9,6 +9,7 @@
 #include "GRandom.h"
 #include "GUI_Sounds.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ float GUI_RainDrop::RenderThrottle = 1.0f;
 _D3DTLVERTEX GUI_Rain::Verts[GUI_Rain::DROPS * 6];
 _D3DTLVERTEX GUI_Rain::SplashVerts[GUI_Rain::SPLASHES * 6];
 
-GUI_Rain* GUI_GetRain() {
-  static GUI_Rain* rain = new GUI_Rain;
-  return rain;
-}
+GUI_Rain* GUI_GetRain() { return LastingInstance<GUI_Rain>(); }
 
 // ---- Drops ----
 

@@ -7,12 +7,10 @@
 #include "GUI_GUI.h"
 #include "Game.h"
 #include "SIM_Vede.h"
+#include "Singleton.h"
 #include "StringUtils.h"
 
-GUI_Smell* GUI_GetSmell() {
-  static GUI_Smell smell;
-  return &smell;
-}
+GUI_Smell* GUI_GetSmell() { return StaticInstance<GUI_Smell>(); }
 
 GUI_SmellyFly::GUI_SmellyFly() {
   const V2 centre = GUI_GetAvatar()->GetCenter();

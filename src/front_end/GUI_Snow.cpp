@@ -7,6 +7,7 @@
 #include "GUI_GUI.h"
 #include "GRandom.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
 constexpr float kFlakeDegrees = 3.14159f / 180.0f;
@@ -17,10 +18,7 @@ const float kFlakeV[6] = {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f};
 float GUI_Snowflake::RenderThrottle = 1.0f;
 _D3DTLVERTEX GUI_Snow::Verts[GUI_Snow::FLAKES * 6];
 
-GUI_Snow* GUI_GetSnow() {
-  static GUI_Snow* snow = new GUI_Snow;
-  return snow;
-}
+GUI_Snow* GUI_GetSnow() { return LastingInstance<GUI_Snow>(); }
 
 GUI_Snow::GUI_Snow() {
   for (int i = 0; i < FLAKES; ++i) m_flakes[i].Initialise(6 * i, false);

@@ -8,6 +8,7 @@
 #include "LibTextEngine.h"
 #include "SIM_Date.h"
 #include "SIM_SIM.h"
+#include "Singleton.h"
 
 namespace {
 const char* const kDayNameKeys[GUI_Calendar::DAYS] = {"DAY_MONDAY",   "DAY_TUESDAY", "DAY_WEDNESDAY",
@@ -15,10 +16,7 @@ const char* const kDayNameKeys[GUI_Calendar::DAYS] = {"DAY_MONDAY",   "DAY_TUESD
                                                       "DAY_SUNDAY"};
 }  // namespace
 
-GUI_Calendar* GUI_GetCalendar() {
-  static GUI_Calendar* calendar = new GUI_Calendar;
-  return calendar;
-}
+GUI_Calendar* GUI_GetCalendar() { return LastingInstance<GUI_Calendar>(); }
 
 GUI_Calendar::GUI_Calendar() {
   for (int k = 0; k < DAYS; ++k) {

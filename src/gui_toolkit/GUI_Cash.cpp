@@ -8,12 +8,10 @@
 #include "GUI_Tooltip.h"
 #include "LibTextEngine.h"
 #include "SIM_Finances.h"
+#include "Singleton.h"
 #include "StringUtils.h"
 
-GUI_Cash* GUI_GetCash() {
-  static GUI_Cash* cash = new GUI_Cash;
-  return cash;
-}
+GUI_Cash* GUI_GetCash() { return LastingInstance<GUI_Cash>(); }
 
 GUI_Cash::GUI_Cash() {
   SetCloseOnRestart(false);

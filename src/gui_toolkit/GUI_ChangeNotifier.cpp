@@ -5,7 +5,6 @@
 
 #include "LibTextEngine.h"
 
-std::list<GUI_ChangeNotifier*> GUI_ChangeNotifier::All;
 GUI_SpriteList GUI_ChangeNotifier::GreenSpriteList;
 GUI_SpriteList GUI_ChangeNotifier::RedSpriteList;
 
@@ -13,12 +12,9 @@ namespace {
 constexpr float kSpriteSize = 34.0f;
 }
 
-GUI_ChangeNotifier::GUI_ChangeNotifier() {
-  m_sprite.SetSize(kSpriteSize, kSpriteSize);
-  All.push_back(this);
-}
+GUI_ChangeNotifier::GUI_ChangeNotifier() : FamilyMember(this) { m_sprite.SetSize(kSpriteSize, kSpriteSize); }
 
-GUI_ChangeNotifier::~GUI_ChangeNotifier() { All.remove(this); }
+GUI_ChangeNotifier::~GUI_ChangeNotifier() = default;
 
 void GUI_ChangeNotifier::Initialise(float delta, float x, float y, bool highIsGood) {
   // Nothing happened to the value (a change of 0, or one clipped away at 0 or 1): a "-1" here

@@ -6,15 +6,15 @@
 // The rows draw the markers every frame: Draw queues the sprite on the green or red list and
 // DrawText queues the number; FinishDrawAll then draws all green sprites in one run and all red
 // ones in another, and the caller's text flush puts the numbers on top.
-#include <list>
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GTimer.h"
 #include "GUI_SpriteList.h"
 #include "Win32Types.h"
 
-class GUI_ChangeNotifier {
+class GUI_ChangeNotifier : public FamilyMember<GUI_ChangeNotifier> {
  public:
   static constexpr float FADETIME = 500.0f;  // milliseconds of the fade-in
   // A change smaller than this (in 0..1 units) is no change: clipping leaves such crumbs.
@@ -48,7 +48,6 @@ class GUI_ChangeNotifier {
 
   static void CloseAll();
   static void FinishDrawAll();
-  static std::list<GUI_ChangeNotifier*> All;
   static GUI_SpriteList GreenSpriteList;
   static GUI_SpriteList RedSpriteList;
 

@@ -20,6 +20,7 @@
 #include "LibTextEngine.h"
 #include "SIM_Health.h"
 #include "SIM_SIM.h"
+#include "Singleton.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ GUI_IconButton* MakeButton(GUI_ControlPanel* panel, GUI_ButtonBase::Callback cal
 
 }  // namespace
 
-GUI_ControlPanel* GUI_GetControlPanel() {
-  static GUI_ControlPanel* panel = new GUI_ControlPanel;
-  return panel;
-}
+GUI_ControlPanel* GUI_GetControlPanel() { return LastingInstance<GUI_ControlPanel>(); }
 
 GUI_ControlPanel::GUI_ControlPanel() {
   SetBringToTop(false);

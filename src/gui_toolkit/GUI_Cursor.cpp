@@ -3,15 +3,9 @@
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "GUI_WidgetHost.h"
+#include "Singleton.h"
 
-namespace {
-GUI_Cursor* g_cursor = nullptr;
-}
-
-GUI_Cursor* GUI_GetCursor() {
-  if (!g_cursor) g_cursor = new GUI_Cursor;
-  return g_cursor;
-}
+GUI_Cursor* GUI_GetCursor() { return LastingInstance<GUI_Cursor>(); }
 
 GUI_Cursor::GUI_Cursor() {
   float size = GUI_WidgetHost::AdjustForScreenRes(38.0f);

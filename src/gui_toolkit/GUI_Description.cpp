@@ -2,11 +2,9 @@
 
 #include "LibTextEngine.h"
 #include "SIM_Description.h"
+#include "Singleton.h"
 
-GUI_Description* GUI_GetDescription() {
-  static GUI_Description* line = new GUI_Description;
-  return line;
-}
+GUI_Description* GUI_GetDescription() { return LastingInstance<GUI_Description>(); }
 
 GUI_Description::GUI_Description() { SetCloseOnRestart(false); }
 

@@ -62,10 +62,9 @@
 #include "SIM_Statistics.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
+#include "Singleton.h"
 
 namespace {
-
-GUI_GUI* g_gui = nullptr;
 
 constexpr float kMaxRenderThrottle = 3.0f;
 
@@ -82,10 +81,7 @@ constexpr unsigned GUI_KEY_RIGHT = 124;
 
 }  // namespace
 
-GUI_GUI* GUI_GetGUI() {
-  if (!g_gui) g_gui = new GUI_GUI;
-  return g_gui;
-}
+GUI_GUI* GUI_GetGUI() { return LastingInstance<GUI_GUI>(); }
 
 GUI_GUI::GUI_GUI() { m_throttleTimer.StartTimer(); }
 

@@ -19,7 +19,6 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 
-std::list<GUI_Indicator*> GUI_Indicator::All;
 GUI_Indicator* GUI_Indicator::PHighlighted = nullptr;
 GTimer GUI_Indicator::MouseoverTimer;
 
@@ -34,11 +33,10 @@ std::string GUI_Indicator::MakeLabel(const std::string& guiName) {
   return label;
 }
 
-GUI_Indicator::GUI_Indicator(SIM_NamedValue* owner) : m_owner(owner) {
+GUI_Indicator::GUI_Indicator(SIM_NamedValue* owner) : FamilyMember(this), m_owner(owner) {
   GAssert(owner != nullptr, __FILE__, __LINE__);
   if (owner) m_label = MakeLabel(owner->GetGUIName());
   SetEatMouseMoves(false);
-  All.push_back(this);
   m_valueBar = new GUI_ValueBar;
   AddChild(m_valueBar);
   MouseoverTimer.StartTimer();
@@ -56,7 +54,6 @@ GUI_Indicator::~GUI_Indicator() {
     m_attribute->SetIndicator(nullptr);
   }
   GUI_MindState::Forget(this);
-  All.remove(this);
 }
 
 GUI_Indicator* GUI_Indicator::Create(SIM_Attribute* attribute) {

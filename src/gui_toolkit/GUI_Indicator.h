@@ -4,9 +4,9 @@
 // attribute, and belong to their attribute; the mind-state panel only borrows them. Skill rows
 // (kind 1) belong to the skills panel that makes them.
 #include <cstdint>
-#include <list>
 #include <string>
 
+#include "FamilyList.h"
 #include "GTimer.h"
 #include "GUI_WindowBase.h"
 
@@ -15,7 +15,7 @@ class GUI_ValueBar;
 class SIM_Attribute;
 class SIM_NamedValue;
 
-class GUI_Indicator : public GUI_WindowBase {
+class GUI_Indicator : public GUI_WindowBase, public FamilyMember<GUI_Indicator> {
  public:
   enum KIND { KIND_ATTRIBUTE = 0, KIND_NAMEDVALUE = 1 };
   static constexpr size_t kLabelLength = 15;
@@ -50,7 +50,6 @@ class GUI_Indicator : public GUI_WindowBase {
   // The label a GUI name gets: its first 15 characters, with "..." when that cut is 15 long.
   static std::string MakeLabel(const std::string& guiName);
 
-  static std::list<GUI_Indicator*> All;
   static GUI_Indicator* PHighlighted;
   static GTimer MouseoverTimer;
 

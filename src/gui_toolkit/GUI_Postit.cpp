@@ -11,7 +11,6 @@
 #include "SIM_SoloActivityType.h"
 
 GUI_PostitSlot GUI_Postit::Slots[GUI_Postit::kSlots];
-std::list<GUI_Postit*> GUI_Postit::All;
 
 namespace {
 // The places, in the order a free one is looked for: (left, top).
@@ -52,7 +51,7 @@ void GUI_Postit::Close() {
   // notes so that tomorrow's reminders are made again.
   HOOK_EveningClassType::ClearReminders();
   SIM_PetBase::ForgetReminders();  // so do the pets' food notes
-  while (!All.empty()) delete All.front();  // each destructor takes its note out of All
+  DeleteAll(All);
 
   // The night's order is checked at this moment (the day turn's tests).
   TURN_MARK();
@@ -82,15 +81,13 @@ void GUI_Postit::LaunchPetFood() {
 }
 
 GUI_Postit::GUI_Postit(const std::string& text, int type)
-    : m_text(text), m_mirrored(GRandom::IsChance(0.5f)), m_type(type) {
+    : FamilyMember(this), m_text(text), m_mirrored(GRandom::IsChance(0.5f)), m_type(type) {
   m_sprite.SetTexture("postit.dds");
   if (m_mirrored) m_sprite.MirrorLeftRight();
-  All.push_back(this);
   AddToGUI();
 }
 
 GUI_Postit::~GUI_Postit() {
-  All.remove(this);
   if (m_slot && m_slot->note == this) m_slot->note = nullptr;
   // The window base takes the note out of the window manager.
 }

@@ -7,10 +7,10 @@
 //
 //   if (GUI_Postit* note = GUI_Postit::Create(text, GUI_Postit::TYPE_EVENINGCLASS))
 //     note->SetContextString("evening_class");   // the solo activity a click shows
-#include <list>
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GUI_WindowBase.h"
 
 class GUI_Postit;
@@ -25,7 +25,7 @@ class GUI_PostitSlot {
   GUI_Postit* note = nullptr;  // not owned; null when the place is free
 };
 
-class GUI_Postit : public GUI_WindowBase {
+class GUI_Postit : public GUI_WindowBase, public FamilyMember<GUI_Postit> {
  public:
   enum TYPE { TYPE_PETFOOD = 0, TYPE_EVENINGCLASS = 1, TYPE_SCHEDULEDEVENT = 2 };
   static constexpr float POSTITSIZE = 155.0f;
@@ -55,7 +55,6 @@ class GUI_Postit : public GUI_WindowBase {
   GUI_PostitSlot* GetSlot() const { return m_slot; }
 
   static GUI_PostitSlot Slots[kSlots];
-  static std::list<GUI_Postit*> All;
 
  private:
   CTexturedSprite m_sprite;

@@ -2,11 +2,9 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "Singleton.h"
 
-GUI_ScreenFader* GUI_GetFader() {
-  static GUI_ScreenFader fader;
-  return &fader;
-}
+GUI_ScreenFader* GUI_GetFader() { return StaticInstance<GUI_ScreenFader>(); }
 
 void GUI_ScreenFader::StartFade(TYPE type, Callback callback, int argument) {
   // The fade being replaced keeps its promise: its callback waits for the new fade's end.

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "MacFile.h"
 #include "SIM_PlayerOptions.h"
+#include "Singleton.h"
 
 namespace {
 // The override music has a channel of its own beyond the effect slots.
@@ -30,8 +31,7 @@ float MusicVolume() { return SIM_GetPlayerOptions()->Get(SIM_PlayerOptions::OPTI
 
 GUI_Sounds* GUI_GetSounds() {
   // Never deleted: windows that close during the process's end may still stop their sounds.
-  static GUI_Sounds* sounds = new GUI_Sounds;
-  return sounds;
+  return LastingInstance<GUI_Sounds>();
 }
 
 GUI_Sounds::GUI_Sounds() : m_device(GetSoundDevice()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Singleton.h"
 #include "SoundDevice.h"
 
 class GUI_Sounds {
@@ -64,7 +65,7 @@ class GUI_Sounds {
   size_t GetCacheSize() const { return m_cache.size(); }
 
  private:
-  friend GUI_Sounds* GUI_GetSounds();
+  friend GUI_Sounds* LastingInstance<GUI_Sounds>();  // made by GUI_GetSounds() alone
   GUI_Sounds();
   ~GUI_Sounds() = delete;
 

@@ -3,11 +3,9 @@
 #include "D3DEngine.h"
 #include "GUI_BaseElement.h"
 #include "GUI_NamedObject.h"
+#include "Singleton.h"
 
-GUI_TutHighlighter* GUI_GetTutHighlighter() {
-  static GUI_TutHighlighter* highlighter = new GUI_TutHighlighter;
-  return highlighter;
-}
+GUI_TutHighlighter* GUI_GetTutHighlighter() { return LastingInstance<GUI_TutHighlighter>(); }
 
 GUI_TutHighlighter* GUI_TutHighlighter::Self() { return GUI_GetTutHighlighter(); }
 

@@ -14,17 +14,14 @@
 #include "SIM_GameConfig.h"
 #include "SIM_Names.h"
 #include "SIM_Script.h"
+#include "Singleton.h"
 
 namespace {
-GUI_Tutorial* PTheTutorial = nullptr;
 constexpr unsigned kKeyReturn = 36;
 constexpr unsigned kTutorialKeyEscape = 53;
 }  // namespace
 
-GUI_Tutorial* GUI_GetTutorial() {
-  if (!PTheTutorial) PTheTutorial = new GUI_Tutorial;
-  return PTheTutorial;
-}
+GUI_Tutorial* GUI_GetTutorial() { return LastingInstance<GUI_Tutorial>(); }
 
 GUI_Tutorial* GUI_Tutorial::Self() { return GUI_GetTutorial(); }
 

@@ -6,11 +6,11 @@
 #include "CInput.h"
 #include "GUI_WidgetHost.h"
 #include "GUI_WindowBase.h"
+#include "Singleton.h"
 
 GUI_WindowManager* GUI_GetWindowManager() {
   // Never freed: windows deleted late at exit still find their manager.
-  static GUI_WindowManager* manager = new GUI_WindowManager;
-  return manager;
+  return LastingInstance<GUI_WindowManager>();
 }
 
 namespace {

@@ -6,11 +6,9 @@
 #include "GFileList.h"
 #include "IniLoader.h"
 
-std::list<GUI_JobAdTemplate*> GUI_JobAdTemplate::All;
+GUI_JobAdTemplate::GUI_JobAdTemplate() : FamilyMember(this) {}
 
-GUI_JobAdTemplate::GUI_JobAdTemplate() { All.push_back(this); }
-
-GUI_JobAdTemplate::~GUI_JobAdTemplate() { All.remove(this); }
+GUI_JobAdTemplate::~GUI_JobAdTemplate() = default;
 
 void GUI_JobAdTemplate::Open() {
   Close();

@@ -4,12 +4,13 @@
 // "<SALARY>", "<REQUIREMENTS>" and "<COMMUTE>". Every job names its template in the job table.
 // Loaded when the in-game mode opens and freed when it closes; files are read in name order and
 // the first template of a name wins.
-#include <list>
 #include <string>
+
+#include "FamilyList.h"
 
 class IniLoader;
 
-class GUI_JobAdTemplate {
+class GUI_JobAdTemplate : public FamilyMember<GUI_JobAdTemplate> {
  public:
   GUI_JobAdTemplate();  // joins All, which owns it
   virtual ~GUI_JobAdTemplate();
@@ -31,7 +32,6 @@ class GUI_JobAdTemplate {
   const std::string& GetLayout() const { return Layout; }
   const std::string& GetPath() const { return m_path; }
 
-  static std::list<GUI_JobAdTemplate*> All;
 
   std::string Name;
   std::string FrameName;

@@ -7,6 +7,7 @@
 #include "SIM_Asset.h"
 #include "SIM_NamedValue.h"
 #include "SIM_PetBase.h"
+#include "Singleton.h"
 
 namespace {
 struct Pose {
@@ -36,10 +37,7 @@ void Fill(GUI_PetAvatar::PetSprite (&sprites)[GUI_PetAvatar::kMoodCount], const 
 }
 }  // namespace
 
-GUI_PetAvatar* GUI_GetPetAvatar() {
-  static GUI_PetAvatar pet;
-  return &pet;
-}
+GUI_PetAvatar* GUI_GetPetAvatar() { return StaticInstance<GUI_PetAvatar>(); }
 
 GUI_PetAvatar::GUI_PetAvatar() {
   Fill(m_dog, kDogPoses);

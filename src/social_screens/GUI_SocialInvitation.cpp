@@ -27,7 +27,6 @@ constexpr float kInvitationHeight = 340.0f;
 constexpr size_t kInvitationTitleKept = 37;
 }  // namespace
 
-std::list<GUI_SocialInvitation*> GUI_SocialInvitation::All;
 
 // ---- a face in the row
 
@@ -108,7 +107,7 @@ void GUI_SocialInvitation::NoCash(int) {
 }
 
 GUI_SocialInvitation::GUI_SocialInvitation(SIM_SocialInvitation* invitation)
-    : GUI_Dialog(true), GUI_TheWindow(this), m_invitation(invitation) {
+    : GUI_Dialog(true), GUI_TheWindow(this), FamilyMember(this), m_invitation(invitation) {
   SetSize(kInvitationWidth, kInvitationHeight);
   SIM_NPC* inviter = invitation->GetInvitee();
   std::string title = GTranslation::GetString("SOCIAL_INVITATION");
@@ -132,7 +131,6 @@ GUI_SocialInvitation::GUI_SocialInvitation(SIM_SocialInvitation* invitation)
     m_portrait = new GUI_NPCPortrait(inviter);
     AddChild(m_portrait);
   }
-  All.push_back(this);
   SIM_SocialiseType* type = invitation->GetType();
   m_tooTired = type && type->IsTooTired();
   m_costCaption = GTranslation::GetString("SOCIALISE_COST");
@@ -142,7 +140,7 @@ GUI_SocialInvitation::GUI_SocialInvitation(SIM_SocialInvitation* invitation)
   GetDebug()->DebugOut(GFormat("Invitation: %s", title.c_str()).c_str());
 }
 
-GUI_SocialInvitation::~GUI_SocialInvitation() { All.remove(this); }
+GUI_SocialInvitation::~GUI_SocialInvitation() = default;
 
 void GUI_SocialInvitation::AddAttendeeButtons() {
   const std::vector<SIM_NPC*>& attendees = m_invitation->GetAttendees();

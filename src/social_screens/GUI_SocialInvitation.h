@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CTexturedSprite.h"
+#include "FamilyList.h"
 #include "GUI_Dialog.h"
 #include "GUI_TheWindow.h"
 
@@ -35,7 +36,9 @@ class GUI_InvitationPortrait : public GUI_WindowBase {
   GUI_Tooltip* m_tooltip = nullptr;       // owned
 };
 
-class GUI_SocialInvitation : public GUI_Dialog, public GUI_TheWindow<GUI_SocialInvitation> {
+class GUI_SocialInvitation : public GUI_Dialog,
+                             public GUI_TheWindow<GUI_SocialInvitation>,
+                             public FamilyMember<GUI_SocialInvitation> {
  public:
   static void Create(SIM_SocialInvitation* invitation);
   static void Clear();  // every open invitation dialog (the night; after an acceptance)
@@ -57,7 +60,6 @@ class GUI_SocialInvitation : public GUI_Dialog, public GUI_TheWindow<GUI_SocialI
   // The button states for the frame, without drawing.
   void UpdateButtons();
 
-  static std::list<GUI_SocialInvitation*> All;
 
  private:
   explicit GUI_SocialInvitation(SIM_SocialInvitation* invitation);
