@@ -30,7 +30,6 @@ class GUI_FoodMenuItem : public GUI_WindowBase, public FamilyMember<GUI_FoodMenu
   const std::string& GetPriceText() const { return m_priceText; }
   uint32_t GetTextColour() const { return m_textColour; }
 
-
  private:
   CTexturedSprite m_icon;
   CTexturedSprite m_selectedMark;

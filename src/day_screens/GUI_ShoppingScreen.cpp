@@ -24,7 +24,6 @@
 #include "SIM_Asset.h"
 #include "SIM_Finances.h"
 
-
 void SIM_HookShopping() { GUI_ShoppingScreen::Create(); }
 
 namespace {

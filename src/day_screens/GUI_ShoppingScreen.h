@@ -69,7 +69,6 @@ class GUI_ShoppingItem : public GUI_WindowBase, public FamilyMember<GUI_Shopping
   const std::string& GetPriceText() const { return m_priceText; }
   GUI_ButtonText* GetBuyButton() const { return m_buy; }
 
-
  private:
   SIM_Asset* m_asset;
   CTexturedSprite m_icon;

@@ -34,7 +34,6 @@ void PlaceQuad(_D3DTLVERTEX* v, float l, float t, float r, float b) {
 float ScreenWidth() { return (float)GetD3DEngine()->GetScreenWidth(); }
 float ScreenHeight() { return (float)GetD3DEngine()->GetScreenHeight(); }
 
-
 }  // namespace
 
 float GUI_RainDrop::RenderThrottle = 1.0f;

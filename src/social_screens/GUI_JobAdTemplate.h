@@ -32,7 +32,6 @@ class GUI_JobAdTemplate : public FamilyMember<GUI_JobAdTemplate> {
   const std::string& GetLayout() const { return Layout; }
   const std::string& GetPath() const { return m_path; }
 
-
   std::string Name;
   std::string FrameName;
   std::string Text2;  // read and kept; no screen shows it

@@ -27,7 +27,6 @@ constexpr float kInvitationHeight = 340.0f;
 constexpr size_t kInvitationTitleKept = 37;
 }  // namespace
 
-
 // ---- a face in the row
 
 GUI_InvitationPortrait::GUI_InvitationPortrait(SIM_NPC* npc) : m_npc(npc) {

@@ -60,7 +60,6 @@ class GUI_SocialInvitation : public GUI_Dialog,
   // The button states for the frame, without drawing.
   void UpdateButtons();
 
-
  private:
   explicit GUI_SocialInvitation(SIM_SocialInvitation* invitation);
   void AddAttendeeButtons();
