@@ -10,10 +10,13 @@
 // in-game year, then what the town did (invitations received and how they were answered, friends
 // made and lost, romances begun), the job hunt (applications, answers, friends' tips, jobs taken), the appointments kept
 // (charity runs, dentist's visits) and last "days=<n> end=<yes|no> digest=<hex>". Two runs with the same seed print
-// the same digest. Exits 1 when the debug log reports an assertion or an error, 2 on bad usage.
+// the same digest. A single game plays in a user folder of its own, removed after, unless
+// XDG_DATA_HOME names one: a player's saved games are never written over. Exits 1 when the debug
+// log reports an assertion or an error, 2 on bad usage.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,27 @@ bool ParseSeeds(const char* text, long& first, long& last) {
   first = ParseCount(std::string(text, dash).c_str());
   last = ParseCount(dash + 1);
   return first >= 0 && last >= first;
+}
+
+// A fresh user and settings folder for a single game, when the environment names no user folder:
+// its path, empty when the caller named one, "!" (with a line on stderr) when none could be made.
+fs::path UsePrivateUserFolder() {
+  const char* named = std::getenv("XDG_DATA_HOME");
+  if (named && named[0] == '/') return {};
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  if (ec) temp = "/tmp";
+  std::string pattern = (temp / "vorla2-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::fprintf(stderr, "vorla2-sim: cannot make a private user folder in %s: %s\n", temp.c_str(),
+                 std::strerror(errno));
+    return "!";
+  }
+  const fs::path folder = pattern;
+  setenv("XDG_DATA_HOME", (folder / "user").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  ResetPathCache();
+  return folder;
 }
 
 // One game played in a child process whose data folder is a link to the real one and whose user
@@ -200,6 +224,11 @@ int main(int argc, char** argv) {
 
   // No window, no sound device, no alert that waits for an answer.
   setenv("VORLA2_HEADLESS", "1", 1);
+  // The game autosaves every night and keeps avatars, hints and options in the user folder: played
+  // in a player's own, it would write over their saved game. Unless the caller names a folder
+  // (XDG_DATA_HOME, as the tests and benches do), the game plays in a private one, removed after.
+  const fs::path privateFolder = UsePrivateUserFolder();
+  if (privateFolder == "!") return 1;
   HeadlessPlayer::Result result =
       HeadlessPlayer::Run((int)days, (unsigned)seed, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
                           (int)reloadEvery);
@@ -243,5 +272,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorla2-sim: %d assertion or error lines in %s\n", problems, GetDebug()->GetPath().c_str());
   }
   GetGame()->ReleaseResources();
+  if (!privateFolder.empty()) {
+    std::error_code ec;
+    fs::remove_all(privateFolder, ec);
+  }
   return problems > 0 ? 1 : 0;
 }
