@@ -24,19 +24,7 @@ find_log || { fail "no debug log"; finish; }
 first_evening "$rest_top" || finish
 echo "(LP_NUM_THREADS=$LP_NUM_THREADS)"
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-# measure NAME: CPU seconds per wall second over the measuring time, with the mouse still.
-measure() {
-  local before after start end
-  before=$(cpu_ticks)
-  start=$(date +%s.%N)
-  sleep "$seconds"
-  after=$(cpu_ticks)
-  end=$(date +%s.%N)
-  awk -v n="$1" -v a="$after" -v b="$before" -v t="$ticks" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%-18s %5.1f%% of a core (%.1f s)\n", n, 100 * (a - b) / t / (e - s), e - s }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/window_cpu_lib.sh"
 
 point 1010 10
 sleep 2
@@ -45,8 +33,8 @@ measure "dry evening"
 
 # Rain at full strength (a storm: the lightning comes with it) and the home at its dirtiest, every
 # stain showing. SIM_Weather::WEATHER_RAIN is 2; GV_MAXDIRTSPRITES stains are made at the start.
-weather="((SIM_Weather*)&'SIM_GetWeather()::weather')"
-dirt="(*(GUI_Dirt**)&'GUI_GetDirt()::dirt')"
+weather="((SIM_Weather*)&'StaticInstance<SIM_Weather>()::instance')"
+dirt="(*(GUI_Dirt**)&'LastingInstance<GUI_Dirt>()::instance')"
 gdb -p "$game_pid" -batch \
   -ex "set var $weather->m_type = 2" \
   -ex "set var $weather->m_intensity[0] = 0" \

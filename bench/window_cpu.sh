@@ -18,20 +18,7 @@ window_test_start "$1" "$(realpath "$2")"
 find_log || { fail "no debug log"; finish; }
 wait_main_menu || { fail "no main menu"; finish; }
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-
-# measure NAME: CPU seconds per wall second over the measuring time, with the mouse still.
-measure() {
-  local before after start end
-  before=$(cpu_ticks)
-  start=$(date +%s.%N)
-  sleep "$seconds"
-  after=$(cpu_ticks)
-  end=$(date +%s.%N)
-  awk -v n="$1" -v a="$after" -v b="$before" -v t="$ticks" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%-18s %5.1f%% of a core (%.1f s)\n", n, 100 * (a - b) / t / (e - s), e - s }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/window_cpu_lib.sh"
 
 # The pointer rests in a corner where it touches no button.
 xdotool windowfocus --sync "$wid" 2>/dev/null
@@ -39,7 +26,8 @@ point 1010 10
 sleep 3
 measure "main menu"
 
-click 512 704
+# A new game through the new-game screen and the intro page.
+new_game_from_menu || finish
 wait_log 0 '^Day page: waking up' || { fail "New game opened no morning page"; finish; }
 point 1010 10
 sleep 2
@@ -48,7 +36,7 @@ measure "morning page"
 # Through the day's pages to the evening: a press that opens no new page has started it.
 for _ in $(seq 6); do
   before=$(grep -c -- '^Day page: ' "$log")
-  click 980 735
+  click "$page_button"
   sleep 0.8
   [ "$(grep -c -- '^Day page: ' "$log")" -gt "$before" ] || break
 done
