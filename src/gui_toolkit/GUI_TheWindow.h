@@ -11,7 +11,6 @@
 // destructor's body, before its base goes (its children are deleted with the base and find it
 // cleared). A destructor whose later steps may open a window of the same kind (an evening's report
 // that opens the next one) calls ClearTheWindow() first, so the new one is not forgotten.
-#include <source_location>
 #include <utility>
 
 #include "GDebug.h"
@@ -48,10 +47,11 @@ class GUI_TheWindow {
   }
 
   // A window about a thing (an asset, a book, an evening): a null thing asserts, naming the place
-  // that asked, and opens nothing.
+  // that asked, and opens nothing. The compilers' builtins give the caller's place (clang 14's
+  // library has no std::source_location).
   template <class Subject>
-  static void ReopenAbout(Subject* subject, std::source_location asker = std::source_location::current()) {
-    GAssert(subject != nullptr, asker.file_name(), (int)asker.line());
+  static void ReopenAbout(Subject* subject, const char* askerFile = __builtin_FILE(), int askerLine = __builtin_LINE()) {
+    GAssert(subject != nullptr, askerFile, askerLine);
     if (subject) Reopen(subject);
   }
 
