@@ -76,25 +76,38 @@ bool ParseSeeds(const char* text, long& first, long& last) {
   return first >= 0 && last >= first;
 }
 
-// A fresh user and settings folder for a single game, when the environment names no user folder:
-// its path, empty when the caller named one, "!" (with a line on stderr) when none could be made.
-fs::path UsePrivateUserFolder() {
-  const char* named = std::getenv("XDG_DATA_HOME");
-  if (named && named[0] == '/') return {};
+// A new folder of this program's own in the temporary folder ("<prefix>-XXXXXX"), or an empty
+// path, with a line on stderr, when none could be made.
+fs::path MakePrivateFolder(const char* prefix) {
   std::error_code ec;
   fs::path temp = fs::temp_directory_path(ec);
   if (ec) temp = "/tmp";
-  std::string pattern = (temp / "vorla2-sim-XXXXXX").string();
+  std::string pattern = (temp / (std::string(prefix) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
-    std::fprintf(stderr, "vorla2-sim: cannot make a private user folder in %s: %s\n", temp.c_str(),
-                 std::strerror(errno));
-    return "!";
+    std::fprintf(stderr, "vorla2-sim: cannot make a folder in %s: %s\n", temp.c_str(), std::strerror(errno));
+    return {};
   }
-  const fs::path folder = pattern;
+  return pattern;
+}
+
+// The game's user folder and settings inside `folder`.
+void PlayIn(const fs::path& folder) {
   setenv("XDG_DATA_HOME", (folder / "user").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   ResetPathCache();
-  return folder;
+}
+
+// A single game plays in a private folder unless the environment names a user folder: `made` is
+// that folder, to be removed after, or empty when the caller named one. False when none could be
+// made.
+bool UsePrivateUserFolder(fs::path& made) {
+  made.clear();
+  const char* named = std::getenv("XDG_DATA_HOME");
+  if (named && named[0] == '/') return true;
+  made = MakePrivateFolder("vorla2-sim");
+  if (made.empty()) return false;
+  PlayIn(made);
+  return true;
 }
 
 // One game played in a child process whose data folder is a link to the real one and whose user
@@ -108,9 +121,8 @@ struct Child {
 Child StartGameProcess(unsigned seed, int days, const std::string& resources) {
   Child child;
   child.seed = seed;
-  char pattern[] = "/tmp/vorla2-report-XXXXXX";
-  if (!mkdtemp(pattern)) return child;
-  child.folder = pattern;
+  child.folder = MakePrivateFolder("vorla2-report");
+  if (child.folder.empty()) return child;
   std::error_code ec;
   fs::create_directory_symlink(fs::path(resources) / "data", child.folder / "data", ec);
   // The autosave's files and fsyncs change nothing in the game but take most of a game's time on
@@ -121,10 +133,8 @@ Child StartGameProcess(unsigned seed, int days, const std::string& resources) {
   child.pid = fork();
   if (child.pid != 0) return child;
   setenv("VORLA2_DATA_DIR", child.folder.c_str(), 1);
-  setenv("XDG_DATA_HOME", (child.folder / "user").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (child.folder / "config").c_str(), 1);
   setenv("VORLA2_HEADLESS", "1", 1);
-  ResetPathCache();
+  PlayIn(child.folder);
   HeadlessPlayer::Run(days, seed, nullptr);
   std::ofstream((child.folder / "report.txt").string()) << HeadlessReport::Write(HeadlessReport::Get());
   const std::vector<std::string> problems = HeadlessPlayer::LogProblems();
@@ -227,8 +237,8 @@ int main(int argc, char** argv) {
   // The game autosaves every night and keeps avatars, hints and options in the user folder: played
   // in a player's own, it would write over their saved game. Unless the caller names a folder
   // (XDG_DATA_HOME, as the tests and benches do), the game plays in a private one, removed after.
-  const fs::path privateFolder = UsePrivateUserFolder();
-  if (privateFolder == "!") return 1;
+  fs::path privateFolder;
+  if (!UsePrivateUserFolder(privateFolder)) return 1;
   HeadlessPlayer::Result result =
       HeadlessPlayer::Run((int)days, (unsigned)seed, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
                           (int)reloadEvery);
