@@ -14,15 +14,6 @@ set -u
 shots=/tmp/vorla2-scene
 pass_message="rain by day, evening and night over a dirty home, then a snowy evening"
 
-# Every month the same weather: its name's column 1, the others 0.
-weather_table() {
-  local sun=0 cloud=0 rain=0 snow=0 month
-  case "$1" in rain) rain=1 ;; snow) snow=1 ;; esac
-  echo "Weather by month for the scene test: #,month,sun,cloud,rain,snow"
-  for month in January February March April May June July August September October November December; do
-    echo "#,$month,$sun,$cloud,$rain,$snow"
-  done
-}
 prepare_world() {
   weather_table rain >"$(replace_data simulation/weather.csv)"
   printf '#,glob_dirt,1.0\n#,dog,1.0\n' >"$work/res/data/cheats.txt"

@@ -336,9 +336,11 @@ above_panel_box="1024x600+0+0"
 # beside it); the new-game screen's name fields.
 sheet_text_box="380x495+100+150"
 new_game_names_box="400x560+0+100"
-# A dialog in the middle of the screen (400 x 300, and the larger 450 x 300 of the evening schools).
-middle_dialog_box="400x300+312+234"
+# The evening schools' dialog in the middle of the screen.
 schools_box="450x300+287+234"
+# The romance's summary, its inner panel: the see-through frame round it, and the sky and town above
+# and below, show the weather of a later day, which never settles.
+romance_summary_box="500x180+262+312"
 # The royalty report of two cheques, its inner panel: the sky and the town round it (snow, flies,
 # the helicopter) never settle, and its see-through frame shows them.
 royalty_report_box="370x100+325+352"

@@ -424,6 +424,17 @@ new_game_to_first_evening() {
   day_to_evening "${@:-$rest_top}"
 }
 
+# weather_table WEATHER: a weather table (for data/simulation/weather.csv) with the same weather,
+# sun, cloud, rain or snow, every month. The first night of a game or of a loaded one draws it.
+weather_table() {
+  local sun=0 cloud=0 rain=0 snow=0 month
+  case "$1" in sun) sun=1 ;; cloud) cloud=1 ;; rain) rain=1 ;; snow) snow=1 ;; esac
+  echo "Weather by month for a window test: #,month,sun,cloud,rain,snow"
+  for month in January February March April May June July August September October November December; do
+    echo "#,$month,$sun,$cloud,$rain,$snow"
+  done
+}
+
 # put_save FIXTURE NAME: a saved game of tests/fixtures/savegame/ put in the private world's save
 # folder under NAME, for a script's prepare_world.
 put_save() {
