@@ -45,9 +45,7 @@ shot loaded
 # any later day may. Then the days after it to their evenings until Rebecca invites. The other
 # friend may invite first and take her along, so an evening can pass without her invitation: the
 # days allowed are enough for the game's unseeded draws to bring one.
-mornings=$(grep -c -- '^Day page: waking up' "$log")
-day_play_to_night || finish
-wait_log_line "the morning after the saved day" "$mornings" '^Day page: waking up' || finish
+day_to_next_morning || finish
 evening_invitation 9 "Rebecca Farmer" || finish
 close_invitation_hint || finish
 shot invitation

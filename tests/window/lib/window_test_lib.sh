@@ -853,20 +853,26 @@ close_invitation_hint() {
   fi
   close_hint "$hint_raised_ring"
 }
+# day_to_next_morning: the day played to its night (day_play_to_night), until the next morning's
+# page opens.
+day_to_next_morning() {
+  local mornings
+  mornings=$(grep -c -- '^Day page: waking up' "$log")
+  day_play_to_night || return 1
+  wait_log_line "the next morning" "$mornings" '^Day page: waking up'
+}
 # evening_invitation DAYS [SENDER]: the next DAYS days played to their evenings until an invitation
 # (from SENDER, when given) is open on the screen; the days without one are played to their nights.
 evening_invitation() {
-  local day mornings
+  local day
   for day in $(seq "$1"); do
-    mornings=$(grep -c -- '^Day page: waking up' "$log")
     day_to_evening "$rest_high" || return 1
     close_hint || return 1
     # A ringing phone blinks: it is watched a while, as a lit frame may come a few frames late.
     if until_shown 6 phone_lit && find_invitation "${2:-}"; then
       return 0
     fi
-    day_play_to_night || return 1
-    wait_log_line "the next morning" "$mornings" '^Day page: waking up' || return 1
+    day_to_next_morning || return 1
   done
   fail "no invitation${2:+ from $2} in the inbox in $1 evenings"
   return 1
