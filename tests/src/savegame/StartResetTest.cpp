@@ -4,6 +4,7 @@
 #include "SIM_Date.h"
 #include "SIM_NPC.h"
 #include "SIM_SIM.h"
+#include "SIM_ScheduledEvents.h"
 #include "SIM_Subsidies.h"
 #include "SaveGameTestSupport.h"
 
@@ -46,6 +47,9 @@ const LeftOver kLeftOvers[] = {
     {"the offer to pay a friend's share of an evening not gone to",
      [] { SIM_Subsidies::Add(SIM_NPC::All.front()); },
      [] { return SIM_Subsidies::SubsidyOffers.empty(); }},
+    {"a special event offered (one the saved game was not), and the pause before the next may be",
+     [] { SIM_SpecialEvent::All.back()->Trigger(); },
+     [] { return SIM_SpecialEvent::TriggerDelay == 0 && !SIM_SpecialEvent::All.back()->IsTriggered(); }},
     {"the night, held open by the year's review",
      [] {
        SIM_Date tomorrow = *SIM_Date::PPresentDay;
