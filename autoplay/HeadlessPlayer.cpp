@@ -381,10 +381,14 @@ bool HeadlessPlayer::IsWorkingDay() {
   return SIM_Date::PPresentDay && SIM_Date::PPresentDay->GetDayOfWeek() <= 4;
 }
 
-void HeadlessPlayer::StartNewGame(unsigned seed) {
+void HeadlessPlayer::StartApplication() {
   setenv("VORLA2_HEADLESS", "1", 1);
   Game* game = GetGame();
   if (!game->IsInitialised()) game->InitApp();
+}
+
+void HeadlessPlayer::StartNewGame(unsigned seed) {
+  StartApplication();
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
   HeadlessStyle::Choose(seed);

@@ -25,7 +25,10 @@ class HeadlessPlayer {
     uint64_t digest = 0;
   };
 
-  // Starts the application headless (once per process), then a new game whose every random draw
+  // Starts the application headless, once per process: the main menu, no game yet, as a player
+  // finds it before choosing a new game or a saved one.
+  static void StartApplication();
+  // Starts the application (StartApplication), then a new game whose every random draw
   // follows from the seed, set up through the new-game screen (a preset and three names drawn, its
   // Start, the intro's Start). The first day is the same fixed date in every run (a new game otherwise
   // starts in the month of the machine's clock).

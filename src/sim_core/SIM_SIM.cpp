@@ -235,8 +235,7 @@ void SIM_SIM::ResetGame(START start) {
 
   SIM_Movie::Open();
   if (newGame) {
-    // A load: <events> (an event's delay between two is not saved: a load keeps the running
-    // game's) and <foodmemories>.
+    // A load: <events> and <foodmemories>, each opened by its reader.
     SIM_SpecialEvent::Open();
     SIM_FoodMemory::Open();
   }

@@ -34,8 +34,12 @@ void SIM_SaveGame::SaveAchievements() {
            [this](const std::string& key) { SaveKeyValue("key", key); });
 }
 
+// A project the file does not hold is begun afresh, not kept from a game played before the load.
 void SIM_LoadGame::LoadAchievement(const char* tag, SIM_AchievementBase* project) {
-  if (!CheckNextTag(tag)) return;
+  if (!CheckNextTag(tag)) {
+    project->Reset();
+    return;
+  }
   Seek(tag);
   float progress = 0.0f;
   float quality = 0.0f;

@@ -12,15 +12,18 @@ void SIM_SaveGame::SaveCommute() {
   SaveKeyValue("name", method ? method->GetName() : std::string());
 }
 
+// A way the table does not have (or none written) leaves the player on the table's first, as a
+// program that has played no game has it, never on the way of a game played before the load.
 void SIM_LoadGame::LoadCommute() {
   Seek("commute");
   const int line = CurrentLine();
   const std::string name = LoadVar("name");
   Seek("/commute");
-  if (name.empty() || SIM_CommuteMethod::All.empty()) return;
-  if (!SIM_CommuteMethod::GetByName(name)) {
-    Warn("commute method", name, line);
-    return;
+  if (SIM_CommuteMethod::All.empty()) return;
+  SIM_CommuteMethod* method = SIM_CommuteMethod::GetByName(name);
+  if (!method) {
+    if (!name.empty()) Warn("commute method", name, line);
+    method = SIM_CommuteMethod::All.front();
   }
-  SIM_CommuteMethod::SetMethodByName(name);
+  method->MakeCurrent();
 }

@@ -14,7 +14,11 @@ void SIM_SaveGame::SaveSpecialEvents() {
   });
 }
 
+// The events are made afresh from the table, whatever game ran before in the program (none, when
+// a saved game is the first thing loaded), and take the file's flags by name. The delay between
+// two offers is not kept: a loaded game may be offered one on its first evening.
 void SIM_LoadGame::LoadSpecialEvents() {
+  SIM_SpecialEvent::Open();
   Seek("events");
   ForEachGroup("event", [&](int line) {
     const std::string name = LoadVar("name");

@@ -4,7 +4,6 @@
 // where the day goes on.
 #include <fstream>
 
-#include "GDebug.h"
 #include "GUI_CommuteBackScreen.h"
 #include "GUI_WokeUpScreen.h"
 #include "GUI_Avatar.h"
@@ -21,13 +20,7 @@
 
 namespace {
 
-// The debug log's lines that hold the text.
-int LogLinesWith(const std::string& text) {
-  std::ifstream log(GetDebug()->GetPath());
-  int count = 0;
-  for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos;
-  return count;
-}
+using savetest::LogLinesWith;
 
 class Fixture : public ::testing::Test {
  protected:

@@ -3,7 +3,9 @@
 #include "GUI_YearlyReview.h"
 #include "SIM_Date.h"
 #include "SIM_NPC.h"
+#include "SIM_Projects.h"
 #include "SIM_SIM.h"
+#include "SIM_ScheduledEvents.h"
 #include "SIM_Subsidies.h"
 #include "SaveGameTestSupport.h"
 
@@ -46,6 +48,9 @@ const LeftOver kLeftOvers[] = {
     {"the offer to pay a friend's share of an evening not gone to",
      [] { SIM_Subsidies::Add(SIM_NPC::All.front()); },
      [] { return SIM_Subsidies::SubsidyOffers.empty(); }},
+    {"a special event offered (one the saved game was not), and the pause before the next may be",
+     [] { SIM_SpecialEvent::All.back()->Trigger(); },
+     [] { return SIM_SpecialEvent::TriggerDelay == 0 && !SIM_SpecialEvent::All.back()->IsTriggered(); }},
     {"the night, held open by the year's review",
      [] {
        SIM_Date tomorrow = *SIM_Date::PPresentDay;
@@ -73,6 +78,28 @@ TEST(StartReset, WhatTheLastGameLeftIsForgottenByANewGameAndALoad) {
       EXPECT_TRUE(left.forgotten());
     }
   }
+}
+
+// A file without a project's group (older, or cut by hand) begins it afresh, as a program that has
+// played no game has it, not as the game played before the load left it.
+TEST(StartReset, AProjectTheFileDoesNotHoldIsBegunAfresh) {
+  savetest::PlayNights(1);
+  std::string text = SIM_GetSaveGame()->Compose();
+  const size_t begin = text.find("<song>\n");
+  const size_t end = text.find("</song>\n");
+  ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+  text.erase(begin, end + 8 - begin);
+  SIM_GetSongWriting()->Restore(0.5f, 0.25f, "The last game's song", {0.5f});
+  SIM_GetScreenplayWriting()->Restore(0.5f, 0.25f, "The last game's screenplay", {0.5f});
+
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadFromText(text, "start", "start")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(SIM_GetSongWriting()->GetProgress(), 0.0f);
+  EXPECT_TRUE(SIM_GetSongWriting()->GetChunks().empty());
+  EXPECT_NE(SIM_GetSongWriting()->GetGUIName(), "The last game's song");
+  // The projects the file holds come from it.
+  EXPECT_EQ(SIM_GetScreenplayWriting()->GetProgress(), 0.0f);
+  EXPECT_NE(SIM_GetScreenplayWriting()->GetGUIName(), "The last game's screenplay");
+  savetest::ExpectCleanLog();
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // of a save read back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "GDebug.h"
 #include "GUI_EndGame.h"
 #include "GUI_YearlyReview.h"
 #include "HeadlessPlayer.h"
@@ -42,6 +44,14 @@ inline std::vector<std::string> Sections(const std::string& text) {
     if (line.kind == SIM_LoadGame::Line::CLOSE) --depth;
   }
   return sections;
+}
+
+// The debug log's lines that hold the text.
+inline int LogLinesWith(const std::string& text) {
+  std::ifstream log(GetDebug()->GetPath());
+  int count = 0;
+  for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos;
+  return count;
 }
 
 inline void ExpectCleanLog() {

@@ -1,0 +1,300 @@
+// A saved game loaded by a program that has played no game yet, as a player loads one after starting
+// the game, comes back whole: written again it gives the file it was loaded from, and the same file
+// as a load after a game played in the same program. Every case here is a process of its own, so the
+// load in it is the program's first; the game played before a load, and the games that make the
+// saves, run in child processes.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SIM_CommuteMethod.h"
+#include "SIM_ScheduledEvents.h"
+#include "SaveGameTestSupport.h"
+
+namespace {
+
+// A save's lines by its top-level sections, in the file's order: "path=value" for an element and
+// "path {" / "path }" for a group, the path being the groups it stands in below the section
+// ("npc/interests/interest/name=bowling" in "npcs").
+struct SaveLines {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::string>> sections;
+};
+
+SaveLines Split(const std::string& text) {
+  std::vector<SIM_LoadGame::Line> lines;
+  std::string why;
+  EXPECT_EQ(SIM_LoadGame::Parse(text, &lines, &why), SIM_LoadGame::LOAD_OK) << why;
+  SaveLines save;
+  std::vector<std::string> path;  // the open groups, the root first
+  auto joined = [&path](const std::string& last) {
+    std::string groups;
+    for (size_t i = 2; i < path.size(); ++i) groups += path[i] + "/";
+    return groups + last;
+  };
+  for (const SIM_LoadGame::Line& line : lines) {
+    if (line.kind == SIM_LoadGame::Line::OPEN) {
+      if (path.size() == 1) save.order.push_back(line.tag);
+      path.push_back(line.tag);
+    }
+    if (path.size() >= 2) {
+      std::vector<std::string>& section = save.sections[path[1]];
+      switch (line.kind) {
+        case SIM_LoadGame::Line::OPEN: section.push_back(joined("") + " {"); break;
+        case SIM_LoadGame::Line::CLOSE: section.push_back(joined("") + " }"); break;
+        case SIM_LoadGame::Line::ELEMENT: section.push_back(joined(line.tag) + "=" + line.value); break;
+      }
+    }
+    if (line.kind == SIM_LoadGame::Line::CLOSE && !path.empty()) path.pop_back();
+  }
+  return save;
+}
+
+// The elements of `from` that `to` does not hold in the same order (beside the longest run the two
+// share): what a load followed by a save lost.
+std::vector<std::string> Lost(const std::vector<std::string>& from, const std::vector<std::string>& to) {
+  const size_t n = from.size(), m = to.size();
+  std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
+  for (size_t i = n; i-- > 0;) {
+    for (size_t j = m; j-- > 0;) {
+      common[i][j] = from[i] == to[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  std::vector<std::string> lost;
+  size_t i = 0, j = 0;
+  while (i < n) {
+    if (j < m && from[i] == to[j]) {
+      ++i;
+      ++j;
+    } else if (j < m && common[i][j + 1] >= common[i + 1][j]) {
+      ++j;
+    } else {
+      if (from[i].find('=') != std::string::npos) lost.push_back(from[i]);
+      ++i;
+    }
+  }
+  return lost;
+}
+
+// The first line where two sections part, for a failure's message.
+std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+  size_t i = 0;
+  while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+  auto at = [i](const std::vector<std::string>& lines) { return i < lines.size() ? lines[i] : std::string("(end)"); };
+  return "line " + std::to_string(i + 1) + " of the section: expected \"" + at(expected) + "\", written \"" +
+         at(actual) + "\"";
+}
+
+// A section's groups in the order of their text: for a list whose order is not the game's state.
+std::vector<std::string> GroupsSorted(const std::vector<std::string>& section) {
+  std::vector<std::string> groups;
+  std::string group;
+  int depth = 0;
+  for (size_t i = 1; i + 1 < section.size(); ++i) {  // inside the section's own brackets
+    const std::string& line = section[i];
+    group += line + "\n";
+    if (line.size() > 2 && line.compare(line.size() - 2, 2, " {") == 0) ++depth;
+    if (line.size() > 2 && line.compare(line.size() - 2, 2, " }") == 0) --depth;
+    if (depth == 0) {
+      groups.push_back(group);
+      group.clear();
+    }
+  }
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+// Every section of `expected` as `actual` has it, line for line; those named `unordered` hold the
+// same groups in any order.
+void ExpectSameSections(const std::string& expected, const std::string& actual, const std::string& what,
+                        const std::vector<std::string>& unordered = {}) {
+  const SaveLines want = Split(expected);
+  const SaveLines got = Split(actual);
+  EXPECT_EQ(got.order, want.order) << what;
+  for (const std::string& section : want.order) {
+    const auto found = got.sections.find(section);
+    if (found == got.sections.end()) continue;  // told by the order above
+    const std::vector<std::string>& wanted = want.sections.at(section);
+    if (std::find(unordered.begin(), unordered.end(), section) != unordered.end()) {
+      EXPECT_TRUE(GroupsSorted(found->second) == GroupsSorted(wanted)) << what << ": <" << section << "> differs";
+    } else {
+      EXPECT_TRUE(found->second == wanted)
+          << what << ": <" << section << "> differs, " << FirstDifference(wanted, found->second);
+    }
+  }
+}
+
+// Runs `work` in a child process, a program of its own as a player's next start of the game is; true
+// when it returned true. Nothing of the child's game reaches this process but through files.
+bool InChild(const std::function<bool()>& work) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Where the child processes leave the files they write for the test to read.
+std::string Exchanged(const std::string& name) { return testsupport::TestRoot() + "/exchange/" + name + ".xml"; }
+
+// The program started as a player starts it, the saved game put in its save folder and loaded from
+// there as the load menu does; its written text, or "" when the load was refused.
+std::string LoadAndWrite(const std::string& file, const std::string& name) {
+  HeadlessPlayer::StartApplication();
+  testsupport::WriteFile(SIM_SaveGame::PathOf(name), testsupport::ReadFile(file));
+  if (!SIM_GetLoadGame()->LoadGame(name.c_str())) return "";
+  return SIM_GetSaveGame()->Compose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hand-made saves
+
+struct FixtureCase {
+  const char* name;
+  int unknown;  // the "... is not known; skipped" warnings its load writes
+  // The values it holds that the game drops on loading (each is said why below), as Lost gives them.
+  std::vector<std::string> dropped;
+};
+
+const FixtureCase kFixtures[] = {
+    {"after_work", 0, {}},
+    {"all_slots_used", 0, {}},
+    // A figure has ten layers: the eleventh is ignored.
+    {"eleven_layers", 0, {"avatar/layer/guiname=Man's Trainers", "avatar/layer/color=1,2,3"}},
+    {"missing_elements", 0, {}},
+    // A link to a person nobody holds goes.
+    {"missing_person",
+     1,
+     {"relationship/pers1_id=0", "relationship/pers2_id=99", "relationship/strength=0.5", "relationship/balance=0",
+      "relationship/playercreated=1", "relationship/friendship=1", "relationship/meeting=2"}},
+    {"no_optional", 0, {}},
+    {"old_restaurants", 0, {}},
+    {"reading_evening", 0, {}},
+    {"romance_ready", 0, {}},
+    {"royalties_due", 0, {}},
+    // Every name the game does not have goes with its group, or (the job held, the way to work) takes
+    // the game's own: the player out of work, on foot.
+    {"unknown_names",
+     10,
+     {"attributes/attribute/name=sixth_sense", "attributes/attribute/history=0.5,",
+      "avatar/layer/guiname=Man's Kilt", "npc/interests/interest/category=#", "npc/interests/interest/name=jousting",
+      "npc/interests/interest/guiname=Jousting", "npc/interests/interest/hidden=1",
+      "npc/character_types/type/name=pirate", "npc/memories/memory/type=space_race",
+      "npc/memories/memory/happiness=0.75", "npc/memories/memory/strength=0.5", "jobguid=4242", "job/name=9999",
+      "job/appliedtimer=4", "name=jetpack", "asset/name=hovercraft", "event/name=moon_landing", "event/triggered=1"}},
+};
+
+void PrintTo(const FixtureCase& fixture, std::ostream* out) { *out << fixture.name; }
+
+class FreshLoadOfAFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+// The hand-made saves leave out much a game writes (optional sections, most attributes, the pets):
+// written again, every value they hold is there in its place, but for what the game drops on purpose;
+// what they leave out the game makes as a program that has played no game does.
+TEST_P(FreshLoadOfAFixture, WrittenAgainHoldsEveryValueAndMatchesALoadAfterAGame) {
+  const FixtureCase& fixture = GetParam();
+  const std::string file = testsupport::FixturePath(std::string("savegame/") + fixture.name + ".xml");
+  const std::string loaded = testsupport::ReadFile(file);
+
+  // The same save loaded by a program that has played a game first, one that leaves behind what a
+  // file can fail to name: every special event offered, the bus to work (walking comes first).
+  ASSERT_TRUE(InChild([&] {
+    savetest::PlayNights(2, 5);
+    for (SIM_SpecialEvent* event : SIM_SpecialEvent::All) event->SetTriggered(true);
+    SIM_CommuteMethod::SetMethodByName("bus");
+    const std::string text = LoadAndWrite(file, "after a game");
+    testsupport::WriteFile(Exchanged("after a game"), text);
+    return !text.empty();
+  }));
+  const std::string afterAGame = testsupport::ReadFile(Exchanged("after a game"));
+
+  const std::string written = LoadAndWrite(file, fixture.name);
+  ASSERT_FALSE(written.empty()) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(savetest::LogLinesWith("is not known"), fixture.unknown);
+  savetest::ExpectCleanLog();
+
+  const SaveLines from = Split(loaded);
+  const SaveLines to = Split(written);
+  std::vector<std::string> dropped;
+  for (const std::string& section : from.order) {
+    ASSERT_TRUE(to.sections.count(section)) << "no <" << section << "> written";
+    for (const std::string& line : Lost(from.sections.at(section), to.sections.at(section))) dropped.push_back(line);
+  }
+  std::vector<std::string> expected = fixture.dropped;
+  std::sort(dropped.begin(), dropped.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dropped, expected);
+
+  // What the file gives comes out the same whether or not a game ran before the load.
+  SaveLines other = Split(afterAGame);
+  for (const std::string& section : from.order) {
+    EXPECT_TRUE(other.sections[section] == to.sections.at(section))
+        << "<" << section << "> differs after a game, "
+        << FirstDifference(to.sections.at(section), other.sections[section]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FreshLoadOfAFixture, ::testing::ValuesIn(kFixtures),
+                         [](const ::testing::TestParamInfo<FixtureCase>& each) { return std::string(each.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Saves of a long game
+
+// A ten-year game of the test player, saved at mornings of its first, third, fifth, eighth and last
+// year: the night's autosave and a save of the morning after it. Each is loaded by a program of its
+// own and written again: the morning's save gives itself, the autosave the morning after its night.
+TEST(FreshLoadOfALongGame, EachSaveWrittenAgainIsTheMorningItWasSavedFor) {
+  const std::vector<int> points = {20, 150, 300, 480, 590};
+  ASSERT_TRUE(InChild([&] {
+    HeadlessPlayer::StartNewGame(2);
+    size_t next = 0;
+    for (int night = 1; night <= points.back() + 5 && next < points.size(); ++night) {
+      if (HeadlessPlayer::PlayDay() != HeadlessPlayer::NIGHT_MORNING) {
+        // The review's or the end's page is read and closed first, as a player does.
+        if (GUI_YearlyReview::PTheWindow) GUI_YearlyReview::Continue(0);
+        if (GUI_EndGame::PTheWindow) return false;
+        continue;
+      }
+      // A point whose night closed a year is taken at the first morning after it.
+      if (night < points[next]) continue;
+      const std::string tag = std::to_string(points[next++]);
+      testsupport::WriteFile(Exchanged("night " + tag), savetest::SaveFile("autosave"));
+      testsupport::WriteFile(Exchanged("morning " + tag), SIM_GetSaveGame()->Compose());
+    }
+    for (const std::string& line : HeadlessPlayer::LogProblems()) std::fprintf(stderr, "log: %s\n", line.c_str());
+    return next == points.size() && HeadlessPlayer::CountLogProblems() == 0;
+  }));
+
+  for (int point : points) {
+    for (const char* kind : {"morning ", "night "}) {
+      const std::string name = kind + std::to_string(point);
+      SCOPED_TRACE(name);
+      const std::string file = Exchanged(name);
+      ASSERT_TRUE(testsupport::Exists(file));
+      ASSERT_TRUE(InChild([&] {
+        const std::string text = LoadAndWrite(file, name);
+        testsupport::WriteFile(Exchanged(name + " again"), text);
+        return !text.empty();
+      }));
+      // Each child's log is its own: the program starts it afresh.
+      EXPECT_EQ(savetest::LogLinesWith("is not known"), 0);
+      savetest::ExpectCleanLog();
+      // The order of the game-wide values is no part of the game (a look-up moves a value to the
+      // front): the loaded night puts back the file's, while the game that went on looked values up
+      // on its way to the morning.
+      const std::string morning = testsupport::ReadFile(Exchanged("morning " + std::to_string(point)));
+      ExpectSameSections(morning, testsupport::ReadFile(Exchanged(name + " again")), name + " written again",
+                         {kind[0] == 'n' ? "globals" : ""});
+    }
+  }
+}
+
+}  // namespace
