@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Game.h"
@@ -72,8 +71,7 @@ TEST(KeptValuesLoad, AFreshProgramLoadsThemFromNewAndOlderFilesOneAfterAnother) 
 
   // This process has started no game: it loads as the program does from its main menu.
   ASSERT_FALSE(GetGame()->IsInitialised());
-  setenv("VORLA2_HEADLESS", "1", 1);
-  ASSERT_TRUE(GetGame()->InitApp());
+  HeadlessPlayer::StartApplication();
   for (const KeptState& state : states) {
     SCOPED_TRACE(state.name);
     ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(state.name)) << SIM_GetLoadGame()->GetFailureText();
