@@ -24,10 +24,16 @@
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 
-int SIM_PetBase::CompanionsOwned() {
-  int owned = 0;
-  for (const SIM_PetBase* pet : All) owned += pet->IsOwned() && pet->CanBeLonely();
-  return owned;
+void SIM_PetBase::KeepCompanionValue() {
+  // A pet whose keep has failed (pawned) is on its way out with the rest of the evening's losses.
+  bool kept = false;
+  for (const SIM_PetBase* pet : All) kept |= pet->IsOwned() && !pet->IsPawned() && pet->CanBeLonely();
+  SIM_NamedValueList::KeepGlobalFlag(kCompanionValue, kept ? 1.0f : 0.0f);
+}
+
+void SIM_PetBase::SetGlobalValue(float value) {
+  SIM_Asset::SetGlobalValue(value);
+  KeepCompanionValue();
 }
 
 namespace {

@@ -18,8 +18,11 @@ class SIM_PetBase : public SIM_Asset, public FamilyMember<SIM_PetBase> {
   static void Open();  // every pet object goes
   static SIM_PetBase* GetByName(const std::string& assetName);  // owned or not; null when absent
   static void SpendTimeAll();  // an evening at home with the pets
-  // The owned pets that an evening at home is spent with: those that want company.
-  static int CompanionsOwned();
+  // The game-wide value that is 1 while the player keeps a pet that wants company of an evening (the
+  // cat or the dog) and 0 otherwise; the tables name it where an activity needs such a pet.
+  static constexpr const char* kCompanionValue = "glob_pets";
+  // Sets that value from the pets as they are (a load derives it again after reading the file).
+  static void KeepCompanionValue();
   // The day turn closes every note just before: the pets forget theirs.
   static void ClearReminders();
   // The same, for whoever closes every note at another moment (GUI_Postit::Close).
@@ -39,6 +42,8 @@ class SIM_PetBase : public SIM_Asset, public FamilyMember<SIM_PetBase> {
   void PlaySound() override;
 
   void BuyFood();  // food arrived: the reminder note goes
+  // Ownership changed (bought, sold, stolen, lost, loaded): the companion value follows.
+  void SetGlobalValue(float value) override;
 
   std::string GetPetName() const { return m_petName; }
   void SetPetName(const std::string& name) { m_petName = name; }

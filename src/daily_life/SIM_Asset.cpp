@@ -205,13 +205,7 @@ void SIM_Asset::SetFlag(int flag, bool on) {
   if (flag >= 0 && flag < FLAG_COUNT) m_flags[flag] = on;
 }
 
-void SIM_Asset::SetGlobalValue(float value) {
-  if (SIM_NamedValue* flag = SIM_NamedValueList::Globals.GetNamedValue(m_name)) {
-    flag->SetValue(value);
-  } else if (value != 0.0f) {
-    SIM_NamedValueList::Globals.AddValue(new SIM_NamedValue(m_name, m_guiName, value));
-  }
-}
+void SIM_Asset::SetGlobalValue(float value) { SIM_NamedValueList::KeepGlobalFlag(m_name, value, m_guiName); }
 
 void SIM_Asset::Purchase() {
   m_owned = true;
@@ -243,8 +237,8 @@ void SIM_Asset::DisposeOf() {
 }
 
 void SIM_Asset::LoadAsOwned() {
-  SetGlobalValue(1.0f);
   m_owned = true;
+  SetGlobalValue(1.0f);
 }
 
 void SIM_Asset::Clicked() { GUI_AssetDetails::Create(this); }

@@ -93,7 +93,9 @@ class SIM_Asset : public SIM_ModifierContainer, public FamilyMember<SIM_Asset> {
  protected:
   // The row being read: a kind's LoadAssetSpecificData goes on from the base's last column.
   CSV& GetCSV() { return m_csv; }
-  void SetGlobalValue(float value);  // the named value of the asset's name, made when absent
+  // The named value of the asset's name, made when absent; called once ownership has changed (a
+  // kind that keeps a value of its own from it hears of every change here).
+  virtual void SetGlobalValue(float value);
 
   std::vector<AssetPreRequisite> m_usePreReqs;
   std::string m_description;

@@ -128,19 +128,28 @@ void SIM_Movie::ScrambleRunningOrder() {
 void SIM_Movie::UpdateCurrentlyShowing() {
   SIM_Rumour::KillRumours(SIM_Rumour::RUMOUR_MOVIE);
   CurrentlyShowing.fill(nullptr);
-  if (Movies.empty()) return;
-  auto it = CurrentMovieIt == Movies.end() ? Movies.begin() : CurrentMovieIt;
-  for (SIM_Movie*& showing : CurrentlyShowing) {
-    showing = *it;
-    if (++it == Movies.end()) it = Movies.begin();
-    showing->CreateRumours();
+  if (!Movies.empty()) {
+    auto it = CurrentMovieIt == Movies.end() ? Movies.begin() : CurrentMovieIt;
+    for (SIM_Movie*& showing : CurrentlyShowing) {
+      showing = *it;
+      if (++it == Movies.end()) it = Movies.begin();
+      showing->CreateRumours();
+    }
   }
+  KeepNewFilmValue();
 }
 
 bool SIM_Movie::NewFilmShowing() {
   for (const SIM_Movie* film : CurrentlyShowing)
     if (film && !film->Seen()) return true;
   return false;
+}
+
+void SIM_Movie::KeepNewFilmValue() { SIM_NamedValueList::KeepGlobalFlag(kNewFilmValue, NewFilmShowing() ? 1.0f : 0.0f); }
+
+void SIM_Movie::SetSeen(bool seen) {
+  m_seen = seen;
+  KeepNewFilmValue();
 }
 
 void SIM_Movie::NextDay() {
@@ -216,6 +225,6 @@ bool SIM_Movie::ReadReview() {
 }
 
 void SIM_Movie::Watch() {
-  m_seen = true;
+  SetSeen(true);
   ApplyModifiers(1.0f);
 }

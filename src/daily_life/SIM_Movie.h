@@ -38,6 +38,11 @@ class SIM_Movie : public SIM_ModifierContainer {
   static void UpdateCurrentlyShowing();
   // Whether a film the player has not seen is showing: with none, a film night has nothing to watch.
   static bool NewFilmShowing();
+  // The game-wide value that says so (1 or 0), kept whenever the programme or a film's seen mark
+  // changes; the cinema's evening in the social events table asks for it.
+  static constexpr const char* kNewFilmValue = "glob_newfilm";
+  // Sets that value from the programme as it is (a load derives it again after reading the file).
+  static void KeepNewFilmValue();
 
   // Reads one table row; false when the row holds no film (no title).
   bool Load(const std::string& row, const std::string& origin);
@@ -54,7 +59,7 @@ class SIM_Movie : public SIM_ModifierContainer {
   bool Seen() const { return m_seen; }
   int GetGUID() const { return m_guid; }
   // For the savegame and for tests that need a known film.
-  void SetSeen(bool seen) { m_seen = seen; }
+  void SetSeen(bool seen);
   void SetQuality(float quality) { m_quality = quality; }
   void SetReviewThreshold(float threshold) { m_reviewThreshold = threshold; }
   void SetGUID(int guid) { m_guid = guid; }

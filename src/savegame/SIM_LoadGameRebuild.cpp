@@ -19,6 +19,8 @@
 #include "SIM_JobEvent.h"
 #include "SIM_JobOffer.h"
 #include "SIM_LoadGame.h"
+#include "SIM_Movie.h"
+#include "SIM_PetBase.h"
 #include "SIM_Restaurant.h"
 #include "SIM_SIM.h"
 #include "SIM_SmallTalk.h"
@@ -28,6 +30,10 @@ void SIM_LoadGame::ShowProgress(float done) { GUI_GetLoadingScreen()->Draw(done)
 
 void SIM_LoadGame::Rebuild(const std::string& name) {
   SIM_SIM* sim = SIM_GetSim();
+  // The game-wide values the game keeps from its own state follow what was read, not the file's
+  // globals (an older file lacks them).
+  SIM_PetBase::KeepCompanionValue();
+  SIM_Movie::KeepNewFilmValue();
   SIM_GetVede()->RecalcAttributes();
   SIM_GetSmallTalk()->Clear();
   // Twice on purpose, as the game always has: the turn's recorded marks count both placings.

@@ -6,6 +6,7 @@
 
 #include "ExitCleanup.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "GUI_ChangeNotifier.h"
 #include "GUI_Indicator.h"
 #include "GUI_Skills.h"
@@ -137,5 +138,13 @@ void SIM_NamedValueList::ForceGlobal(const std::string& name, float value) {
     found->SetValue(value);
   } else {
     Globals.AddValue(new SIM_NamedValue(name, name, value));
+  }
+}
+
+void SIM_NamedValueList::KeepGlobalFlag(const std::string& name, float value, const std::string& guiName) {
+  if (SIM_NamedValue* found = Globals.GetNamedValue(name)) {
+    found->SetValue(value);
+  } else if (value != 0.0f) {
+    Globals.AddValue(new SIM_NamedValue(name, guiName.empty() ? GTranslation::GetString("nv_" + name) : guiName, value));
   }
 }

@@ -70,6 +70,10 @@ class SIM_NamedValueList {
   static SIM_NamedValueList* GetList(const std::string& name);
   // Sets (unclamped) or creates the game-wide value.
   static void ForceGlobal(const std::string& name, float value);
+  // A game-wide flag that the game keeps from its own state: set when present, made only when it
+  // is not 0 (an absent value reads as 0), so a game that never raised it saves no entry for it.
+  // Made under the display name given, or else the translation of "nv_" and the name.
+  static void KeepGlobalFlag(const std::string& name, float value, const std::string& guiName = std::string());
 
   static std::list<SIM_NamedValueList*> AllLists;
   static SIM_NamedValueList Globals;

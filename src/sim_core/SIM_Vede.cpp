@@ -17,7 +17,6 @@
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobInstance.h"
-#include "SIM_PetBase.h"
 #include "SIM_Skill.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vorla.h"
@@ -183,12 +182,11 @@ float SIM_Vede::GetValue(const std::string& name) {
     return global->GetValue();
   }
   if (name == "income") return m_jobInstance ? m_jobInstance->GetCurrentSalary() : 0.0f;
-  if (name == "pets") return (float)SIM_PetBase::CompanionsOwned();
   return 0.0f;
 }
 
 const std::vector<std::string>& SIM_Vede::ComputedValues() {
-  static const std::vector<std::string> names = {"income", "pets"};
+  static const std::vector<std::string> names = {"income"};
   return names;
 }
 

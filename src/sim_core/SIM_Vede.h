@@ -29,8 +29,7 @@ class SIM_Vede : public SIM_Person {
   // The attribute, else the skill, else the game-wide value, else one the game works out
   // (ComputedValues), else 0.
   float GetValue(const std::string& name);
-  // The values GetValue works out rather than keeps: "income" (the daily salary) and "pets" (the
-  // pets owned that want the player's company of an evening: the cat and the dog). Tables may name
+  // The values GetValue works out rather than keeps: "income" (the daily salary). Tables may name
   // them in prerequisites.
   static const std::vector<std::string>& ComputedValues();
   SIM_NamedValue* GetNamedValue(const std::string& name, bool create);

@@ -20,7 +20,6 @@
 #include "SIM_Finances.h"
 #include "SIM_Health.h"
 #include "SIM_InterestType.h"
-#include "SIM_Movie.h"
 #include "SIM_NPC.h"
 #include "SIM_Romance.h"
 #include "SIM_SIM.h"
@@ -91,11 +90,8 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true), GUI_T
   m_topMargin = 48.0f;
   UpdateClientArea();
 
-  // A film night is offered only while a film the player has not seen is showing: the film chooser
-  // would otherwise open on three films that cannot be watched again.
   for (SIM_SocialiseType* type : SIM_SocialiseType::All)
-    if (type->IsAvailable() && (type->GetProcessFunction() != "MOVIE" || SIM_Movie::NewFilmShowing()))
-      m_types.Add(type);
+    if (type->IsAvailable()) m_types.Add(type);
 
   m_socialiseText = GTranslation::GetString("SOCIALISE");
   m_noMoneyText = GTranslation::GetString("INSUFFICIENT_CASH");

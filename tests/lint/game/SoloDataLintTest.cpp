@@ -17,6 +17,8 @@
 #include "SIM_FunctionTable.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_Modifier.h"
+#include "SIM_Movie.h"
+#include "SIM_PetBase.h"
 #include "SIM_SoloActivityType.h"
 #include "SIM_Vede.h"
 #include "TestSupport.h"
@@ -70,8 +72,10 @@ TEST_F(SoloDataLint, TheTableReadsCleanlyAndHoldsWhatTheGameLooksFor) {
 TEST_F(SoloDataLint, EveryNameARowGivesExists) {
   const std::set<std::string> attributes = FirstColumn("data/simulation/attributes.csv");
   const std::set<std::string> skills = FirstColumn("data/simulation/skills.csv");
-  // A possession's name is a value too (1 while it is owned), and the game works some out.
+  // A possession's name is a value too (1 while it is owned), the game works some out, and keeps
+  // some game-wide ones from its own state.
   std::set<std::string> others(SIM_Vede::ComputedValues().begin(), SIM_Vede::ComputedValues().end());
+  others.insert({SIM_PetBase::kCompanionValue, SIM_Movie::kNewFilmValue});
   for (const Row& row : TableRows("data/simulation/assets.csv"))
     if (row.fields.size() > 1) others.insert(TrimRight(row.fields[1]));
   std::set<std::string> texts;

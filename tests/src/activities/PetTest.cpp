@@ -4,6 +4,7 @@
 // starts a fresh game with the game's own assets table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "SIM_PetFood.h"
 #include "SIM_Script.h"
 #include "SIM_SmallTalk.h"
+#include "SIM_SoloActivityType.h"
 #include "SIM_Vede.h"
 #include "SIM_WalkPark.h"
 #include "SIM_Weather.h"
@@ -118,6 +120,46 @@ TEST_F(Pets, APetWithoutFoodIsLostOnItsFifthHungryDay) {
     }
     SIM_GetScript()->RunStoredScripts();
   }
+}
+
+// The game-wide value that the evening with the pets asks for is 1 while a cat or a dog is kept
+// (a fish or a hamster keeps the player no company), through every way a pet comes and goes, and
+// the evening is offered exactly then.
+TEST_F(Pets, TheCompanionValueFollowsTheCatAndTheDogInAndOut) {
+  SIM_SoloActivityType* evening = SIM_SoloActivityType::GetByName("homewithpets");
+  ASSERT_NE(evening, nullptr);
+  const auto starve = [](const char* name) {
+    for (int day = 0; day < 20 && Pet(name)->IsOwned(); ++day) Pet(name)->Process();
+    ASSERT_FALSE(Pet(name)->IsOwned()) << name;
+  };
+  const auto buy = [](const char* name) { Pet(name)->Purchase(); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool kept;
+  };
+  const Step steps[] = {
+      {"a new game", [] {}, false},
+      {"a fish bought", [&] { buy("fish"); }, false},
+      {"a hamster bought", [&] { buy("hamster"); }, false},
+      {"a cat bought", [&] { buy("cat"); }, true},
+      {"a dog bought as well", [&] { buy("dog"); }, true},
+      {"the cat gone hungry (it eats the fish first)", [&] { starve("cat"); }, true},
+      {"the dog gone hungry", [&] { starve("dog"); }, false},
+      {"the hamster dead", [] { static_cast<SIM_Hamster*>(Pet("hamster"))->SuddenDeath(); }, false},
+      {"a dog bought again", [&] { buy("dog"); }, true},
+      {"the dog given away", [] { Pet("dog")->DisposeOf(); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(SIM_NamedValueList::Globals.IsTrue(SIM_PetBase::kCompanionValue), step.kept);
+    EXPECT_FLOAT_EQ(SIM_GetVede()->GetValue(SIM_PetBase::kCompanionValue), step.kept ? 1.0f : 0.0f);
+    EXPECT_EQ(evening->IsAvailable(), step.kept);
+  }
+  // Nothing else answers for the pets: the old name is no value of the player's.
+  buy("cat");
+  EXPECT_FLOAT_EQ(SIM_GetVede()->GetValue("pets"), 0.0f);
 }
 
 TEST_F(Pets, AStarvingCatEatsTheFishAndStartsAgain) {

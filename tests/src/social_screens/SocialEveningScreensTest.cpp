@@ -17,6 +17,7 @@
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
+#include "GUI_MovieChooser.h"
 #include "GUI_PostMortem.h"
 #include "GUI_PostMortemPanels.h"
 #include "GUI_Skills.h"
@@ -25,14 +26,18 @@
 #include "HeadlessPlayer.h"
 #include "SIM_Attribute.h"
 #include "SIM_CharacterType.h"
+#include "SIM_Date.h"
 #include "SIM_Finances.h"
 #include "SIM_Movie.h"
 #include "SIM_GlobalVariable.h"
+#include "SIM_InterestType.h"
 #include "SIM_NPC.h"
+#include "SIM_OutingInstances.h"
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_SIM.h"
 #include "SIM_Script.h"
+#include "SIM_SocialInvitation.h"
 #include "SIM_SocialiseEffect.h"
 #include "SIM_SocialiseInstance.h"
 #include "SIM_SocialiseType.h"
@@ -329,23 +334,69 @@ TEST_F(SocialScreens, TheSocialiseButtonWantsEnoughGuestsHealthAndTheMoney) {
   EXPECT_EQ(GUI_SocialActivityChooser::Delimited(999), "999");
 }
 
-// A film night is offered while one of the three films showing is new to the player, and not once
-// all three have been seen: the film chooser would have nothing to watch.
-TEST_F(SocialScreens, TheCinemaIsOfferedOnlyWhileAFilmNotYetSeenIsShowing) {
-  Type("pictures", 2, 6, 0, 8, "MOVIE");
-  Type("darts", 2, 6);
-  auto offered = [] {
-    std::vector<std::string> names;
-    for (SIM_SocialiseType* type : Open()->GetOffered()) names.push_back(type->GetName());
+// The game's cinema is offered, and a friend who loves films asks the player to it, only while a film
+// the player has not seen is showing: once all three are seen the film chooser has nothing to watch,
+// so the cinema waits for next week's programme. An invitation made before the last one was seen
+// still stands: the friend's evening runs without the film chooser and marks no film seen.
+TEST_F(SocialScreens, TheCinemaIsOfferedAndInvitedToOnlyWhileAFilmNotYetSeenIsShowing) {
+  SIM_SocialiseType::Open();  // the game's table
+  SIM_SocialiseType* cinema = SIM_SocialiseType::GetTypeByName("cinema");
+  ASSERT_NE(cinema, nullptr);
+  const auto offered = [cinema] {
+    const std::vector<SIM_SocialiseType*> types = Open()->GetOffered();
     GUI_SocialActivityChooser::Close();
-    return names;
+    EXPECT_FALSE(types.empty()) << "other evenings stay offered";
+    return std::find(types.begin(), types.end(), cinema) != types.end();
   };
+  // A friend whose one interest is films, with the money for a night out.
+  SIM_NPC* fan = Friend();
+  fan->GetInterests().Clear();
+  fan->GetInterests().Add(SIM_Interest::Create("films"));
+  fan->AddCash(100.0f);
+  const auto invitations = [] {
+    std::vector<SIM_SocialiseType*> types;
+    for (SIM_SocialInvitation* invitation : SIM_SocialInvitation::All) types.push_back(invitation->GetType());
+    return types;
+  };
+
   ASSERT_EQ(SIM_Movie::CurrentlyShowing.size(), 3u);
-  for (SIM_Movie* film : SIM_Movie::CurrentlyShowing) film->SetSeen(true);
-  SIM_Movie::CurrentlyShowing[2]->SetSeen(false);
-  EXPECT_EQ(offered(), (std::vector<std::string>{"pictures", "darts"}));
-  SIM_Movie::CurrentlyShowing[2]->SetSeen(true);
-  EXPECT_EQ(offered(), std::vector<std::string>{"darts"});
+  for (SIM_Movie* film : SIM_Movie::CurrentlyShowing) ASSERT_FALSE(film->Seen());
+  // Two of the three seen, as a player's film nights leave them: still offered, still invited to.
+  SIM_Movie::CurrentlyShowing[0]->Watch();
+  SIM_Movie::CurrentlyShowing[1]->Watch();
+  EXPECT_TRUE(offered());
+  fan->OrganiseEvent();
+  ASSERT_EQ(invitations(), std::vector<SIM_SocialiseType*>{cinema}) << "the fan asks the player to the films";
+  SIM_SocialInvitation* standing = SIM_SocialInvitation::All.front();
+
+  // The third seen: no cinema in the chooser, and the fan hosts no evening at the cinema.
+  SIM_Movie::CurrentlyShowing[2]->Watch();
+  EXPECT_FALSE(cinema->IsAvailable());
+  EXPECT_FALSE(offered());
+  GUI_SocialActivityChooser::ScrollToActivity("cinema");
+  ASSERT_NE(GUI_SocialActivityChooser::PTheWindow, nullptr);
+  EXPECT_NE(GUI_SocialActivityChooser::GetSelectedType(), cinema) << "the data's way to the cinema finds none";
+  GUI_SocialActivityChooser::Close();
+  EXPECT_NE(SIM_SocialiseType::ChooseForNPC(fan), cinema);
+  fan->SetBusy(false);
+  fan->OrganiseEvent();
+  const std::vector<SIM_SocialiseType*> after = invitations();
+  EXPECT_EQ(std::count(after.begin(), after.end(), cinema), 1) << "only the invitation made before";
+
+  // The invitation already on the phone is answered as ever: the guest watches the host's film.
+  standing->Accept();
+  auto* evening = dynamic_cast<SIM_MovieInstance*>(SIM_SocialiseInstance::Create(standing));
+  ASSERT_NE(evening, nullptr);
+  EXPECT_EQ(GUI_MovieChooser::PTheWindow, nullptr) << "the guest does not choose";
+  EXPECT_EQ(evening->GetChosen(), nullptr);
+
+  // Next week's programme brings a film not yet seen, and the cinema back.
+  SIM_Date::PPresentDay->SetDayOfWeek(5);
+  SIM_Movie::NextDay();
+  EXPECT_TRUE(cinema->IsAvailable());
+  GUI_PostMortem::Close();
+  SIM_GetSim()->PrepareForEvening();
+  EXPECT_TRUE(offered());
 }
 
 TEST_F(SocialScreens, WithNothingOnTonightTheChooserSaysSoAndStartsNothing) {
