@@ -82,13 +82,13 @@ bool ClaimUserFolder() {
     case FolderClaim::Busy:
       break;
   }
-  g_userFolderNote = "User folder held by another copy of the game: " + folder;
+  g_userFolderNote = "Vorla 2 is already running in the user folder " + folder;
   const std::string title = "Vorla 2 is already running";
   const std::string message = "Another copy of Vorla 2 is already using the user folder\n" + folder +
                               "\n\nOnly one copy of the game can play in a user folder at a time. "
                               "This copy will quit without changing anything.";
   // A message box is seen by the player, not by a terminal or a script that started the game.
-  if (!IsNonInteractive()) std::fprintf(stderr, "Vorla 2: %s\n", g_userFolderNote.c_str());
+  if (!IsNonInteractive()) std::fprintf(stderr, "%s: this copy quits without changing anything\n", g_userFolderNote.c_str());
   ShowAlert(title, message, {"Quit"}, 0);
   return false;
 }
