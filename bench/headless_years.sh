@@ -41,9 +41,13 @@ run() {
   mkdir -p "$root/res" "$root/home/data/Vorla 2"
   ln -s "$tree/data" "$root/res/data"
   printf '[toggles]\nENABLEAUTOSAVE = %d\n' "$autosave" >"$root/home/data/Vorla 2/player_options.txt"
+  # The user folder: named by --user-folder to a build that knows it (it plays in a folder of its
+  # own otherwise); an older build took it from XDG_DATA_HOME.
+  local -a named=()
+  "$program" --user-folder 2>&1 | grep -q -- --user-folder && named=(--user-folder "$root/home/data/Vorla 2")
   HOME="$root/home" XDG_DATA_HOME="$root/home/data" XDG_CONFIG_HOME="$root/home/config" \
     XDG_CACHE_HOME="$root/home/cache" VORLA2_DATA_DIR="$root/res" \
-    /usr/bin/time -f "%U %S %M" -o "$root/time" "$program" --days "$days" --seed 1 >"$root/out" 2>"$root/err"
+    /usr/bin/time -f "%U %S %M" -o "$root/time" "$program" --days "$days" --seed 1 "${named[@]}" >"$root/out" 2>"$root/err"
   local code=$?
   [ $code -eq 0 ] || { echo "$name: $program exited with $code" >&2; cat "$root/err" >&2; exit 1; }
   awk '{ printf "%.2f %d\n", $1 + $2, $3 }' "$root/time" >>"$work/$name"

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> g_resourcesDir;
+std::string g_namedUserFolder;
 
 std::string StripTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -56,7 +57,12 @@ const std::string& GetResourcesDir() {
   return *g_resourcesDir;
 }
 
-std::string GetUserFolder() { return XdgDir("XDG_DATA_HOME", ".local/share") + "/Vorla 2"; }
+std::string GetUserFolder() {
+  if (!g_namedUserFolder.empty()) return g_namedUserFolder;
+  return XdgDir("XDG_DATA_HOME", ".local/share") + "/Vorla 2";
+}
+
+void SetUserFolder(const std::string& folder) { g_namedUserFolder = folder.empty() ? "" : StripTrailingSlashes(folder); }
 
 std::string GetPreferencesPath() { return XdgDir("XDG_CONFIG_HOME", ".config") + "/Vorla 2/preferences.ini"; }
 

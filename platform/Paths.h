@@ -6,8 +6,12 @@
 // $VORLA2_DATA_DIR, else the nearest folder holding data/strings.ini walking up from the
 // executable's folder, else ../share/vorla2 beside the executable. Empty when none exists.
 const std::string& GetResourcesDir();
-// $XDG_DATA_HOME/Vorla 2 (default ~/.local/share/Vorla 2), without a trailing "/".
+// $XDG_DATA_HOME/Vorla 2 (default ~/.local/share/Vorla 2), without a trailing "/"; or the folder a
+// program named in its place (SetUserFolder).
 std::string GetUserFolder();
+// The user folder named by a program of its own accord (vorla2-sim's --user-folder), never by the
+// environment; "" gives the choice back to XDG_DATA_HOME.
+void SetUserFolder(const std::string& folder);
 // $XDG_CONFIG_HOME/Vorla 2/preferences.ini (default ~/.config/...).
 std::string GetPreferencesPath();
 // Forget cached answers (tests change the environment between cases).

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace {
 std::atomic<long> g_failAfterBytes{-1};
@@ -47,13 +48,24 @@ bool WriteAll(int fd, const std::string& text) {
 void wholefile::FailWritesAfter(long bytes) { g_failAfterBytes = bytes; }
 void wholefile::RefuseWrites(bool refuse) { g_refuseWrites = refuse; }
 
+std::string wholefile::TempPathOf(const std::string& path) {
+  return path + "." + std::to_string((long)::getpid()) + ".tmp";
+}
+
 // Beside the file, so the rename stays on one file system.
 bool ReplaceFileWhole(const std::string& path, const std::string& text, std::string* why) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const std::string temp = path + ".tmp";
+  const std::string temp = wholefile::TempPathOf(path);
   int fd = -1;
-  if (g_refuseWrites) errno = EROFS;
-  else fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (g_refuseWrites) {
+    errno = EROFS;
+  } else {
+    // A file already there under this process's name was left by a process of the same number
+    // that died mid-write: it is nobody's, and goes (even when it cannot be written to).
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+      fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  }
   if (fd < 0) {
     if (why) *why = std::strerror(errno);
     return false;

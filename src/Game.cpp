@@ -6,6 +6,7 @@
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "Display.h"
+#include "FolderLock.h"
 #include "GDIText.h"
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -79,10 +80,14 @@ Game::Game() {
 bool Game::InitApp() {
   m_screenScale = 1.0f;
 
+  // Before anything is written: the log itself may live in the user folder, and a second copy of
+  // the game must leave the first one's folder (and log) as it found them.
+  if (!ClaimUserFolder()) return false;
   GetDebug()->Initialise();
   char banner[2048];
   std::snprintf(banner, sizeof banner, "Vorla 2 Debug File. App version %s", m_version.c_str());
   GetDebug()->DebugOut(banner);
+  GetDebug()->DebugOut(UserFolderClaimNote().c_str());
 
   InitDirectories();
   GetPlayerActionsLog()->Load();

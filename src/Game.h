@@ -22,7 +22,9 @@ class Game {
 
   Game();
 
-  // The start-up sequence; always true (failures inside the steps are reported by the steps).
+  // The start-up sequence. False, with nothing written anywhere, when another copy of the game
+  // holds the user folder (ClaimUserFolder has told the player); otherwise true (failures inside
+  // the steps are reported by the steps).
   bool InitApp();
   void InitDirectories();
   void Init3D();

@@ -10,6 +10,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "FolderLock.h"
 #include "GDebug.h"
 #include "GUI_Crossword.h"
 #include "Game.h"
@@ -199,7 +200,8 @@ void ApplicationDeactivated() {
   GetInput()->ReleaseAll();
 }
 
-bool PreFlightCheck() { return true; }
+// Before the window opens: a second copy of the game says so and quits without a window of its own.
+bool PreFlightCheck() { return ClaimUserFolder(); }
 
 void QuitEventLoop() { g_quitLoop = true; }
 

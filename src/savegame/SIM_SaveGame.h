@@ -8,8 +8,8 @@
 // bytes pass unchanged (the game's text is single-byte); numbers are written without the locale,
 // floats with the digits that read back the very same value.
 //
-// A save goes to "<name>.xml.tmp" first, every write checked, flushed and synced, and is then
-// renamed over "<name>.xml": a kill or a full disk mid-save leaves the previous save whole.
+// A save goes to a temporary file beside "<name>.xml" first (ReplaceFileWhole), every write checked,
+// flushed and synced, and is then renamed over it: a kill or a full disk mid-save leaves the previous save whole.
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -112,9 +112,8 @@ sim="$here/../../build/vorla2-sim"
 if [ -x "$sim" ]; then
   for nights in 1 200; do
     home="$(mktemp -d)"
-    HOME="$home" XDG_DATA_HOME="$home/d" XDG_CONFIG_HOME="$home/c" SDL_AUDIODRIVER=dummy VORLA2_HEADLESS=1 \
-      "$sim" --days "$nights" --seed 1 > /dev/null
-    seed savegame "night-$nights.xml" < "$home/d/Vorla 2/savegames/autosave.xml"
+    HOME="$home" SDL_AUDIODRIVER=dummy "$sim" --days "$nights" --seed 1 --user-folder "$home/user" > /dev/null
+    seed savegame "night-$nights.xml" < "$home/user/savegames/autosave.xml"
     rm -rf "$home"
   done
 fi

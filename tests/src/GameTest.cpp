@@ -22,6 +22,7 @@
 #include "SIM_SIM.h"
 #include "SIM_PlayerOptions.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 #include "winmain.h"
 
 using namespace testsupport;
@@ -381,7 +382,41 @@ void QuitWithAUserFolderThatTakesNothing(const WriteFault& fault) {
   EXPECT_EQ(log.substr(log.size() - 13), "END DEBUG---\n");
   EXPECT_EQ(ReadFile(user + "/player_options.txt"), options);
   EXPECT_FALSE(Exists(user + "/player_actions.txt"));
-  EXPECT_FALSE(Exists(user + "/player_options.txt.tmp"));
+  EXPECT_FALSE(Exists(wholefile::TempPathOf(user + "/player_options.txt")));
+}
+
+// A second copy of the game started on a user folder another copy plays in says so and quits
+// before its window opens, having written nothing: not in the folder, not in the first copy's
+// debug log, not in the preferences. Once the first copy has died, however it died, a copy starts.
+TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
+  const std::string user = GetUserFolder();
+  OtherProcessClaiming first(user);
+  ASSERT_EQ(first.Got(), FolderClaim::Held);
+  WriteFile(user + "/savegames/autosave.xml", "<the first copy's game/>");
+  WriteFile(user + "/player_options.txt", "[toggles]\n");
+  const std::string logPath = GetDebug()->GetPath();
+  GetDebug()->Shutdown();  // as the first copy's log: open in another process, not this one
+  // The home (user folder, preferences) and the resources' log folder: all a copy may write in.
+  auto written = [] { return FilesUnder(TestRoot() + "/home") + FilesUnder(ResourcesRoot() + "/debugdata"); };
+  const std::string before = written();
+
+  Game* game = GetGame();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(PreFlightCheck());
+  EXPECT_FALSE(game->InitApp());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Vorla 2 is already running"), std::string::npos) << said;
+  EXPECT_NE(said.find(user), std::string::npos) << said;
+  EXPECT_FALSE(game->IsInitialised());
+  EXPECT_FALSE(GetDebug()->IsOpen());
+  EXPECT_EQ(written(), before);
+
+  first.Kill();
+  BActive = game->InitApp();
+  ASSERT_TRUE(BActive);
+  EXPECT_EQ(GetDebug()->GetPath(), logPath);
+  EXPECT_NE(ReadFile(logPath).find("\nUser folder locked: " + user + "\n"), std::string::npos);
+  EXPECT_EQ(testsupport::OtherProcessClaiming(user).Got(), FolderClaim::Busy);
 }
 
 // One start-up per process: the first fault here, the second in the next test.

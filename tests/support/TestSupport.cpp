@@ -1,7 +1,12 @@
 #include "TestSupport.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "WholeFile.h"
@@ -35,6 +40,48 @@ const std::vector<WriteFault>& WriteFaults() {
       {"full disk", [](bool on) { wholefile::FailWritesAfter(on ? 3 : -1); }},
   };
   return faults;
+}
+
+OtherProcessClaiming::OtherProcessClaiming(const std::string& folder) {
+  int told[2];
+  if (pipe(told) != 0) return;
+  m_pid = fork();
+  if (m_pid == 0) {
+    const char got = (char)ClaimFolder(folder);
+    if (write(told[1], &got, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  char got = 0;
+  if (m_pid > 0 && read(told[0], &got, 1) == 1) m_got = (FolderClaim)got;
+  close(told[0]);
+  close(told[1]);
+}
+
+void OtherProcessClaiming::Kill() {
+  if (m_pid <= 0) return;
+  kill(m_pid, SIGKILL);
+  waitpid(m_pid, nullptr, 0);
+  m_pid = -1;
+}
+
+std::string FilesUnder(const std::string& folder) {
+  std::set<std::string> lines;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path& path = it->path();
+    std::string line = path.lexically_relative(folder).string();
+    if (it->is_symlink()) {
+      line += " -> " + fs::read_symlink(path, ec).string();
+    } else if (it->is_regular_file()) {
+      const auto time = fs::last_write_time(path, ec).time_since_epoch().count();
+      line += " " + std::to_string(fs::file_size(path, ec)) + " " + std::to_string(time) + " " + ReadFile(path.string());
+    }
+    lines.insert(line);
+  }
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
 }
 
 }  // namespace testsupport

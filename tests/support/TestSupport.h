@@ -3,8 +3,12 @@
 // TestMain.cpp: a home folder (HOME and XDG_* point into it) and a resources folder whose data/
 // mirrors the repository's data/ through symlinks, so files the game creates land in the
 // temporary folder and never in the repository or the real user folder.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
+
+#include "FolderLock.h"
 
 namespace testsupport {
 
@@ -24,5 +28,25 @@ struct WriteFault {
   void (*set)(bool on);
 };
 const std::vector<WriteFault>& WriteFaults();
+
+// Another process that claims a folder (ClaimFolder), as another copy of the game would, and holds
+// what it got until it is killed: by Kill, outright as a crash kills, or at the end of the scope.
+class OtherProcessClaiming {
+ public:
+  explicit OtherProcessClaiming(const std::string& folder);
+  ~OtherProcessClaiming() { Kill(); }
+  OtherProcessClaiming(const OtherProcessClaiming&) = delete;
+  OtherProcessClaiming& operator=(const OtherProcessClaiming&) = delete;
+  FolderClaim Got() const { return m_got; }
+  void Kill();
+
+ private:
+  pid_t m_pid = -1;
+  FolderClaim m_got = FolderClaim::Unlocked;
+};
+
+// A list of the files and links under `folder` with the size, time and text of each: equal lists
+// mean nothing there was written, made or removed.
+std::string FilesUnder(const std::string& folder);
 
 }  // namespace testsupport

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A headless game leaves a player's own folders alone: in a home whose user folder holds a saved
-# game, with XDG_DATA_HOME unset, `vorla2-sim` writes nothing under the home and leaves no private
-# folder behind; with XDG_DATA_HOME named, the game's nightly autosave lands there, where the tests,
-# benches and fuzz seeds look for it.
+# game, `vorla2-sim` writes nothing under the home, whether XDG_DATA_HOME is unset or names the
+# player's folder (a desktop may set it), and leaves no folder of its own behind. Only
+# --user-folder DIR makes it play in DIR, where its nightly autosave lands. SIGTERM to the program
+# and SIGINT to its process group (a terminal's Ctrl-C) stop a single game and a report's games,
+# and their folders go as after a normal end. A game that fails keeps its debug log and prints its
+# path.
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
-sim=$1
+sim=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -14,29 +17,89 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-files() { (cd "$1" && find . -type f -exec md5sum {} + | sort); }
+# Every file and link under a folder, with its size, time and checksum.
+files() { (cd "$1" && find . -printf '%p %y %s %T@\n' -type f -exec md5sum {} + | sort); }
 
-# The game's own data, linked into a folder of this test's, so that its debug log lands here too.
+# The game's own data, linked into a folder of this test's, so that nothing lands in the tree; and
+# a working folder without data/, which the game would read before its resources folder's.
+cd "$work" || exit 1
 mkdir -p "$work/res"
 ln -s "${VORLA2_DATA_DIR:?the data folder}/data" "$work/res/data"
 export VORLA2_DATA_DIR="$work/res"
+# The program's own folders go here, where the checks see them.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+none_left() { [ -z "$(ls -A "$TMPDIR")" ] || fail "$1: a folder of the program's was left behind: $(ls "$TMPDIR")"; }
 
 home="$work/home"
 user="$home/.local/share/Vorla 2"
-mkdir -p "$user/savegames" "$work/tmp"
+mkdir -p "$user/savegames" "$home/.config/Vorla 2"
 echo "a player's own game" >"$user/savegames/autosave.xml"
 echo "[toggles]" >"$user/player_options.txt"
+echo "; the player's preferences" >"$home/.config/Vorla 2/preferences.ini"
 before=$(files "$home")
-env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" TMPDIR="$work/tmp" "$sim" --days 3 --seed 1 >"$work/out" 2>&1 ||
-  fail "the game in a private folder failed: $(tail -n 3 "$work/out")"
-after=$(files "$home")
-[ "$before" = "$after" ] || fail "the player's home changed: $(diff <(echo "$before") <(echo "$after"))"
-[ -z "$(ls -A "$work/tmp")" ] || fail "a private folder was left behind: $(ls "$work/tmp")"
+for named in unset set; do
+  if [ $named = unset ]; then
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$sim" --days 3 --seed 1 >"$work/out" 2>&1
+  else
+    HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" "$sim" --days 3 --seed 1 \
+      >"$work/out" 2>&1
+  fi || fail "the game with XDG_DATA_HOME $named failed: $(tail -n 3 "$work/out")"
+  grep -q '^days=3 ' "$work/out" || fail "the game with XDG_DATA_HOME $named played no three days: $(tail -n 3 "$work/out")"
+  after=$(files "$home")
+  [ "$before" = "$after" ] || fail "with XDG_DATA_HOME $named the player's home changed: $(diff <(echo "$before") <(echo "$after"))"
+  none_left "XDG_DATA_HOME $named"
+done
 
 named="$work/named"
-HOME="$home" XDG_DATA_HOME="$named" XDG_CONFIG_HOME="$work/config" "$sim" --days 3 --seed 1 >"$work/out" 2>&1 ||
+HOME="$home" "$sim" --days 3 --seed 1 --user-folder "$named" >"$work/out" 2>&1 ||
   fail "the game in a named folder failed: $(tail -n 3 "$work/out")"
-[ -s "$named/Vorla 2/savegames/autosave.xml" ] || fail "no autosave in the named folder"
+[ -s "$named/savegames/autosave.xml" ] || fail "no autosave in the named folder: $(ls -R "$named" 2>&1 | head)"
+[ "$before" = "$(files "$home")" ] || fail "the game in a named folder changed the player's home"
+none_left "a named user folder"
 
-[ "$failures" -eq 0 ] && echo "PASS: a player's folder untouched, a named folder used"
+# stop SIGNAL MODE: a game stopped by the signal once it has begun: SIGTERM to the program, SIGINT
+# to its process group. It ends by the signal, leaving no folder.
+stop() {
+  local signal=$1 mode=$2 pid code end
+  local -a args=(--days 600 --seed 1)
+  [ "$mode" = report ] && args=(--report --seeds 1-3 --jobs 3)
+  # A group of its own, as a command typed at a terminal, which passes it SIGINT (a script's
+  # background job would ignore it).
+  setsid env --default-signal=INT,TERM "$sim" "${args[@]}" >"$work/out" 2>&1 &
+  pid=$!
+  # Begun: a game's debug log is there.
+  end=$((SECONDS + 120))
+  until compgen -G "$TMPDIR/*/debugdata/debug.txt" >/dev/null || [ "$SECONDS" -ge "$end" ]; do sleep 0.02; done
+  compgen -G "$TMPDIR/*/debugdata/debug.txt" >/dev/null || fail "SIG$signal, $mode: no game began"
+  if [ "$signal" = INT ]; then kill -INT -- "-$pid"; else kill "-$signal" "$pid"; fi
+  wait "$pid"
+  code=$?
+  [ "$code" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal, $mode: exit code $code: $(tail -n 3 "$work/out")"
+  none_left "SIG$signal, $mode"
+}
+for mode in single report; do
+  stop TERM $mode
+  stop INT $mode
+done
+
+# A game that fails (its data lacks the weather table) keeps its debug log, and says where.
+mkdir -p "$work/broken"
+cp -rs "$(realpath "$work/res/data")" "$work/broken/data"
+rm "$work/broken/data/simulation/weather.csv"
+for mode in single report; do
+  args=(--days 3 --seed 1)
+  [ "$mode" = report ] && args=(--report --seeds 1-2 --days 3)
+  VORLA2_DATA_DIR="$work/broken" "$sim" "${args[@]}" >"$work/out" 2>&1
+  code=$?
+  [ "$code" = 1 ] || fail "a failing game ($mode) exited with $code"
+  kept=$(sed -n 's/.*its debug log is kept: //p' "$work/out")
+  [ -n "$kept" ] || fail "a failing game ($mode) named no kept debug log: $(tail -n 3 "$work/out")"
+  for log in $kept; do
+    grep -q "can't find weather.csv" "$log" 2>/dev/null || fail "the kept log $log does not hold the failure"
+  done
+  rm -rf "${TMPDIR:?}"/*
+done
+
+[ "$failures" -eq 0 ] && echo "PASS: a player's folder untouched, a named folder used, stopped games cleared, a failed game's log kept"
 [ "$failures" -eq 0 ]

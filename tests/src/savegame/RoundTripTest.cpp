@@ -20,6 +20,7 @@
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
 #include "SaveGameTestSupport.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_P(RoundTrip, SaveLoadSaveGivesTheSameFile) {
 
   ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("trip")) << SIM_GetSaveGame()->GetLastError();
   const std::string first = SaveFile("trip");
-  EXPECT_FALSE(testsupport::Exists(SIM_SaveGame::PathOf("trip") + ".tmp"));
+  EXPECT_FALSE(testsupport::Exists(wholefile::TempPathOf(SIM_SaveGame::PathOf("trip"))));
   ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("trip")) << SIM_GetLoadGame()->GetFailureText();
   ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("again"));
   EXPECT_EQ(SaveFile("again"), first);

@@ -12,6 +12,7 @@
 
 #include "Game.h"
 #include "SaveGameTestSupport.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(SaveSafety, AFailedWriteKeepsThePreviousSave) {
     EXPECT_FALSE(SIM_GetSaveGame()->SaveGame("kept")) << bytes;
     EXPECT_NE(SIM_GetSaveGame()->GetLastError().find("kept.xml"), std::string::npos);
     EXPECT_EQ(SaveFile("kept"), before) << bytes;
-    EXPECT_FALSE(testsupport::Exists(SIM_SaveGame::PathOf("kept") + ".tmp"));
+    EXPECT_FALSE(testsupport::Exists(wholefile::TempPathOf(SIM_SaveGame::PathOf("kept"))));
   }
   SIM_SaveGame::FailWritesAfter(-1);
 

@@ -192,7 +192,7 @@ TEST(PlayerOptions, AFailedWriteKeepsTheFileWhole) {
     options.Save();
     wholefile::FailWritesAfter(-1);
     EXPECT_EQ(testsupport::ReadFile(OptionsPath()), before);
-    EXPECT_FALSE(testsupport::Exists(OptionsPath() + ".tmp"));
+    EXPECT_FALSE(testsupport::Exists(wholefile::TempPathOf(OptionsPath())));
     const std::vector<std::string> warnings = OptionWarningsSince(logBefore);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Failed to save variables"), std::string::npos) << warnings[0];

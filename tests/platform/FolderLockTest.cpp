@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "FolderLock.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Folder(const char* name) { return testsupport::TestRoot() + "/" + name; }
+
+// What another process finds when it claims `folder` now.
+FolderClaim ClaimInAnotherProcess(const std::string& folder) { return testsupport::OtherProcessClaiming(folder).Got(); }
+
+}  // namespace
+
+// While one process holds a folder, another is refused; the lock ends with the process that held
+// it, even one killed outright.
+TEST(FolderLock, AFolderIsHeldByOneProcessAtATimeUntilItDies) {
+  const std::string folder = Folder("user");
+  testsupport::OtherProcessClaiming holder(folder);
+  ASSERT_EQ(holder.Got(), FolderClaim::Held);
+  EXPECT_TRUE(fs::exists(folder + "/" + kFolderLockName));
+  EXPECT_EQ(ClaimFolder(folder), FolderClaim::Busy);
+  EXPECT_EQ(ClaimFolder(folder), FolderClaim::Busy);
+  holder.Kill();
+  EXPECT_EQ(ClaimFolder(folder), FolderClaim::Held);
+  EXPECT_EQ(ClaimInAnotherProcess(folder), FolderClaim::Busy);
+}
+
+// A process claims its own folder again, by the same path or another (a link), and still holds it
+// after; a folder claimed after it takes its place.
+TEST(FolderLock, AProcessHoldsOneFolderAndClaimsItAgainByAnyPath) {
+  const std::string first = Folder("first");
+  const std::string second = Folder("second");
+  const std::string link = Folder("link");
+  ASSERT_EQ(ClaimFolder(first), FolderClaim::Held);
+  fs::create_directory_symlink(first, link);
+  for (const std::string& path : {first, link}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ClaimFolder(path), FolderClaim::Held);
+    EXPECT_EQ(ClaimInAnotherProcess(first), FolderClaim::Busy);
+  }
+  ASSERT_EQ(ClaimFolder(second), FolderClaim::Held);
+  EXPECT_EQ(ClaimInAnotherProcess(second), FolderClaim::Busy);
+  EXPECT_EQ(ClaimInAnotherProcess(first), FolderClaim::Held);
+}
+
+// A folder where no lock file can be made is played in unlocked, with the reason; the folder held
+// before stays held.
+TEST(FolderLock, AFolderWithoutALockFileIsPlayedInUnlocked) {
+  const std::string held = Folder("held");
+  const std::string odd = Folder("odd");
+  ASSERT_EQ(ClaimFolder(held), FolderClaim::Held);
+  fs::create_directories(odd + "/" + kFolderLockName);
+  std::string why;
+  EXPECT_EQ(ClaimFolder(odd, &why), FolderClaim::Unlocked);
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(ClaimInAnotherProcess(held), FolderClaim::Busy);
+}
