@@ -4,6 +4,7 @@
 
 #include "CSV.h"
 #include "GDebug.h"
+#include "GameText.h"
 #include "MacFile.h"
 
 CSpreadsheet::CSpreadsheet(const char* file) {
@@ -40,6 +41,9 @@ void CSpreadsheet::LoadFromText(const std::string& text, const char* origin) {
     ++lineNo;
     if (text[pos] == '#') {
       std::string row = text.substr(pos, end - pos);
+      // A tab or another control byte in a mod's name would be kept by its table and written into
+      // every save: the table's text holds the game's characters only.
+      m_problems += BlankNonTextBytes(row, m_file, lineNo) > 0;
       // A whole row is kept however long it is, short of what CSV takes: a longer one is cut
       // here, once, so the reader still gets its leading fields.
       if ((int)row.size() >= CSV::kMaxLine) {

@@ -30,7 +30,8 @@ class CSpreadsheet : public std::vector<std::string> {
       each(csv, origin);
     }
   }
-  // How many faults the file had (missing, an over-long line cut).
+  // How many faults the file had (missing, an over-long line cut, a row holding bytes that are not
+  // the game's characters).
   int Problems() const { return m_problems; }
 
  private:

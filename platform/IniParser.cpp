@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GDebug.h"
+#include "GameText.h"
 
 namespace {
 
@@ -255,6 +256,7 @@ bool iniparser_read(const char* path, std::string* text) {
   // A zero byte ends a line's text, as it would for any C reader.
   for (char& c : *text)
     if (c == 0) c = '\n';
+  BlankNonTextBytes(*text, path);
   return true;
 }
 

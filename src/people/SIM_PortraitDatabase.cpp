@@ -6,6 +6,7 @@
 #include "GDebug.h"
 #include "GFileList.h"
 #include "Game.h"
+#include "GameText.h"
 #include "SIM_TurnMarks.h"
 #include "Singleton.h"
 
@@ -43,6 +44,16 @@ void SIM_PortraitDatabase::FillList(std::vector<std::string>& all, std::vector<s
   files.AddFiles(pattern);
   for (const std::string& name : files.Names()) {
     if (name.find("_grey") != std::string::npos) continue;
+    // A portrait's name is kept in saves and drawn by name: one holding a byte that is no character
+    // of the game's text (a control byte, a byte the code page leaves undefined) is left out.
+    const auto bad = std::find_if(name.begin(), name.end(), [](char c) { return !IsGameTextByte((unsigned char)c); });
+    if (bad != name.end()) {
+      const std::string text = GFormat("%s: the file name \"%s\" holds the byte 0x%02x at column %zu, which is no "
+                                       "character of the game's text; the portrait is left out",
+                                       pattern, name.c_str(), (unsigned)(unsigned char)*bad, (size_t)(bad - name.begin()) + 1);
+      GWarnOnce(text, text.c_str(), __FILE__, __LINE__);
+      continue;
+    }
     all.push_back(name);
     unused.push_back(name);
   }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "FamilyList.h"
 #include "GDebug.h"
@@ -40,7 +39,21 @@ bool SIM_LoadGame::LoadFromPath(const std::string& path, const std::string& name
     std::error_code error;
     return Refuse(std::filesystem::exists(path, error) ? LOAD_UNREADABLE : LOAD_MISSING, name, path);
   }
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // A file far larger than a save is refused by its size, before a byte of it is read; the reading
+  // stops there too, should it grow meanwhile.
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  const std::string tooLarge = "the file is far too large (" + path + ")";
+  if (!sizeError && size > (uintmax_t)kMaxSaveBytes) return Refuse(LOAD_DAMAGED, name, tooLarge);
+  std::string text;
+  text.resize(sizeError ? 0 : (size_t)size);
+  file.read(text.data(), (std::streamsize)text.size());
+  text.resize((size_t)file.gcount());
+  char more[64 * 1024];
+  while (!file.bad() && file.read(more, sizeof more).gcount() > 0) {
+    text.append(more, (size_t)file.gcount());
+    if ((long long)text.size() > kMaxSaveBytes) return Refuse(LOAD_DAMAGED, name, tooLarge);
+  }
   if (file.bad()) return Refuse(LOAD_UNREADABLE, name, path);
   return LoadFromText(text, name, path);
 }

@@ -5,11 +5,12 @@
 // "TurnCount", and the header's major version the game's own. A file that fails is refused with
 // one line in the debug log naming the save and the reason, and the game goes on as it was.
 //
-// Every value is checked then too, as what its element holds: a number is the whole text and
-// finite, a flag 0 or 1, an id a whole number not below 0, a list its numbers between commas; no
-// value holds a control byte (line breaks come escaped) or an "&" that escapes nothing. A bit
-// flipped or a run of zeros in a file whose tags still line up is refused so, with the line, before
-// a value of it could reach the game.
+// Every value is checked then too, as what its element holds: a number is the whole text, finite
+// and within the range the game gives that value (with room for older saves), a flag 0 or 1, an id
+// a whole number not below 0, a list its numbers between commas; no value holds a raw control byte
+// (they come escaped). A bit flipped, a run of zeros or an edit in a file whose tags still line up is
+// refused so, with the line, before a value of it could reach the game. The writer keeps to the
+// same table (SIM_SaveGame), so a file the game writes is one it reads.
 //
 // A file that passes replaces the running game: the simulation's content is reset (the reset of a
 // new game, SIM_SIM::ResetGame, less what the file gives), each section's reader rebuilds its
@@ -50,6 +51,29 @@ class SIM_LoadGame {
     IDS,         // ids between commas
     FLOATS,      // finite numbers between commas
   };
+
+  // The numbers a value may hold.
+  struct Range {
+    double low;
+    double high;
+  };
+  // What an element holds, by the group it stands in and its tag: the type, the number of items a
+  // list must have (0: any, an empty list too) and the range of its numbers (for a list of fixed
+  // length, one range per item; otherwise the first serves every item).
+  struct ValueRule {
+    const char* group;
+    const char* key;
+    VALUE type;
+    size_t items;
+    Range range[3];
+    const Range& RangeOf(size_t item) const { return items > 1 && item < 3 ? range[item] : range[0]; }
+  };
+  // The rule of an element, or null for text.
+  static const ValueRule* FindValueRule(const char* group, const char* key);
+  // Whether the value is what the rule asks; `why` says what is wrong.
+  static bool CheckRule(const ValueRule& rule, const std::string& value, std::string* why);
+  // A file longer than this is not one of ours: refused before it is read.
+  static constexpr long long kMaxSaveBytes = 64ll * 1024 * 1024;
 
   // One line of the file.
   struct Line {

@@ -2,7 +2,6 @@
 // tag or an element, every group closed, every value what its element holds, the sections in their
 // order and the major version the game's own.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,6 @@
 
 namespace {
 
-// A save is a few hundred kilobytes; anything far larger is not one of ours.
-constexpr size_t kMaxSaveBytes = 64u * 1024u * 1024u;
 constexpr size_t kMaxTagLength = 127;
 
 struct Section {
@@ -54,30 +51,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool IsControl(char c) { return (unsigned char)c < 0x20 || c == 0x7f; }
 
-// The value as written, before unescaping: "&" only begins an escape, ">" comes escaped.
-bool CheckEscapes(const std::string& raw, std::string* why) {
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '>') {
-      *why = "a \">\" that is not escaped";
-      return false;
-    }
-    if (raw[i] != '&') continue;
-    bool known = false;
-    for (const char* form : {"&amp;", "&lt;", "&gt;", "&#10;", "&#13;"}) known = known || raw.compare(i, std::strlen(form), form) == 0;
-    if (!known) {
-      *why = "an \"&\" that escapes nothing";
-      return false;
-    }
-  }
-  return true;
-}
-
 // One line of text into a Line; false when it is neither a bare tag nor an element.
 bool ParseLine(const std::string& text, size_t begin, size_t end, SIM_LoadGame::Line* line, std::string* why) {
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   if (begin == end) return true;  // a blank line
-  // A NUL or another control byte is never written: line breaks in values come escaped.
+  // A NUL or another control byte is never written: the writer escapes them in values.
   for (size_t i = begin; i < end; ++i) {
     if (IsControl(text[i])) {
       char code[48];
@@ -124,12 +103,9 @@ bool ParseLine(const std::string& text, size_t begin, size_t end, SIM_LoadGame::
     *why = "an element \"" + tag + "\" that is not closed on its line";
     return false;
   }
+  // Only "<" cannot stand in a value (it ends it). An "&" that begins none of the writer's escapes
+  // is text, and so is a ">": a file written without escapes holds them as they were.
   const std::string raw = text.substr(close + 1, valueEnd - close - 1);
-  std::string rawWhy;
-  if (!CheckEscapes(raw, &rawWhy)) {
-    *why = "<" + tag + "> \"" + raw.substr(0, 40) + "\" holds " + rawWhy;
-    return false;
-  }
   line->kind = SIM_LoadGame::Line::ELEMENT;
   line->tag = tag;
   line->value = SIM_SaveGame::Unescape(raw);
@@ -163,7 +139,7 @@ const char* SIM_LoadGame::FailureName(FAILURE failure) {
 
 SIM_LoadGame::FAILURE SIM_LoadGame::Parse(const std::string& text, std::vector<Line>* lines, std::string* why) {
   lines->clear();
-  if (text.size() > kMaxSaveBytes) {
+  if ((long long)text.size() > kMaxSaveBytes) {
     *why = "the file is far too large";
     return LOAD_DAMAGED;
   }

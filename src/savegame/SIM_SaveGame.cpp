@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "GDebug.h"
 #include "Game.h"
@@ -46,6 +48,7 @@ std::string SIM_SaveGame::Compose() {
 
 void SIM_SaveGame::ComposeText() {
   m_text.clear();
+  m_groups.clear();
   m_text.reserve(256 * 1024);
   SaveString("<xml>");
   SaveHeader();
@@ -136,14 +139,19 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view value) {
   size_t plain = 0;  // the start of the run not yet copied
   for (size_t i = 0; i < value.size(); ++i) {
+    const unsigned char c = (unsigned char)value[i];
     const char* form;
-    switch (value[i]) {
+    char number[8];
+    switch (c) {
       case '&': form = "&amp;"; break;
       case '<': form = "&lt;"; break;
       case '>': form = "&gt;"; break;
-      case '\n': form = "&#10;"; break;
-      case '\r': form = "&#13;"; break;
-      default: continue;
+      default:
+        if (c >= 0x20 && c != 0x7f) continue;
+        // A control byte (a line break, a tab from a mod's table) by its number: the file's lines
+        // hold none.
+        std::snprintf(number, sizeof number, "&#%u;", (unsigned)c);
+        form = number;
     }
     out.append(value.data() + plain, i - plain);
     out += form;
@@ -208,27 +216,43 @@ std::string SIM_SaveGame::Escape(const std::string& value) {
   AppendEscaped(out, value);
   return out;
 }
-// Only the five forms the writer makes are turned back; any other "&" is text (older saves wrote
-// a town's "&" as it was).
+// Only the forms the writer makes are turned back; any other "&" is text (a file written without
+// escapes holds a town's "&" as it was).
 std::string SIM_SaveGame::Unescape(const std::string& value) {
   if (value.find('&') == std::string::npos) return value;
   static const struct {
     const char* form;
     char c;
-  } kForms[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&#10;", '\n'}, {"&#13;", '\r'}};
+  } kForms[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
   std::string out;
   out.reserve(value.size());
   for (size_t i = 0; i < value.size();) {
+    if (value[i] != '&') {
+      out += value[i++];
+      continue;
+    }
     bool matched = false;
-    if (value[i] == '&') {
-      for (const auto& form : kForms) {
-        const size_t length = std::strlen(form.form);
-        if (value.compare(i, length, form.form) == 0) {
-          out += form.c;
-          i += length;
-          matched = true;
-          break;
-        }
+    for (const auto& form : kForms) {
+      const size_t length = std::strlen(form.form);
+      if (value.compare(i, length, form.form) == 0) {
+        out += form.c;
+        i += length;
+        matched = true;
+        break;
+      }
+    }
+    // "&#9;": a control byte's number as the writer writes it, no leading zero.
+    if (!matched && value.compare(i, 2, "&#") == 0) {
+      const size_t end = value.find(';', i + 2);
+      const std::string digits = end == std::string::npos ? std::string() : value.substr(i + 2, end - i - 2);
+      int code = -1;
+      if (!digits.empty() && digits.size() <= 3 && (digits == "0" || digits[0] != '0') &&
+          digits.find_first_not_of("0123456789") == std::string::npos)
+        code = std::stoi(digits);
+      if (code >= 0 && (code < 0x20 || code == 0x7f)) {
+        out += (char)code;
+        i = end + 1;
+        matched = true;
       }
     }
     if (!matched) out += value[i++];
@@ -256,10 +280,89 @@ void SIM_SaveGame::SaveString(std::string_view text) {
   m_text += '\n';
 }
 
-void SIM_SaveGame::SaveTag(const char* opening, const char* tag) {
-  m_text += opening;
+void SIM_SaveGame::OpenGroup(const char* tag) {
+  m_text += '<';
   m_text += tag;
   m_text += ">\n";
+  m_groups.push_back(tag);
+}
+
+void SIM_SaveGame::CloseGroup(const char* tag) {
+  m_text += "</";
+  m_text += tag;
+  m_text += ">\n";
+  if (!m_groups.empty()) m_groups.pop_back();
+}
+
+const SIM_LoadGame::ValueRule* SIM_SaveGame::RuleOf(const char* key) {
+  const char* group = m_groups.empty() ? "" : m_groups.back();
+  // A night's save writes some ten thousand values under a few hundred pairs of names, each a
+  // literal of its writer: the pairs are kept by their addresses.
+  constexpr size_t kSlots = 512;
+  if (m_ruleSlots.empty()) m_ruleSlots.resize(kSlots);
+  const uintptr_t mix = (uintptr_t)group * 31u + (uintptr_t)key;
+  RuleSlot& slot = m_ruleSlots[(size_t)((mix * 2654435761u) >> 7) % kSlots];
+  if (slot.group != group || slot.key != key) slot = {group, key, SIM_LoadGame::FindValueRule(group, key)};
+  return slot.rule;
+}
+
+double SIM_SaveGame::Kept(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, double value) {
+  double low = -std::numeric_limits<float>::max();
+  double high = std::numeric_limits<float>::max();
+  if (rule) {
+    low = rule->RangeOf(item).low;
+    high = rule->RangeOf(item).high;
+  }
+  if (value >= low && value <= high) return value;
+  // Not a number at all: 0, or the end of the range nearest it.
+  const double kept = std::isnan(value) ? std::clamp(0.0, low, high) : std::clamp(value, low, high);
+  const std::string group = m_groups.empty() ? std::string() : m_groups.back();
+  const std::string text = GFormat("The game's <%s> of <%s> is %g, which a save cannot hold; saved as %g", key,
+                                   group.c_str(), value, kept);
+  GWarnOnce("save value:" + group + "/" + key, text.c_str(), __FILE__, __LINE__);
+  return kept;
+}
+
+float SIM_SaveGame::KeptFloat(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, float value) {
+  const double kept = Kept(key, rule, item, (double)value);
+  if (kept == (double)value) return value;
+  // The end of a range as a float may lie a hair outside it (0.1 does): the float inside.
+  float inside = (float)kept;
+  if (rule) {
+    const SIM_LoadGame::Range& range = rule->RangeOf(item);
+    if ((double)inside > range.high) inside = std::nextafter(inside, -std::numeric_limits<float>::infinity());
+    if ((double)inside < range.low) inside = std::nextafter(inside, std::numeric_limits<float>::infinity());
+  }
+  return inside;
+}
+
+long long SIM_SaveGame::KeptInt(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, long long value) {
+  if (!rule) return value;
+  return (long long)Kept(key, rule, item, (double)value);
+}
+
+std::string SIM_SaveGame::KeptText(const char* key, const SIM_LoadGame::ValueRule& rule, std::string_view value) {
+  const std::string text(value);
+  std::string why;
+  if (SIM_LoadGame::CheckRule(rule, text, &why)) return text;
+  const bool list = rule.type == SIM_LoadGame::INTS || rule.type == SIM_LoadGame::IDS || rule.type == SIM_LoadGame::FLOATS;
+  std::vector<std::string> items = list ? SIM_LoadGame::SplitList(text) : std::vector<std::string>{text};
+  if (rule.items != 0) items.resize(rule.items);
+  const bool whole = rule.type != SIM_LoadGame::FLOAT && rule.type != SIM_LoadGame::FLOATS;
+  std::string kept;
+  for (size_t i = 0; i < items.size(); ++i) {
+    double number = 0.0;
+    const char* end = items[i].data() + items[i].size();
+    if (std::from_chars(items[i].data(), end, number).ptr != end) number = 0.0;
+    if (whole) {
+      AppendInt(kept, std::llround(Kept(key, &rule, i, number)));
+    } else {
+      AppendFloat(kept, KeptFloat(key, &rule, i, (float)number));
+    }
+    // A list of any length ends each item with a comma, as the writer's own lists do.
+    if (list && (rule.items == 0 || i + 1 < items.size())) kept += ',';
+  }
+  return kept;
 }
 
 void SIM_SaveGame::OpenElement(const char* key) {
@@ -275,46 +378,55 @@ void SIM_SaveGame::CloseElement(const char* key) {
 }
 
 void SIM_SaveGame::SaveKeyValue(const char* key, std::string_view value) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
-  AppendEscaped(m_text, value);
+  if (rule) {
+    AppendEscaped(m_text, KeptText(key, *rule, value));
+  } else {
+    AppendEscaped(m_text, value);
+  }
   CloseElement(key);
 }
 
 void SIM_SaveGame::SaveKeyValue(const char* key, int value) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
-  AppendInt(m_text, value);
+  AppendInt(m_text, KeptInt(key, rule, 0, value));
   CloseElement(key);
 }
 
 void SIM_SaveGame::SaveKeyValue(const char* key, float value) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
-  AppendFloat(m_text, value);
+  AppendFloat(m_text, KeptFloat(key, rule, 0, value));
   CloseElement(key);
 }
 
 void SIM_SaveGame::SaveInts(const char* key, std::initializer_list<long long> values) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
-  bool first = true;
+  size_t item = 0;
   for (long long value : values) {
-    if (!first) m_text += ',';
-    first = false;
-    AppendInt(m_text, value);
+    if (item > 0) m_text += ',';
+    AppendInt(m_text, KeptInt(key, rule, item++, value));
   }
   CloseElement(key);
 }
 
 void SIM_SaveGame::SaveIntAndFloat(const char* key, long long whole, float value) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
-  AppendInt(m_text, whole);
+  AppendInt(m_text, KeptInt(key, rule, 0, whole));
   m_text += ',';
-  AppendFloat(m_text, value);
+  AppendFloat(m_text, KeptFloat(key, rule, 1, value));
   CloseElement(key);
 }
 
 void SIM_SaveGame::SaveFloats(const char* key, const std::vector<float>& values, size_t from) {
+  const SIM_LoadGame::ValueRule* rule = RuleOf(key);
   OpenElement(key);
   for (size_t i = from; i < values.size(); ++i) {
-    AppendFloat(m_text, values[i]);
+    AppendFloat(m_text, KeptFloat(key, rule, i - from, values[i]));
     m_text += ',';
   }
   CloseElement(key);

@@ -4,9 +4,12 @@
 // (SIM_LoadGame) reads front to back. SIM_SaveGame writes it from the live state of every
 // subsystem and hands out the save identities (SLID) by which the file names persons.
 //
-// Values are escaped ("&" "<" ">" and line breaks as "&amp;" "&lt;" "&gt;" "&#10;" "&#13;"), other
-// bytes pass unchanged (the game's text is single-byte); numbers are written without the locale,
-// floats with the digits that read back the very same value.
+// Values are escaped ("&" "<" ">" as "&amp;" "&lt;" "&gt;", every control byte by its number, a line
+// feed as "&#10;"), other bytes pass unchanged (the game's text is single-byte); numbers are written
+// without the locale, floats with the digits that read back the very same value. Every number keeps
+// to the range the loader allows it (SIM_LoadGame's table of values): one the game holds outside it,
+// or a float that is not finite, is written at the nearest end of the range, with one warning, so
+// that the file is never one the game refuses.
 //
 // A save goes to a temporary file beside "<name>.xml" first (ReplaceFileWhole), every write checked,
 // flushed and synced, and is then renamed over it: a kill or a full disk mid-save leaves the previous save whole.
@@ -15,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SIM_LoadGame.h"
 #include "WholeFile.h"
 
 class SIM_Attribute;
@@ -74,7 +78,8 @@ class SIM_SaveGame {
   static std::string FormatInt(long long value);
 
   // --- Primitives: each appends one line to the file being composed, straight into its text (a
-  // save writes some ten thousand values every night).
+  // save writes some ten thousand values every night). Keys and group tags are string literals:
+  // the rule of each pair is kept by their addresses.
   void SaveString(std::string_view text);
   void SaveKeyValue(const char* key, std::string_view value);
   void SaveKeyValue(const char* key, const char* value) { SaveKeyValue(key, std::string_view(value ? value : "")); }
@@ -146,8 +151,8 @@ class SIM_SaveGame {
   // A bare opening tag on construction and its closing tag at the end of the scope.
   class SaveGroup {
    public:
-    SaveGroup(SIM_SaveGame* save, const char* tag) : m_save(save), m_tag(tag) { m_save->SaveTag("<", tag); }
-    ~SaveGroup() { m_save->SaveTag("</", m_tag); }
+    SaveGroup(SIM_SaveGame* save, const char* tag) : m_save(save), m_tag(tag) { m_save->OpenGroup(tag); }
+    ~SaveGroup() { m_save->CloseGroup(m_tag); }
     SaveGroup(const SaveGroup&) = delete;
     SaveGroup& operator=(const SaveGroup&) = delete;
 
@@ -156,8 +161,19 @@ class SIM_SaveGame {
     const char* m_tag;
   };
 
-  // "<tag>" or "</tag>" as a line.
-  void SaveTag(const char* opening, const char* tag);
+  // "<tag>" or "</tag>" as a line; the group is the one the next elements stand in.
+  void OpenGroup(const char* tag);
+  void CloseGroup(const char* tag);
+  // The rule of the element `key` in the group open now (null: text), looked up once for each
+  // pair of names.
+  const SIM_LoadGame::ValueRule* RuleOf(const char* key);
+  // The number as the file may hold it: `item` of the element `key` under its rule, inside the rule's
+  // range; without a rule, a float only made finite.
+  double Kept(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, double value);
+  float KeptFloat(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, float value);
+  long long KeptInt(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, long long value);
+  // A value written as text for an element that holds numbers, made to keep to its rule.
+  std::string KeptText(const char* key, const SIM_LoadGame::ValueRule& rule, std::string_view value);
   // The start and the end of an element's line; the value goes between them.
   void OpenElement(const char* key);
   void CloseElement(const char* key);
@@ -172,6 +188,14 @@ class SIM_SaveGame {
   // The file being composed. It keeps its room from one save to the next: a night's file is
   // about the size of the last one.
   std::string m_text;
+  // The groups open while composing, innermost last.
+  std::vector<const char*> m_groups;
+  struct RuleSlot {
+    const char* group = nullptr;
+    const char* key = nullptr;
+    const SIM_LoadGame::ValueRule* rule = nullptr;
+  };
+  std::vector<RuleSlot> m_ruleSlots;
   std::string m_lastName;
   std::string m_lastError;
   int m_saves = 0;

@@ -12,6 +12,7 @@
 #include "GUI_TutHighlighter.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
+#include "GameText.h"
 #include "MacFile.h"
 #include "Paths.h"
 #include "SIM_FunctionTable.h"
@@ -54,19 +55,19 @@ bool SIM_Script::ReadScriptFile(const std::string& name, std::string& out, std::
     GErrorOnce("script:" + path, GFormat("Failed to find %s", path.c_str()).c_str(), __FILE__, __LINE__);
     return false;
   }
-  // Lines are joined without a separator, so one instruction may run over several lines.
-  std::string line;
-  int c;
-  while ((c = std::fgetc(file)) != EOF) {
-    if (c == '\n') {
-      out += TrimEnd(line);
-      line.clear();
-    } else {
-      line += (char)c;
-    }
-  }
-  out += TrimEnd(line);
+  std::string text;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
   std::fclose(file);
+  // A mod's script names values the save keeps: they hold the game's characters only.
+  BlankNonTextBytes(text, path);
+  // Lines are joined without a separator, so one instruction may run over several lines.
+  for (size_t begin = 0; begin <= text.size();) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    out += TrimEnd(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
   return true;
 }
 

@@ -163,7 +163,7 @@ IniFile ReadIni(const std::string& relative, const IniRules& rules, Findings& fi
 void LintTableText(const std::string& relative, const std::string& text, Findings& findings) {
   CSpreadsheet sheet;
   sheet.LoadFromText(text, relative.c_str());
-  if (sheet.Problems()) findings.push_back(relative + ": a line of 16384 characters or more");
+  if (sheet.Problems()) findings.push_back(relative + ": a line of 16384 characters or more, or a byte that is no character");
   for (size_t row = 0; row < sheet.size(); ++row) {
     CSV csv;
     csv.Initialise(sheet[row], ',', sheet.Origin(row));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "LibTextEngine.h"
 #include "SIM_Date.h"
 #include "SIM_Finances.h"
+#include "SIM_LoadGame.h"
 #include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
 #include "SIM_Statistics.h"
@@ -337,6 +339,39 @@ TEST_F(SaveMenus, ARefusedSaveSaysWhichAndWhyAndTheGameGoesOnAsItWas) {
   GUI_MenuMain::Resume(0);
   EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
   EXPECT_TRUE(GetGame()->GetGameInProgress());
+  EXPECT_EQ(HeadlessPlayer::Digest(), digest);
+}
+
+// The bytes this process has read so far, as the system counts them.
+long long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  for (std::string field; io >> field;) {
+    long long value = 0;
+    io >> value;
+    if (field == "rchar:") return value;
+  }
+  return -1;
+}
+
+// A file of a gigabyte in the folder (holes, taking no disk) is listed, and a click on it is
+// refused by its size: not a byte of it is read.
+TEST_F(SaveMenus, AFileFarLargerThanASaveIsRefusedUnread) {
+  const std::string path = PathOf("huge");
+  { std::ofstream(path, std::ios::binary).put('<'); }
+  fs::resize_file(path, 1ll << 30);
+  const uint64_t digest = HeadlessPlayer::Digest();
+  const long long before = BytesRead();
+  ASSERT_GE(before, 0);
+  GUI_MenuLoad* menu = OpenLoad();
+  ASSERT_EQ(Captions(menu).front(), "huge");
+  frontendtest::Click(menu->GetSlots().front());
+  EXPECT_LT(BytesRead() - before, 16ll << 20);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_LOAD);
+  std::string expected = Text("LOADGAME_REFUSED");
+  GTranslation::ReplaceToken(expected, "<NAME>", "huge");
+  GTranslation::ReplaceToken(expected, "<REASON>", Text("LOADGAME_REFUSED_DAMAGED"));
+  EXPECT_EQ(menu->GetNotice(), expected);
+  EXPECT_NE(SIM_GetLoadGame()->GetFailureText().find("far too large"), std::string::npos);
   EXPECT_EQ(HeadlessPlayer::Digest(), digest);
 }
 

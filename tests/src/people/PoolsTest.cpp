@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GDebug.h"
 #include "Game.h"
 #include "PeopleTestSupport.h"
 
@@ -46,6 +47,20 @@ TEST_F(Town, PortraitPoolsSkipGreyVersionsAndRefillFromTheFullList) {
   db->SetUsed("zz_mod.png", SIM_MALE);
   EXPECT_TRUE(db->GetUnusedMale().empty()) << "every copy goes";
   db->Close();
+}
+
+// A portrait's name is saved with its person and drawn by name: a file whose name holds a byte
+// that is no character of the game's text is left out, with one warning that names it.
+TEST_F(Town, APortraitWhoseFileNameIsNoTextIsLeftOut) {
+  SIM_PortraitDatabase portraits;
+  std::vector<std::string> all, unused;
+  const std::string folder = Folder("odd names", {"ok.png", "t\tab.png", "caf\x81.png"});
+  portraits.FillList(all, unused, (folder + "/*.png").c_str());
+  EXPECT_EQ(all, std::vector<std::string>{"ok.png"});
+  EXPECT_EQ(unused, all);
+  const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
+  EXPECT_NE(log.find("\"t\tab.png\" holds the byte 0x09 at column 2"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"caf\x81.png\" holds the byte 0x81 at column 4"), std::string::npos) << log;
 }
 
 TEST_F(Town, NoPortraitsAtAllGiveAnEmptyNameAndOneWarning) {

@@ -134,6 +134,27 @@ TEST_F(Fixture, LayersBeyondTenAreIgnored) {
   savetest::ExpectCleanLog();
 }
 
+// A file written without escapes holds a town's "&" and a name's ">" as they were: it loads, and is
+// saved again with its escapes.
+TEST_F(Fixture, ASaveHoldingRawAmpersandsLoads) {
+  Load("raw_ampersand");
+  EXPECT_EQ(GetGame()->GetTownName(), "Bath & Wells");
+  ASSERT_NE(Npc(1), nullptr);
+  EXPECT_EQ(Npc(1)->GetSurName(), "Mills & Boon");
+  EXPECT_EQ(Npc(1)->GetSnubCause(), "R&D said 3 > 2 &c.");
+  const auto& effects = SIM_Attribute::GetAttribute("happiness")->GetEffects();
+  ASSERT_FALSE(effects.empty());
+  EXPECT_EQ(effects.front()->GetDebugName(), "Fish & chips > salad");
+  ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("escaped"));
+  const std::string text = savetest::SaveFile("escaped");
+  EXPECT_NE(text.find("<TownName>Bath &amp; Wells</TownName>"), std::string::npos);
+  EXPECT_NE(text.find("<snubcause>R&amp;D said 3 &gt; 2 &amp;c.</snubcause>"), std::string::npos);
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("escaped")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(GetGame()->GetTownName(), "Bath & Wells");
+  EXPECT_EQ(Npc(1)->GetSurName(), "Mills & Boon");
+  savetest::ExpectCleanLog();
+}
+
 TEST_F(Fixture, ASaveMadeAfterWorkReopensItsPageAndIsPaidOnce) {
   Load("after_work");
   EXPECT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_COMMUTEBACK);

@@ -133,7 +133,7 @@ TEST(SaveValues, FloatsAndTheNewestHistoryComeBackExactly) {
   const std::string name = attribute->GetName();
   std::vector<float>& history = attribute->GetHistory();
   history.clear();
-  for (int i = 0; i < 100; ++i) history.push_back((float)i / 97.0f);
+  for (int i = 0; i < 100; ++i) history.push_back((float)i / 101.0f);
   attribute->AttachEffect(0.123456789f, 0.9995f, "a slow fade");
   SIM_GetFinances()->SetCash(1234.5678f);
   ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("floats"));
@@ -142,8 +142,8 @@ TEST(SaveValues, FloatsAndTheNewestHistoryComeBackExactly) {
   SIM_Attribute* loaded = SIM_Attribute::GetAttribute(name);
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->GetHistory().size(), 60u);
-  EXPECT_EQ(loaded->GetHistory().front(), 40.0f / 97.0f);
-  EXPECT_EQ(loaded->GetHistory().back(), 99.0f / 97.0f);
+  EXPECT_EQ(loaded->GetHistory().front(), 40.0f / 101.0f);
+  EXPECT_EQ(loaded->GetHistory().back(), 99.0f / 101.0f);
   const auto& effects = loaded->GetEffects();
   auto fade = std::find_if(effects.begin(), effects.end(), [](const SIM_Effect* e) { return e->GetDebugName() == "a slow fade"; });
   ASSERT_NE(fade, effects.end());

@@ -3,6 +3,8 @@
 // was; the values a game can write, odd ones too, still load.
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "GDebug.h"
 #include "SaveGameTestSupport.h"
@@ -66,7 +68,7 @@ TEST_F(SaveDamage, EveryDamagedValueRefusesTheFileWithItsLineAndTheGameGoesOn) {
   const std::string nul(1, '\0');
   const Case cases[] = {
       {"letters for a count", "snubcount", "r", "<npc>", "is not a whole number"},
-      {"a flipped digit in a float", "degrade", "0&5", "<sim_effect>", "escapes nothing"},
+      {"a flipped digit in a float", "degrade", "0&5", "<sim_effect>", "is not a finite number"},
       {"an escaped \"&\" in a float", "degrade", "0&amp;5", "<sim_effect>", "is not a finite number"},
       {"trailing junk", "dist", "29.9860;7", "<jobdistances>", "is not a finite number"},
       {"two dots", "cash", "1021.5.25", "<finances>", "is not a finite number"},
@@ -103,7 +105,6 @@ TEST_F(SaveDamage, EveryDamagedValueRefusesTheFileWithItsLineAndTheGameGoesOn) {
       {"a raw tab in a name", "surname", "Le\te", "<npc>", "a control byte 0x09"},
       {"a raw carriage return in a name", "fullname", "Nadia\rLee", "<npc>", "a control byte 0x0d"},
       {"DEL in a name", "portrait", "face\x7f", "<npc>", "a control byte 0x7f"},
-      {"a \">\" not escaped", "snubcause", "cold>", "<npc>", "is not escaped"},
   };
   for (const Case& c : cases) {
     int line = 0;
@@ -118,6 +119,51 @@ TEST_F(SaveDamage, EveryDamagedValueRefusesTheFileWithItsLineAndTheGameGoesOn) {
     EXPECT_EQ(DebugLogLinesWith("Failed to load the save \"" + name + "\""), 1) << c.what;
     EXPECT_EQ(HeadlessPlayer::Digest(), m_digest) << c.what;
     EXPECT_EQ(SIM_GetSaveGame()->Compose(), m_running) << c.what;
+  }
+  savetest::ExpectCleanLog();
+}
+
+// Each number has the range the game can give it: outside it the file is refused with the line, as
+// a number of the wrong kind is; the range's edges load.
+TEST_F(SaveDamage, AValueOutsideItsRangeIsRefusedWithItsLineAndItsEdgesLoad) {
+  struct Case {
+    const char* tag;
+    const char* after;
+    std::string outside;
+    std::vector<std::string> edges;  // the low and the high edge, or one
+  };
+  const Case cases[] = {
+      {"gender", "<npc>", "-1", {"0", "1"}},
+      {"cashperweek", "<npc>", "99999999999999999999", {"0", "1000000000000"}},
+      {"effect", "<sim_effect>", "1e38", {"-100", "100"}},
+      {"progress", "<achievements>", "-1", {"0", "10"}},
+      {"dist", "<jobdistances>", "-2147483649", {"0", "1000000"}},
+      {"romanticcompatibility", "<npc>", "1e38", {"0", "1"}},
+      {"grade", "<job_instance>", "6", {"0", "5"}},
+      {"month", "<date>", "12", {"0", "11"}},
+      {"state", "<health>", "-1", {"0", "3"}},
+      {"mode", "<turn>", "6", {"0"}},
+      {"color", "<layer>", "0,256,0", {"0,0,0", "255,255,255"}},
+      {"dob", "<npc>", "5,0,1970", {"0,0,0", "4,11,1000000"}},
+      {"history", "<attribute>", "0.5,1.5,", {"0,", "1,"}},
+      {"TurnCount", "<misc>", "-40", {"0", "10000000"}},
+  };
+  for (const Case& c : cases) {
+    int line = 0;
+    const std::string text = WithValue(m_whole, c.tag, c.outside, &line, c.after);
+    EXPECT_FALSE(SIM_GetLoadGame()->LoadFromText(text, c.tag, "range.xml")) << c.tag;
+    const std::string& why = SIM_GetLoadGame()->GetFailureText();
+    EXPECT_NE(why.find("line " + std::to_string(line) + ": <" + c.tag + ">"), std::string::npos) << why;
+    EXPECT_NE(why.find("is outside"), std::string::npos) << why;
+    EXPECT_EQ(HeadlessPlayer::Digest(), m_digest) << c.tag;
+  }
+  for (size_t edge = 0; edge < 2; ++edge) {
+    std::string text = m_whole;
+    for (const Case& c : cases) {
+      int line = 0;
+      text = WithValue(text, c.tag, c.edges[std::min(edge, c.edges.size() - 1)], &line, c.after);
+    }
+    EXPECT_TRUE(SIM_GetLoadGame()->LoadFromText(text, "edges", "edges.xml")) << SIM_GetLoadGame()->GetFailureText();
   }
   savetest::ExpectCleanLog();
 }
@@ -154,14 +200,13 @@ TEST_F(SaveDamage, OddValuesAGameCanWriteStillLoad) {
   const Case cases[] = {
       {"cash", "-0", "<finances>"},
       {"balance", "1e-40", "<relationship>"},          // a float too small to be normal
-      {"effect", "-3.4028235e+38", "<sim_effect>"},    // the lowest float
       {"degrade", "-12.75", "<sim_effect>"},
-      {"year", "-2147483648", "<date>"},
       {"partner", "-1", "<romance>"},
       {"history", "", "<attribute>"},                  // no history yet
       {"ids", "", "<crossword>"},
       {"forename", "Ren\xe9&amp;&lt;Jo&gt;&#10;&#13;", "<npc>"},  // Windows-1252 and every escape
       {"snubcause", "", "<npc>"},
+      {"surname", "R&D > Sales &am", "<npc>"},  // as a file written without escapes holds them
   };
   std::string text = m_whole;
   for (const Case& c : cases) {

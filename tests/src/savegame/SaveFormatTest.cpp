@@ -23,15 +23,16 @@ TEST(SaveFormat, ValuesAreEscapedAndReadBackExactly) {
       {"two\r\nlines", "two&#13;&#10;lines"},
       {"&amp; as typed", "&amp;amp; as typed"},
       {" trailing blank ", " trailing blank "},
-      {"\xA3 and \x80", "\xA3 and \x80"},  // single-byte text passes as it is
-      {std::string("nul\0inside", 10), std::string("nul\0inside", 10)},
+      {"\xA3 and \x80 and \x81", "\xA3 and \x80 and \x81"},  // single-byte text passes as it is
+      {"a\ttab", "a&#9;tab"},
+      {std::string("nul\0inside\x1f\x7f", 12), "nul&#0;inside&#31;&#127;"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SIM_SaveGame::Escape(c.value), c.written);
     EXPECT_EQ(SIM_SaveGame::Unescape(c.written), c.value);
   }
-  // A lone "&" that an older save wrote as it was stays text.
-  EXPECT_EQ(SIM_SaveGame::Unescape("Bath & Wells &#9; &am"), "Bath & Wells &#9; &am");
+  // An "&" that begins none of the writer's forms is text, as a file written without escapes holds it.
+  EXPECT_EQ(SIM_SaveGame::Unescape("Bath & Wells &#09; &#32; &#1000; &#9 &am"), "Bath & Wells &#09; &#32; &#1000; &#9 &am");
 }
 
 TEST(SaveFormat, NumbersAreWrittenWithoutTheLocaleAndReadBackTheSame) {

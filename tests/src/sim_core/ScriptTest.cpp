@@ -101,6 +101,17 @@ TEST_F(ScriptTest, FileFromTheModsFolderRunsAsOneLine) {
   EXPECT_EQ(g_captured[1][0], "c");
 }
 
+// A mod's script names values that saves keep: a byte of it that is no character is read as a blank.
+TEST_F(ScriptTest, AModScriptsBytesThatAreNoCharactersAreReadAsBlanks) {
+  const std::string path = GetUserFolder() + "/mods/scripts/test_tab.txt";
+  testsupport::WriteFile(path, "Capture(Pot\ttery,b);\nCapture(c)\n");
+  SIM_GetScript()->RunScript("test_tab.txt", 1.0f);
+  ASSERT_EQ(g_captured.size(), 2u);
+  EXPECT_EQ(g_captured[0][0], "Pot tery");
+  EXPECT_EQ(g_captured[0][1], "b");
+  EXPECT_EQ(simtest::CountLogLines(path + ":1: column 12: a control byte 0x09; read as a blank"), 1);
+}
+
 TEST_F(ScriptTest, AFileIsReadOnceForTheGameAndAfreshAfterItsFilesAreForgotten) {
   const std::string path = GetUserFolder() + "/mods/scripts/test_kept.txt";
   testsupport::WriteFile(path, "Capture(first)");
