@@ -177,6 +177,7 @@ const FixtureCase kFixtures[] = {
       "relationship/playercreated=1", "relationship/friendship=1", "relationship/meeting=2"}},
     {"no_optional", 0, {}},
     {"old_restaurants", 0, {}},
+    {"raw_ampersand", 0, {}},
     {"reading_evening", 0, {}},
     {"romance_ready", 0, {}},
     {"royalties_due", 0, {}},
