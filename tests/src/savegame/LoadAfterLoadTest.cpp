@@ -148,6 +148,14 @@ TEST(LoadAfterLoad, EveryPanelRowNamesAndShowsItsOwnValue) {
   ExpectRowsShowTheirOwnValues();
   savetest::PlayNights(1, 1, false);
   ExpectRowsShowTheirOwnValues();
+
+  // A new game after it frees the skills the same way.
+  {
+    Reuse reuse;
+    savetest::PlayNights(0, 3);
+    EXPECT_GT(Reuse::Given(), 0u) << "no attribute was made where a skill of the second game stood";
+  }
+  ExpectRowsShowTheirOwnValues();
   savetest::ExpectCleanLog();
 }
 
