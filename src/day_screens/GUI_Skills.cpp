@@ -128,7 +128,7 @@ void GUI_Skills::AddIndicator(SIM_NamedValue* skill, float x, float y) {
 
 GUI_Indicator* GUI_Skills::GetIndicator(const std::string& name) {
   for (GUI_Indicator* row : m_indicators)
-    if (row->GetOwner() && row->GetOwner()->GetName() == name) return row;
+    if (row->GetName() == name) return row;
   return nullptr;
 }
 

@@ -36,6 +36,7 @@ class GUI_Skills : public GUI_WindowBase, public GUI_TheWindow<GUI_Skills> {
   void Populate();
   void AddIndicator(SIM_NamedValue* skill, float x, float y);
   GUI_Indicator* GetIndicator(const std::string& name);
+  void ClearIndicators();  // the rows go until the next refresh
   // The change markers of its rows; the mind state calls both every frame.
   void DrawNotification();
   void DrawNotificationText();
@@ -47,8 +48,6 @@ class GUI_Skills : public GUI_WindowBase, public GUI_TheWindow<GUI_Skills> {
   const std::list<GUI_Indicator*>& GetIndicators() const { return m_indicators; }
 
  private:
-  void ClearIndicators();
-
   std::list<GUI_Indicator*> m_indicators;  // each also a child window
   std::string m_title;                     // "IDTAB_SKILLS"
   std::string m_noSkills;                  // "NO_SKILLS"

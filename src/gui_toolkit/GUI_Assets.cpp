@@ -44,9 +44,17 @@ int GUI_Assets::IconsPerRow(int owned) {
   return 9;
 }
 
-void GUI_Assets::Refresh() {
+void GUI_Assets::ClearIcons() {
   ClearButtons();
   m_icons.clear();
+}
+
+void GUI_Assets::DropIcons() {
+  if (g_assets) g_assets->ClearIcons();
+}
+
+void GUI_Assets::Refresh() {
+  ClearIcons();
   const int owned = SIM_Asset::CountOwned();
   const float size = IconSize(owned);
   const int perRow = IconsPerRow(owned);

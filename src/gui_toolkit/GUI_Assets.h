@@ -26,8 +26,12 @@ class GUI_Assets : public GUI_WindowBase {
   static int IconsPerRow(int owned);
   // An asset that is being destroyed loses its icon (only when the panel exists).
   static void Forget(SIM_Asset* asset);
+  // Every icon goes, when there is a panel (a new or loaded game's assets follow).
+  static void DropIcons();
 
  private:
+  void ClearIcons();
+
   std::list<GUI_AssetIcon*> m_icons;  // the button list owns them
 };
 

@@ -125,6 +125,18 @@ void GUI_GUI::StartNewGame() {
   if (!GUI_Tutorial::IsRunning()) GUI_WokeUpScreen::Create();
 }
 
+void GUI_GUI::LeaveGame() {
+  // The notes first, through their own closing: the pets and classes that put them up forget them
+  // there, and would delete them again otherwise.
+  GUI_Postit::Close();
+  GUI_DragIcon::Close();
+  GUI_GetWindowManager()->CloseOnRestart();
+  GUI_PhoneMessage::ClearAll();
+  GUI_MindState::ForgetRows();
+  if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->ClearIndicators();
+  GUI_Assets::DropIcons();
+}
+
 void GUI_GUI::ResetScreenSize() {
   GUI_GetAdvancedBackdrop()->Reset();
   GUI_GetAvatar()->Reset();

@@ -35,6 +35,10 @@ class GUI_GUI : public GUI_GameModeBase {
   // A new game or a loaded one: the day's windows are swept away, the HUD set up for the game,
   // and (unless the tutorial runs) the first morning's page opens.
   void StartNewGame();
+  // Before a new game or a load replaces the game: every window, note, drag and phone message the
+  // game left goes, and the panels' rows and icons, so that nothing on screen points at what the
+  // reset deletes. StartNewGame builds them again for the game that follows.
+  void LeaveGame();
   // After a switch between window and full screen: everything laid out for the new size.
   void ResetScreenSize();
 

@@ -18,6 +18,7 @@
 #include "SIM_Attribute.h"
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
+#include "SIM_Vede.h"
 
 GUI_Indicator* GUI_Indicator::PHighlighted = nullptr;
 GTimer GUI_Indicator::MouseoverTimer;
@@ -33,9 +34,12 @@ std::string GUI_Indicator::MakeLabel(const std::string& guiName) {
   return label;
 }
 
-GUI_Indicator::GUI_Indicator(SIM_NamedValue* owner) : FamilyMember(this), m_owner(owner) {
-  GAssert(owner != nullptr, __FILE__, __LINE__);
-  if (owner) m_label = MakeLabel(owner->GetGUIName());
+GUI_Indicator::GUI_Indicator(SIM_NamedValue* value) : FamilyMember(this) {
+  GAssert(value != nullptr, __FILE__, __LINE__);
+  if (value) {
+    m_name = value->GetName();
+    m_label = MakeLabel(value->GetGUIName());
+  }
   SetEatMouseMoves(false);
   m_valueBar = new GUI_ValueBar;
   AddChild(m_valueBar);
@@ -67,21 +71,24 @@ GUI_Indicator* GUI_Indicator::Create(SIM_Attribute* attribute) {
   return row;
 }
 
-GUI_Indicator* GUI_Indicator::CreateNV(SIM_NamedValue* value) {
-  GAssert(value != nullptr, __FILE__, __LINE__);
-  if (!value) return nullptr;
-  GUI_Indicator* row = new GUI_Indicator(value);
+GUI_Indicator* GUI_Indicator::CreateNV(SIM_NamedValue* skill) {
+  GAssert(skill != nullptr, __FILE__, __LINE__);
+  if (!skill) return nullptr;
+  GUI_Indicator* row = new GUI_Indicator(skill);
   row->m_kind = KIND_NAMEDVALUE;
-  row->m_tooltip = new GUI_Tooltip(value->GetGUIName(), 40);
+  row->m_tooltip = new GUI_Tooltip(skill->GetGUIName(), 40);
   return row;
 }
 
 GUI_Indicator* GUI_Indicator::Get(SIM_Attribute* attribute) {
-  for (GUI_Indicator* row : All) {
-    if (row->m_owner == attribute) return row;
-  }
-  GError("Attribute indicator not found", __FILE__, __LINE__);
-  return nullptr;
+  GUI_Indicator* row = attribute ? attribute->GetIndicator() : nullptr;
+  if (!row) GError("Attribute indicator not found", __FILE__, __LINE__);
+  return row;
+}
+
+SIM_NamedValue* GUI_Indicator::GetOwner() const {
+  if (m_kind == KIND_ATTRIBUTE) return m_attribute;
+  return FindByName(SIM_GetVede()->GetSkills().GetRawList(), m_name);
 }
 
 void GUI_Indicator::Highlight() {
@@ -105,20 +112,22 @@ void GUI_Indicator::UnhighlightAll() {
 }
 
 void GUI_Indicator::UpdateTooltip() {
-  if (!m_tooltip || !m_owner) return;
+  SIM_NamedValue* value = GetOwner();
+  if (!m_tooltip || !value) return;
   char text[256];
-  const float percent = 100.0f * m_owner->GetValue();
+  const float percent = 100.0f * value->GetValue();
   if (m_kind == KIND_ATTRIBUTE) {
     std::snprintf(text, sizeof text, "( %.0f%%)", static_cast<double>(percent));
   } else {
-    std::snprintf(text, sizeof text, "%s ( %.0f%%)", m_owner->GetGUIName().c_str(), static_cast<double>(percent));
+    std::snprintf(text, sizeof text, "%s ( %.0f%%)", value->GetGUIName().c_str(), static_cast<double>(percent));
   }
   m_tooltip->SetText(text);
 }
 
 void GUI_Indicator::ProcessInput() {
-  if (GetInput()->IsMouseMovesEaten() || !MouseInside() || !m_tooltip) return;
-  const float value = m_owner->GetValue();
+  SIM_NamedValue* owner = GetOwner();
+  if (GetInput()->IsMouseMovesEaten() || !MouseInside() || !m_tooltip || !owner) return;
+  const float value = owner->GetValue();
   if (value != m_lastTooltipValue) {
     UpdateTooltip();
     m_lastTooltipValue = value;
@@ -129,18 +138,20 @@ void GUI_Indicator::ProcessInput() {
 bool GUI_Indicator::CheckClick(float x, float y) {
   if (GUI_Tutorial::IsRunning()) return false;
   if (!PtInside(x, y)) return false;
-  m_owner->Clicked();
+  if (SIM_NamedValue* owner = GetOwner()) owner->Clicked();
   return true;
 }
 
 void GUI_Indicator::Draw() {
+  SIM_NamedValue* owner = GetOwner();
+  if (!owner) return;  // a skill the player no longer has: the panel's next refresh drops the row
   const bool explained = m_attribute && GUI_Attribute::PTheWindow &&
                          GUI_Attribute::PTheWindow->GetAttribute() == m_attribute;
   if (m_highlighted || explained) GetD3DEngine()->FillRect(&rect, kHighlightFill);
 
   const bool warn = m_attribute && m_attribute->WarnPlayer();
   m_valueBar->SetPosition((float)rect.left, (float)rect.top + 15.0f, (float)rect.right, (float)rect.top + 23.0f);
-  m_valueBar->SetValue(m_owner->GetValue(), 1.0f, warn);
+  m_valueBar->SetValue(owner->GetValue(), 1.0f, warn);
 
   DrawChildren();
   if (m_tooltip) m_tooltip->Draw();
@@ -148,8 +159,13 @@ void GUI_Indicator::Draw() {
                                   LibTextEngine::ALIGN_CENTER);
 }
 
+GUI_ChangeNotifier* GUI_Indicator::Notifier() const {
+  SIM_NamedValue* owner = GetOwner();
+  return owner ? owner->GetNotifier() : nullptr;
+}
+
 void GUI_Indicator::DrawNotification() {
-  GUI_ChangeNotifier* notifier = m_owner->GetNotifier();
+  GUI_ChangeNotifier* notifier = Notifier();
   if (!notifier) return;
   if (m_kind == KIND_ATTRIBUTE) {
     notifier->SetPosition((float)rect.left, GetCenterY());
@@ -161,7 +177,7 @@ void GUI_Indicator::DrawNotification() {
 }
 
 void GUI_Indicator::DrawNotificationText() {
-  GUI_ChangeNotifier* notifier = m_owner->GetNotifier();
+  GUI_ChangeNotifier* notifier = Notifier();
   // A hidden marker hides its number too, not only its sprite.
   if (notifier && !HiddenDuringWork()) notifier->DrawText();
 }

@@ -164,9 +164,13 @@ void GUI_MindState::Forget(GUI_Indicator* row) {
   g_mindState->m_textChunks.ClearChunks();
 }
 
+void GUI_MindState::ForgetRows() {
+  if (g_mindState) g_mindState->ClearIndicators();
+}
+
 GUI_Indicator* GUI_MindState::GetIndicator(const std::string& name) {
   for (GUI_Indicator* row : m_rows) {
-    if (row->GetOwner()->GetName() == name) return row;
+    if (row->GetName() == name) return row;
   }
   GWarning("Failed to find indicator", __FILE__, __LINE__);
   return nullptr;

@@ -39,6 +39,8 @@ class GUI_MindState : public GUI_WindowBase {
   static void Expand(int);
   // A row that is being deleted leaves the panel (its attribute went away).
   static void Forget(GUI_Indicator* row);
+  // Every row leaves the panel, when there is one (a new or loaded game's attributes follow).
+  static void ForgetRows();
 
   void Draw() override;
 

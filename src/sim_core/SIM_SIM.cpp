@@ -150,6 +150,8 @@ void SIM_SIM::ResetGame(START start) {
   auto progress = [newGame](float done) {
     if (newGame) ShowLoading(done);
   };
+  // Before anything of the game left is deleted.
+  LeaveGameScreens();
   // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
   // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
   if (!newGame) SIM_GetCrime()->Initialise();

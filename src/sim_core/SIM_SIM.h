@@ -107,6 +107,7 @@ class SIM_SIM {
   static void PositionPeople();  // the friends' icons round the avatar
   static void ShowDirt();        // the home's dirt as it now is
   static void ShowLoading(float progress);
+  static void LeaveGameScreens();  // the first step of a reset: nothing on screen points into the game
   static void ForgetCrosswordsSeen();
   static bool IsTutorialRunning();
   static void StopMusic();

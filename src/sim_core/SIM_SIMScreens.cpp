@@ -16,6 +16,7 @@
 #include "GUI_Dirt.h"
 #include "GUI_EndGame.h"
 #include "GUI_EventList.h"
+#include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_LoadingScreen.h"
 #include "GUI_Message.h"
@@ -110,6 +111,8 @@ void SIM_SIM::PositionPeople() { GUI_NPCIcon::PositionAll(); }
 void SIM_SIM::ShowDirt() { GUI_GetDirt()->Process(); }
 
 void SIM_SIM::ShowLoading(float progress) { GUI_GetLoadingScreen()->Draw(progress); }
+
+void SIM_SIM::LeaveGameScreens() { GUI_GetGUI()->LeaveGame(); }
 
 void SIM_SIM::ForgetCrosswordsSeen() { GUI_Crossword::ClearSeenIDs(); }
 

@@ -13,6 +13,7 @@
 
 #include "D3DEngine.h"
 #include "GClock.h"
+#include "GameFrame.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_GUI.h"
 #include "GUI_GameModeBase.h"
@@ -54,16 +55,6 @@ struct ChildResult {
   int problems = -1;
 };
 
-// One frame of the game's window: the current mode and the fader drawn, then the flip.
-void DrawFrame() {
-  D3DEngine* engine = GetD3DEngine();
-  engine->BeginRender();
-  GUI_GetGUI()->UpdateRenderThrottle();
-  if (GUI_GameModeBase* mode = GetGame()->GetCurrentMode()) mode->Draw();
-  GUI_GetFader()->Draw();
-  engine->EndRender();
-  engine->Flip();
-}
 
 ChildResult PlayInChild(int days, unsigned seed, bool drawFrames = false) {
   int fds[2];
@@ -71,7 +62,7 @@ ChildResult PlayInChild(int days, unsigned seed, bool drawFrames = false) {
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    if (drawFrames) HeadlessPlayer::SetBetweenPresses(&DrawFrame);
+    if (drawFrames) HeadlessPlayer::SetBetweenPresses(&gameframe::Draw);
     ChildResult r;
     int lines = 0;
     HeadlessPlayer::Result result = HeadlessPlayer::Run(days, seed, [&lines](const std::string&) { ++lines; });

@@ -139,8 +139,12 @@ TEST(DayTurnReset, SetsUpEveryServiceInOrderBetweenTheLoadingBarsSteps) {
   // Each call with the number of loading-bar frames drawn before it. The bar itself is drawn
   // (GUI_LoadingScreen::DrawBar) at 0.0 after the named-value clear-out, then at 0.125, 0.25, 0.375,
   // 0.5, 0.6, 0.75 and 0.85, and at 1.0 at the very end. The player's set-up reaches the job, the
-  // commute, the description, the friends and the avatar's mood on its way.
+  // commute, the description, the friends and the avatar's mood on its way. First of all the screens
+  // let go of the game left: its notes (with the classes' reminders) and its phone messages.
   const std::vector<std::pair<std::string, int>> expected = {
+      {"HOOK_EveningClassType::ClearReminders", 0},
+      {"GUI_Postit::Close", 0},
+      {"GUI_PhoneMessage::Clear", 0},
       {"SIM_SocialiseType::Open", 0},
       {"SIM_SoloActivityType::Open", 0},
       {"SIM_AchievementBase::Open", 0},
