@@ -5,6 +5,7 @@
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GUI_GUI.h"
+#include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_Tooltip.h"
@@ -87,8 +88,13 @@ void GUI_MobilePhoneInbox::Create() {
   const bool overScreen = ScreenOfTheEveningOpen();
   const bool overWindows = WindowOpenAbovePanels();
   if (!PTheWindow) new GUI_MobilePhoneInbox;
-  // Over the windows open (the class list, a note); what the messages open still comes above it.
-  if (overWindows) GUI_GetWindowManager()->MakeTopmost(PTheWindow);
+  // Over the windows open (the class list, a note); what the messages open still comes above it,
+  // and so do the hints open, which stay readable and are closed where they show.
+  if (overWindows) {
+    GUI_WindowManager* manager = GUI_GetWindowManager();
+    manager->MakeTopmost(PTheWindow);
+    for (GUI_HintHelp* hint : GUI_HintHelp::AllWindows) manager->MakeTopmost(hint);
+  }
   if (overScreen) {
     PTheWindow->m_overScreen = true;
     PTheWindow->m_inHand = true;
@@ -115,11 +121,11 @@ bool GUI_MobilePhoneInbox::WindowOpenAbovePanels() {
   return false;
 }
 
-std::vector<GUI_WindowBase*> GUI_MobilePhoneInbox::OpenedAbove() const {
+std::vector<GUI_WindowBase*> GUI_MobilePhoneInbox::Above(bool modalToo) const {
   const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
   std::vector<GUI_WindowBase*> above;
   for (auto it = windows.rbegin(); it != windows.rend() && *it != this; ++it) {
-    if (!(*it)->IsModal() && (*it)->IsVisible()) above.push_back(*it);
+    if ((modalToo || !(*it)->IsModal()) && (*it)->IsVisible()) above.push_back(*it);
   }
   return above;
 }
@@ -143,7 +149,7 @@ bool GUI_MobilePhoneInbox::CheckClick(float x, float y) {
   // A window that takes the click (a row, the close button, what opened above) may delete the
   // inbox: nothing of it is touched once one took it.
   if (m_inHand) {
-    for (GUI_WindowBase* window : OpenedAbove()) {
+    for (GUI_WindowBase* window : Above(true)) {
       if (GUI_GetWindowManager()->IsRegistered(window) && window->CheckClick(x, y)) return true;
     }
   }
@@ -153,7 +159,7 @@ bool GUI_MobilePhoneInbox::CheckClick(float x, float y) {
 
 void GUI_MobilePhoneInbox::ProcessInput() {
   if (m_inHand) {
-    for (GUI_WindowBase* window : OpenedAbove()) {
+    for (GUI_WindowBase* window : Above(false)) {
       if (GUI_GetWindowManager()->IsRegistered(window)) window->ProcessInput();
     }
   }

@@ -86,10 +86,11 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   static bool ScreenOfTheEveningOpen();
   // Whether any window is shown above the panels (a screen, a note), the inbox aside.
   static bool WindowOpenAbovePanels();
-  // What opened above the inbox and is not modal (a message's window, a person's window opened
-  // from it), topmost first. The window manager gives clicks to modal windows only while one is
-  // open: in the hand, the inbox passes its clicks and input to these first.
-  std::vector<GUI_WindowBase*> OpenedAbove() const;
+  // The windows shown above the inbox, topmost first (a message's window, a person's window
+  // opened from it, a hint), with or without the modal ones. The window manager gives clicks to
+  // modal windows only, in the order they became modal, while one is open: in the hand, the inbox
+  // passes its clicks to all of these first, and its input to those the manager leaves out.
+  std::vector<GUI_WindowBase*> Above(bool modalToo) const;
 
   CTexturedSprite m_background;
   GTimer m_slideTimer;

@@ -346,6 +346,8 @@ TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
       PressKey(kPhoneKeyP);
       PlayFrames(20);
       EXPECT_TRUE(GUI_MobilePhoneInbox::IsOpen()) << "P reaches the phone";
+      // A hint up meanwhile stays above the phone, and Escape would close it first.
+      CloseOpenHints();
       PressKey(kPhoneKeyEscape);
       PlayFrames(20);
       EXPECT_FALSE(GUI_MobilePhoneInbox::IsOpen()) << "Escape puts the phone away first";
@@ -399,6 +401,37 @@ TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named);
+
+// A hint up when the phone is taken in hand (the job search's own, there as the search opens) stays
+// above it, readable, and a click on its close button shuts it.
+TEST(PhoneOverAHint, TheHintStaysAboveThePhoneAndClosesWithAClick) {
+  HeadlessPlayer::StartNewGame(5);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  GClock::Set(&PhoneClock);
+  CloseOpenHints();
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  ASSERT_FALSE(GUI_HintHelp::AllWindows.empty()) << "the job search's hint is up";
+  GUI_HintHelp* hint = GUI_HintHelp::AllWindows.back();
+  const std::string key = hint->GetHint()->key;
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+  EXPECT_GT(DrawnAt(hint), DrawnAt(GUI_MobilePhoneInbox::PTheWindow)) << "the hint is drawn above the phone";
+  GUI_ButtonBase* close = nullptr;
+  for (GUI_ButtonBase* button : hint->GetButtons()) {
+    if (dynamic_cast<GUI_CloseButton*>(button)) close = button;
+  }
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(ClickOn(close));
+  PlayFrames(2);
+  for (GUI_HintHelp* open : GUI_HintHelp::AllWindows) {
+    EXPECT_NE(open->GetHint()->key, key) << "its close button shut it";
+  }
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand()) << "and the phone is still in the hand";
+  EXPECT_TRUE(GUI_JobSearch::IsOpen());
+  GClock::Set(nullptr);
+}
 
 // A one-activity evening spent on the job browser ends the day; its back button opens the job search
 // again over the finished day, which takes every click: the prompt that sends the player to the moon
