@@ -162,6 +162,7 @@ void GUI_MobilePhoneInbox::ProcessInput() {
     for (GUI_WindowBase* window : Above(false)) {
       if (GUI_GetWindowManager()->IsRegistered(window)) window->ProcessInput();
     }
+    if (PTheWindow != this) return;  // closed by what was above
   }
   GUI_WindowBase::ProcessInput();
 }
