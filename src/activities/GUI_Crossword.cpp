@@ -211,6 +211,8 @@ void GUI_Crossword::CheckTime() {
 }
 
 void GUI_Crossword::HandleKey(unsigned key) {
+  // While the clock runs a P is a letter of the answer; the phone is a click away all the same.
+  if (m_state != STATE_PLAYING && GUI_GetGUI()->PhoneKey(key)) return;
   if (key == KEY_DELETE) {
     m_cursor = std::max(0, m_cursor - 1);
     m_typed.resize((size_t)m_cursor);

@@ -17,6 +17,7 @@
 #include "GUI_GameBullet.h"
 #include "GUI_GameExplosion.h"
 #include "GUI_GamePlane.h"
+#include "GUI_MobilePhone.h"
 #include "GUI_Sounds.h"
 #include "LibTextEngine.h"
 #include "SIM_GlobalVariable.h"
@@ -81,6 +82,8 @@ GUI_VideoGame::GUI_VideoGame() : GUI_Dialog(true), GUI_TheWindow(this) {
   m_ammoSprite.SetSize(kAmmoSize, kAmmoSize);
   if (m_closeButton) m_closeButton->SetEnabled(false);
   GUI_GetGUI()->SetInputHandler(this);
+  // The game cannot be left before its end, and once played its closing spends the evening.
+  GUI_MobilePhone::Hold();
   GUI_GetSounds()->OverrideMusic(kMusic, true);
   GetDebug()->DebugOut("Video game: open");
 }
@@ -90,6 +93,7 @@ GUI_VideoGame::~GUI_VideoGame() {
   SIM_GetSim()->EndDay();
   ClearTheWindow();
   GUI_GetGUI()->RemoveInputHandler(this);
+  GUI_MobilePhone::Release();
   ShowPointer();
   GUI_GetSounds()->StopOverrideMusic();
   GUI_GamePlane::Clear();

@@ -127,6 +127,7 @@ void GUI_WatchTV::Draw() {
 }
 
 void GUI_WatchTV::HandleKey(unsigned key) {
+  if (GUI_GetGUI()->PhoneKey(key)) return;
   if (key == kRemoteEscapeKey) {
     Cancel(0);
     return;

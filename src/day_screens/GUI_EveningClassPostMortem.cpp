@@ -7,6 +7,7 @@
 #include "GUI_Colours.h"
 #include "GUI_Concentration.h"
 #include "GUI_GUI.h"
+#include "GUI_MobilePhone.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
 #include "HOOK_EveningClassType.h"
@@ -80,12 +81,15 @@ GUI_EveningClassPostMortem::GUI_EveningClassPostMortem(HOOK_EveningClassType* cl
     m_className = cls ? cls->GetGUIName() : std::string();
   }
   SetModal(true);
+  // The lesson is the evening under way: closing the report is what spends it.
+  GUI_MobilePhone::Hold();
   GetDebug()->DebugOut(GFormat("Evening class report: %s (%s)", m_className.c_str(),
                                m_progressForm ? "progress" : "diploma")
                            .c_str());
 }
 
 GUI_EveningClassPostMortem::~GUI_EveningClassPostMortem() {
+  GUI_MobilePhone::Release();
   if (m_class) m_class->CheckForNewFriends();
   SIM_GetSim()->EndDay();
   ClearTheWindow();

@@ -8,6 +8,7 @@
 #include "GUI_ChangeNotifier.h"
 #include "GUI_GamblingWheel.h"
 #include "GUI_IconButton.h"
+#include "GUI_MobilePhone.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
 #include "Game.h"
@@ -97,12 +98,15 @@ GUI_Gambling::GUI_Gambling(SIM_GamblingInstance* instance)
   m_stakeLabel = GTranslation::GetString("GAMBLING_STAKE");
   m_totalLabel = GTranslation::GetString("GAMBLING_TOTAL");
   SetModal(true);
+  // Only the stop button leaves the machine, and it finishes the evening.
+  GUI_MobilePhone::Hold();
   PlaceWheels();
   GetDebug()->DebugOut("Fruit machine: open");
 }
 
 GUI_Gambling::~GUI_Gambling() {
   ClearTheWindow();
+  GUI_MobilePhone::Release();
   if (m_spinning) GUI_GetSounds()->StopSound(kSpinLoopSound);
   GUI_ChangeNotifier::CloseAll();
   // The evening's report opens from here: the machine leaves the screen first. A new game or a

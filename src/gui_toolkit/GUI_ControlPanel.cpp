@@ -16,6 +16,7 @@
 #include "GUI_SoloActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
+#include "GUI_WindowManager.h"
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_Health.h"
@@ -119,6 +120,11 @@ void GUI_ControlPanel::Draw() {
 
 void GUI_ControlPanel::DrawEndDay() {
   if (m_postponeEndDay) return;
+  // Acts once a day, so calling it on every frame of the prompt is harmless.
+  SIM_GetSim()->ProcessPreBedTasks();
+  // The prompt sends the player to the moon: it waits while a window takes every click (the job
+  // search, the browser, the phone in the hand), where a click on the moon would do nothing.
+  if (!GUI_GetWindowManager()->GetModals().empty()) return;
   const RECT& button = *m_endDayButton->GetRect();
   RECT box;
   SetRect(&box, button.left - 260, button.top - 5, button.left - 60, button.bottom);
@@ -136,9 +142,6 @@ void GUI_ControlPanel::DrawEndDay() {
   text->AddWrappedString(m_endDayHint, (float)box.left + 20.0f, (float)box.top + 20.0f,
                          (float)(box.right - box.left) - 40.0f, 0xFF000000u);
   text->ProcessTextQueue(-1);
-
-  // Acts once a day, so calling it on every frame of the prompt is harmless.
-  SIM_GetSim()->ProcessPreBedTasks();
 }
 
 void GUI_ControlPanel::EveningClasses(int) { GUI_SchoolPicker::Create(); }

@@ -26,7 +26,8 @@ class GUI_ControlPanel : public GUI_WindowBase {
   bool IsEndDayPostponed() const { return m_postponeEndDay; }
   // The day turn's call when the day's activities are over; the prompt already says it.
   void HighlightEndDay() {}
-  // The end-of-day prompt with its arrow; the first drawing of the day also runs the pre-bed step.
+  // The end-of-day prompt with its arrow, while the end-day button can take a click; the first
+  // drawing of the day also runs the pre-bed step.
   void DrawEndDay();
 
   // The buttons' callbacks; each ignores its argument.

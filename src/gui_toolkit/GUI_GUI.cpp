@@ -11,6 +11,7 @@
 #include "GUI_Assets.h"
 #include "GUI_Avatar.h"
 #include "GUI_Backdrop.h"
+#include "GUI_BookDetails.h"
 #include "GUI_Calendar.h"
 #include "GUI_Cash.h"
 #include "GUI_CommuteMethodChooser.h"
@@ -19,6 +20,7 @@
 #include "GUI_Description.h"
 #include "GUI_Dirt.h"
 #include "GUI_DragIcon.h"
+#include "GUI_EveningClasses.h"
 #include "GUI_EventList.h"
 #include "GUI_Fish.h"
 #include "GUI_HintHelp.h"
@@ -32,6 +34,7 @@
 #include "GUI_MindState.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
+#include "GUI_MovieChooser.h"
 #include "GUI_NPC.h"
 #include "GUI_NPCIcon.h"
 #include "GUI_PetAvatar.h"
@@ -40,6 +43,7 @@
 #include "GUI_Postit.h"
 #include "GUI_Rain.h"
 #include "GUI_Relationship.h"
+#include "GUI_RestaurantChooser.h"
 #include "GUI_RestaurantInstance.h"
 #include "GUI_SchoolPicker.h"
 #include "GUI_Skills.h"
@@ -51,6 +55,7 @@
 #include "GUI_TutHighlighter.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
+#include "GUI_WatchTV.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
@@ -165,36 +170,47 @@ void GUI_GUI::EndDayGUI() {
 void SIM_Hook_EndDayGUI() { GUI_GetGUI()->EndDayGUI(); }
 
 void GUI_GUI::CloseLeftHandWindows() {
-  CloseLeftHandWindowsButChoosers();
-  CloseChoosers();
-}
-
-void GUI_GUI::CloseLeftHandWindowsButChoosers() {
-  GUI_MobilePhoneInbox::Close(0);
-  GUI_SchoolPicker::Close();
+  CloseLeftHandWindowsForThePhone();
   GUI_JobSearch::Close();
   GUI_JobBrowser::Close();
-  GUI_CommuteMethodChooser::Close();
-  GUI_JobInstanceDetails::Close();
-}
-
-void GUI_GUI::CloseChoosers() {
   GUI_SoloActivityChooser::Close();
   GUI_SocialActivityChooser::Close();
 }
 
+void GUI_GUI::CloseLeftHandWindowsForThePhone() {
+  GUI_MobilePhoneInbox::Close(0);
+  GUI_SchoolPicker::Close();
+  GUI_CommuteMethodChooser::Close();
+  GUI_JobInstanceDetails::Close();
+}
+
+void GUI_GUI::CloseTheEveningsScreens() {
+  GUI_MobilePhoneInbox::Hide(0);
+  GUI_SoloActivityChooser::Close();
+  GUI_SocialActivityChooser::Close();
+  GUI_JobSearch::CloseUnspent();
+  GUI_JobBrowser::Close();
+  // An evening in front of the set not yet begun goes with its remote.
+  GUI_WatchTV::Close();
+  GUI_MovieChooser::Close();
+  GUI_RestaurantChooser::Close();
+  GUI_SchoolPicker::Close();
+  GUI_EveningClasses::Close();
+  GUI_BookDetails::Close();
+}
+
+bool GUI_GUI::PhoneKey(unsigned key) {
+  if (key != KEY_P || !GUI_MobilePhone::InReach()) return false;
+  GUI_GetMobilePhone()->Clicked();
+  return true;
+}
+
 bool GUI_GUI::ChooserKey(unsigned key, bool returnOpensPhone, const ChooserActions& chooser) {
-  if (key == KEY_P || (returnOpensPhone && key == KEY_RETURN)) {
-    GUI_GetMobilePhone()->Clicked();
-    return true;
-  }
+  const bool opensPhone = key == KEY_P || (returnOpensPhone && key == KEY_RETURN);
+  if (opensPhone && PhoneKey(KEY_P)) return true;
   switch (key) {
     case GUI_KEY_ESCAPE:
-      if (GUI_MobilePhoneInbox::IsOpen()) {
-        GUI_MobilePhoneInbox::Hide(0);
-      } else {
-        chooser.close();
-      }
+      chooser.close();
       return true;
     case GUI_KEY_LEFT:
       chooser.back();
@@ -272,6 +288,8 @@ void GUI_GUI::DrawDebugData() {
 bool GUI_GUI::CheckClick() {
   SIM_GetStatistics()->ChangeCounter(1, "MCLICKS");
   if (GUI_Tutorial::IsRunning()) GUI_TutorialWindow::CheckClickAll();
+  // A screen that takes every click still leaves the phone in reach.
+  if (GUI_GetMobilePhone()->CheckClickOverModalWindows(GetInput()->mouseX, GetInput()->mouseY)) return true;
   if (GUI_GetWindowManager()->CheckClick()) return true;
   GUI_NPCIcon::CheckClickAll();
   return false;
@@ -310,6 +328,11 @@ void GUI_GUI::HandleKey(unsigned key) {
     GetGame()->ToggleFullscreen();
     return;
   }
+  // The phone in the hand takes the keys until it is put away.
+  if (GUI_MobilePhoneInbox::IsInHand()) {
+    if (key == GUI_KEY_ESCAPE) GUI_MobilePhoneInbox::Escape();
+    return;
+  }
   if (m_inputHandler) {
     m_inputHandler->HandleKey(key);
     return;
@@ -327,7 +350,7 @@ void GUI_GUI::HandleKey(unsigned key) {
   if (manager->HasFullscreen()) return;
   if (key == KEY_C) {
     GUI_SchoolPicker::Create();
-  } else if (key == KEY_P || key == KEY_RETURN) {
+  } else if ((key == KEY_P || key == KEY_RETURN) && GUI_MobilePhone::InReach()) {
     GUI_GetMobilePhone()->Clicked();
   }
 }

@@ -60,12 +60,17 @@ class GUI_GUI : public GUI_GameModeBase {
   void EndDayGUI();
   // Only one window of the left-hand area is open at a time: each closes the others first.
   void CloseLeftHandWindows();
-  // The phone's inbox is the exception: it opens over an evening chooser, which stays, so that an
-  // invitation can be read and answered while the evening is being chosen. This closes the
-  // left-hand windows but the two choosers.
-  void CloseLeftHandWindowsButChoosers();
-  // The solo and social choosers: closed when an evening begins from the phone.
-  void CloseChoosers();
+  // The phone's inbox is the exception: it opens over the screens on which the evening is being
+  // chosen or spent (the choosers, the job search and browser), which stay, so that an invitation
+  // can be read and answered there. This closes the other left-hand windows.
+  void CloseLeftHandWindowsForThePhone();
+  // An evening begun from the phone (an invitation accepted, a special event attended): the phone
+  // is put away and the screens on which the evening was being chosen close, none of them using
+  // the evening's slot.
+  void CloseTheEveningsScreens();
+  // P, from a screen that holds the keyboard and has no other use for it: opens the inbox when the
+  // phone is in reach. True when the key was taken.
+  bool PhoneKey(unsigned key);
   // What an evening chooser does with the keys both share: its closing, and its paging back and
   // on (as the mouse wheel turns it).
   struct ChooserActions {
@@ -74,8 +79,8 @@ class GUI_GUI : public GUI_GameModeBase {
     void (*on)();
   };
   // The keys of a chooser that holds the keyboard: P (and, in the social chooser, which has no
-  // other use for it, Return) opens the inbox over it; Escape slides an open inbox away before it
-  // closes the chooser; the left and right arrows page. True when the key was taken.
+  // other use for it, Return) opens the inbox over it; Escape closes it; the left and right arrows
+  // page. True when the key was taken.
   bool ChooserKey(unsigned key, bool returnOpensPhone, const ChooserActions& chooser);
   // The left-button release: drops the dragged person.
   void LeftMouseUp();

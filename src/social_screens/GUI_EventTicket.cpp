@@ -38,8 +38,8 @@ void GUI_SpecialEvent::Create(SIM_SpecialEvent* event) {
 
 void GUI_SpecialEvent::Attend(int) {
   if (!PTheWindow) return;
-  // The phone may lie over an evening chooser: the event is the evening now.
-  GUI_GetGUI()->CloseChoosers();
+  // The phone may lie over a screen of the evening: the event is the evening now.
+  GUI_GetGUI()->CloseTheEveningsScreens();
   // The event opens its report before the invitation goes.
   PTheWindow->m_event->AttendEvent();
   Close();

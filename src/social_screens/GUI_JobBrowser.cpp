@@ -59,6 +59,8 @@ void GUI_JobBrowser::MouseWheelUp() { PrevType(0); }
 
 void GUI_JobBrowser::MouseWheelDown() { NextType(0); }
 
+void GUI_JobBrowser::HandleKey(unsigned key) { GUI_GetGUI()->PhoneKey(key); }
+
 void GUI_JobBrowser::Step(int direction) {
   const std::vector<SIM_JobBase*>& jobs = SIM_JobBase::ValidJobs;
   if (jobs.empty()) return;

@@ -28,7 +28,8 @@ class GUI_JobBrowser : public GUI_Dialog, public GUI_TheWindow<GUI_JobBrowser> {
 
   ~GUI_JobBrowser() override;
   void Draw() override;
-  void HandleKey(unsigned) override {}  // it takes the keys so that nothing else acts on them
+  // It takes the keys so that nothing else acts on them; only P reaches the phone.
+  void HandleKey(unsigned key) override;
 
   void SetJob(SIM_JobBase* job);
   void Populate();

@@ -26,6 +26,11 @@ void GUI_JobSearch::GoBack(int) {
   GUI_JobInstanceDetails::Create(0);
 }
 
+void GUI_JobSearch::CloseUnspent() {
+  if (PTheWindow) PTheWindow->m_spendsEvening = false;
+  Close();
+}
+
 void GUI_JobSearch::SetIndustry(SIM_Industry* industry) {
   Close();
   GUI_JobBrowser::Create(industry);
@@ -55,7 +60,7 @@ GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true), GUI_TheWindow(this) {
 
 GUI_JobSearch::~GUI_JobSearch() {
   // Looking through an industry is the evening's activity, whichever way the chooser closes.
-  SIM_GetSim()->EndDay();
+  if (m_spendsEvening) SIM_GetSim()->EndDay();
   ClearTheWindow();
   GUI_GetGUI()->RemoveInputHandler(this);
   GUI_NamedObject::UnRegister(this);
@@ -77,5 +82,6 @@ void GUI_JobSearch::PopulateIndSelector() {
 }
 
 void GUI_JobSearch::HandleKey(unsigned key) {
+  if (GUI_GetGUI()->PhoneKey(key)) return;
   if (key == KEY_ESCAPE) Close();
 }

@@ -7,6 +7,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "SIM_TurnMarks.h"
 
 GUI_MobilePhone* GUI_MobilePhone::Instance = nullptr;
@@ -75,9 +76,29 @@ void GUI_MobilePhone::ProcessInput() {
   if (MouseInside()) m_tooltip->Ping();
 }
 
+bool GUI_MobilePhone::OnIcon(float x, float y) const {
+  return x >= m_icon.Left() && x <= m_icon.Right() && y >= m_icon.Top() && y <= m_icon.Bottom();
+}
+
 bool GUI_MobilePhone::CheckClick(float x, float y) {
-  if (GUI_Tutorial::IsRunning()) return false;
-  if (x < m_icon.Left() || x > m_icon.Right() || y < m_icon.Top() || y > m_icon.Bottom()) return false;
+  if (!InReach() || !OnIcon(x, y)) return false;
+  Clicked();
+  return true;
+}
+
+bool GUI_MobilePhone::InReach() {
+  return !GUI_Tutorial::IsRunning() && !GUI_GetWindowManager()->HasFullscreen() && Holds == 0;
+}
+
+bool GUI_MobilePhone::CheckClickOverModalWindows(float x, float y) {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  if (manager->GetModals().empty() || !m_initialised || !manager->IsRegistered(this)) return false;
+  // The phone in the hand is a modal window itself, and takes its clicks where it lies.
+  if (GUI_MobilePhoneInbox::IsInHand()) return false;
+  if (!InReach() || !OnIcon(x, y)) return false;
+  for (GUI_WindowBase* window : manager->GetModals()) {
+    if (window->IsVisible() && window->PtInside(x, y)) return false;
+  }
   Clicked();
   return true;
 }

@@ -5,10 +5,9 @@
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GUI_GUI.h"
+#include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
 #include "GUI_PhoneMessage.h"
-#include "GUI_SocialActivityChooser.h"
-#include "GUI_SoloActivityChooser.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
@@ -82,15 +81,90 @@ bool GUI_MobilePhoneInboxStrip::CheckClick(float x, float y) {
 // ---- the inbox
 
 void GUI_MobilePhoneInbox::Create() {
-  // An evening chooser stays: an invitation that came with the evening must be answerable while
-  // the evening is chosen, or it could only lapse into a snub once the chooser spent the slot.
-  GUI_GetGUI()->CloseLeftHandWindowsButChoosers();
+  // The screens of the evening stay: an invitation that came with the evening must be answerable
+  // while the evening is chosen or spent, or it could only lapse into a snub once the screen used
+  // the slot.
+  GUI_GetGUI()->CloseLeftHandWindowsForThePhone();
+  const bool overScreen = ScreenOfTheEveningOpen();
+  const bool overWindows = WindowOpenAbovePanels();
   if (!PTheWindow) new GUI_MobilePhoneInbox;
-  // Over the chooser, then; what the messages open still comes above the phone.
-  if (GUI_SoloActivityChooser::PTheWindow || GUI_SocialActivityChooser::PTheWindow) {
-    GUI_GetWindowManager()->MakeTopmost(PTheWindow);
+  // Over the windows open (the class list, a note); what the messages open still comes above it,
+  // and so do the hints open, which stay readable and are closed where they show.
+  if (overWindows) {
+    GUI_WindowManager* manager = GUI_GetWindowManager();
+    manager->MakeTopmost(PTheWindow);
+    for (GUI_HintHelp* hint : GUI_HintHelp::AllWindows) manager->MakeTopmost(hint);
   }
-  GetDebug()->DebugOut(GFormat("Inbox: %d message(s)", (int)PTheWindow->m_rows.size()).c_str());
+  if (overScreen) {
+    PTheWindow->m_overScreen = true;
+    PTheWindow->m_inHand = true;
+    PTheWindow->SetModal(true);
+  }
+  GetDebug()->DebugOut(GFormat("Inbox: %d message(s)%s", (int)PTheWindow->m_rows.size(),
+                               overScreen ? " over a screen of the evening" : "")
+                           .c_str());
+}
+
+bool GUI_MobilePhoneInbox::ScreenOfTheEveningOpen() {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  if (!manager->GetModals().empty() || GUI_GetGUI()->GetInputHandler()) return true;
+  for (GUI_WindowBase* window : manager->GetWindows()) {
+    if (window != PTheWindow && window->IsVisible() && window->IsDialog()) return true;
+  }
+  return false;
+}
+
+bool GUI_MobilePhoneInbox::WindowOpenAbovePanels() {
+  for (GUI_WindowBase* window : GUI_GetWindowManager()->GetWindows()) {
+    if (window != PTheWindow && window->IsVisible() && GUI_WindowManager::Layer(window) > 0) return true;
+  }
+  return false;
+}
+
+std::vector<GUI_WindowBase*> GUI_MobilePhoneInbox::Above(bool modalToo) const {
+  const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
+  std::vector<GUI_WindowBase*> above;
+  for (auto it = windows.rbegin(); it != windows.rend() && *it != this; ++it) {
+    if ((modalToo || !(*it)->IsModal()) && (*it)->IsVisible()) above.push_back(*it);
+  }
+  return above;
+}
+
+bool GUI_MobilePhoneInbox::IsInHand() { return PTheWindow && PTheWindow->m_inHand && PTheWindow->IsVisible(); }
+
+void GUI_MobilePhoneInbox::Escape() {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  const GUI_WindowManager::WindowList& windows = manager->GetWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (*it == PTheWindow) break;
+    if ((*it)->IsDialog()) {
+      manager->CloseTopDialog();
+      return;
+    }
+  }
+  Hide(0);
+}
+
+bool GUI_MobilePhoneInbox::CheckClick(float x, float y) {
+  // A window that takes the click (a row, the close button, what opened above) may delete the
+  // inbox: nothing of it is touched once one took it.
+  if (m_inHand) {
+    for (GUI_WindowBase* window : Above(true)) {
+      if (GUI_GetWindowManager()->IsRegistered(window) && window->CheckClick(x, y)) return true;
+    }
+  }
+  if (GUI_WindowBase::CheckClick(x, y)) return true;
+  return m_inHand && IsVisible();
+}
+
+void GUI_MobilePhoneInbox::ProcessInput() {
+  if (m_inHand) {
+    for (GUI_WindowBase* window : Above(false)) {
+      if (GUI_GetWindowManager()->IsRegistered(window)) window->ProcessInput();
+    }
+    if (PTheWindow != this) return;  // closed by what was above
+  }
+  GUI_WindowBase::ProcessInput();
 }
 
 GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {
@@ -113,13 +187,12 @@ GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {
   LayOut();
 }
 
-bool GUI_MobilePhoneInbox::IsDialog() {
-  return GUI_SoloActivityChooser::PTheWindow != nullptr || GUI_SocialActivityChooser::PTheWindow != nullptr;
-}
-
 void GUI_MobilePhoneInbox::Hide(int) {
   TURN_MARK();
   if (!PTheWindow) return;
+  // Put away: the screen below takes its clicks and keys again.
+  PTheWindow->m_inHand = false;
+  PTheWindow->SetModal(false);
   PTheWindow->m_slide = SLIDE_CLOSING;
   PTheWindow->m_slideTimer.StartTimer();
 }

@@ -1,11 +1,19 @@
 #pragma once
 // The phone's inbox: the large phone slides up from the bottom left edge in 500 ms, lists every
-// message of the day (one row each, the unread ones marked) under every other window, and slides
-// away again with its close button or Escape. A click on a row opens that message's window.
+// message of the day (one row each, the unread ones marked), and slides away again with its close
+// button or Escape. A click on a row opens that message's window, which comes above the inbox.
 //
 // Rows keep the id of their message, never its address: a window opened from a row may delete
 // the message (an accepted invitation), and the row then goes at the inbox's next frame.
+//
+// With nothing open above the panels the inbox lies under every other window; otherwise it opens
+// over the windows already open. Opened over a screen on which the evening is chosen or spent (one
+// that takes the keys or every click, or a dialog), the phone is in the player's hand: drawn among
+// the dialogs, it takes every click and key until it is put away (its close button, Escape), but
+// what opens above it takes its clicks there, so that an invitation can be answered without
+// leaving the screen, which would spend the evening.
 #include <string>
+#include <vector>
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
@@ -49,13 +57,20 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   static void Hide(int);    // the close button and Escape: slides away, still exists
   static void Close(int);   // deletes it at once, without sliding
   static bool IsOpen();     // exists and has finished sliding in
+  static bool IsInHand();   // shown over a screen of the evening (see above)
+  // Escape while in the hand: the window a message opened above the inbox closes first, then the
+  // inbox slides away.
+  static void Escape();
   // One row per delivered message, in order of arrival.
   static void Populate();
 
   void Draw() override;
-  // Over an evening chooser, itself a dialog, the inbox is drawn among the dialogs, above the
-  // chooser as its clicks are; elsewhere it is an ordinary window.
-  bool IsDialog() override;
+  // In the hand it takes every click: for what opened above it, its rows and button, or nothing.
+  bool CheckClick(float x, float y) override;
+  void ProcessInput() override;
+  // Over a screen of the evening it is drawn among the dialogs, above the screen, until it has
+  // slid away; elsewhere it is an ordinary window.
+  bool IsDialog() override { return m_overScreen && IsVisible(); }
 
   // How far below its resting place the inbox stands after `elapsedMs` of a slide.
   static float SlideOffset(SLIDE state, double elapsedMs);
@@ -67,6 +82,15 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   GUI_MobilePhoneInbox();
   void DropDeadRows();
   void LayOut();
+  // Whether a screen of the evening is open, the inbox aside.
+  static bool ScreenOfTheEveningOpen();
+  // Whether any window is shown above the panels (a screen, a note), the inbox aside.
+  static bool WindowOpenAbovePanels();
+  // The windows shown above the inbox, topmost first (a message's window, a person's window
+  // opened from it, a hint), with or without the modal ones. The window manager gives clicks to
+  // modal windows only, in the order they became modal, while one is open: in the hand, the inbox
+  // passes its clicks to all of these first, and its input to those the manager leaves out.
+  std::vector<GUI_WindowBase*> Above(bool modalToo) const;
 
   CTexturedSprite m_background;
   GTimer m_slideTimer;
@@ -74,4 +98,6 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   std::list<GUI_MobilePhoneInboxStrip*> m_rows;  // children of the inbox
   GUI_IconButton* m_closeButton = nullptr;       // in the button list
   float m_offset = kHeight;
+  bool m_overScreen = false;  // opened over a screen of the evening, until it has slid away
+  bool m_inHand = false;      // and not yet put away: modal, it takes every click and key
 };

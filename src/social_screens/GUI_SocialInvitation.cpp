@@ -90,8 +90,8 @@ void GUI_SocialInvitation::Accept(int) {
     return;
   }
   delete dialog;
-  // The phone may lie over an evening chooser: the invitation is the evening now.
-  GUI_GetGUI()->CloseChoosers();
+  // The phone may lie over a screen of the evening: the invitation is the evening now.
+  GUI_GetGUI()->CloseTheEveningsScreens();
   SIM_SocialiseInstance::Create(invitation);
   Clear();
 }

@@ -256,6 +256,8 @@ TEST_F(TownDialogs, ThePhoneOpensOverAnEveningChooserAndItsInvitationIsAnsweredT
     social ? GUI_SocialActivityChooser::Create() : GUI_SoloActivityChooser::Create();
     ASSERT_NE(chooser(), nullptr) << label;
     ASSERT_EQ(GUI_GetGUI()->GetInputHandler(), chooser()) << label;
+    // The chooser's first hint is read and closed: Escape would close it first, above the phone.
+    while (!GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();
 
     GUI_GetGUI()->HandleKey(kKeyP);
     ASSERT_NE(GUI_MobilePhoneInbox::PTheWindow, nullptr) << label << ": P reaches the phone";

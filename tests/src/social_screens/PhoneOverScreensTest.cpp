@@ -1,0 +1,479 @@
+// The phone over the screens of an evening, headless on a new game: a friend's birthday invitation
+// rings while a screen on which the evening is chosen or spent is open, and the player answers it
+// there, with P and with a click on the phone, as a player would; the screens that hold the phone
+// keep the invitation alive until they are left. And the end-of-day prompt, which waits while a
+// window keeps the moon from a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "CInput.h"
+#include "D3DEngine.h"
+#include "DrawRecorder.h"
+#include "GClock.h"
+#include "GTranslation.h"
+#include "GUI_BookDetails.h"
+#include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_Crossword.h"
+#include "GUI_EveningClassPostMortem.h"
+#include "GUI_EveningClasses.h"
+#include "GUI_GUI.h"
+#include "GUI_Gambling.h"
+#include "GUI_HintHelp.h"
+#include "GUI_IconButton.h"
+#include "GUI_JobBrowser.h"
+#include "GUI_JobInstanceDetails.h"
+#include "GUI_JobSearch.h"
+#include "GUI_MobilePhone.h"
+#include "GUI_MobilePhoneInbox.h"
+#include "GUI_MovieChooser.h"
+#include "GUI_NPC.h"
+#include "GUI_PetDetails.h"
+#include "GUI_PetNameDialog.h"
+#include "GUI_PhoneMessage.h"
+#include "GUI_PostMortem.h"
+#include "GUI_RestaurantChooser.h"
+#include "GUI_ScreenFader.h"
+#include "GUI_ProjectDetails.h"
+#include "GUI_SchoolButton.h"
+#include "GUI_SchoolPicker.h"
+#include "GUI_ShoppingScreen.h"
+#include "GUI_SocialActivityChooser.h"
+#include "GUI_SocialInvitation.h"
+#include "GUI_SoloActivityChooser.h"
+#include "GUI_Sounds.h"
+#include "GUI_SurfWeb.h"
+#include "GUI_VideoGame.h"
+#include "GUI_WatchTV.h"
+#include "GUI_WindowManager.h"
+#include "GUI_WokeUpScreen.h"
+#include "HOOK_EveningClassType.h"
+#include "HeadlessPlayer.h"
+#include "HeadlessVideoGame.h"
+#include "SIM_Book.h"
+#include "SIM_Finances.h"
+#include "SIM_Industry.h"
+#include "SIM_Movie.h"
+#include "SIM_NPC.h"
+#include "SIM_OutingInstances.h"
+#include "SIM_PetBase.h"
+#include "SIM_SIM.h"
+#include "SIM_SocialInvitation.h"
+#include "SIM_SocialiseInstance.h"
+#include "SIM_SocialiseType.h"
+#include "SIM_Vede.h"
+
+namespace {
+
+constexpr unsigned kPhoneKeyP = 35;
+constexpr unsigned kPhoneKeyEscape = 53;
+
+uint32_t g_phoneClock = 1000;
+uint32_t PhoneClock() { return g_phoneClock; }
+
+void CloseOpenHints() {
+  while (!GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();
+}
+
+// One in-game frame 34 ms after the last: the input pass, the whole in-game drawing and the fade.
+void PlayFrames(int n) {
+  for (int i = 0; i < n; ++i) {
+    g_phoneClock += 34;
+    GetInput()->Process();
+    GUI_GetGUI()->ProcessInput();
+    GUI_GetGUI()->Draw();
+    GUI_GetFader()->Draw();  // a button that fades first acts when the fade is over
+  }
+}
+
+// A click where the player points, routed as the input layer routes it.
+bool ClickWhere(float x, float y) {
+  GetInput()->mouseX = x;
+  GetInput()->mouseY = y;
+  return GUI_GetGUI()->CheckClick();
+}
+bool ClickOn(const GUI_BaseElement* element) { return ClickWhere(element->GetCenterX(), element->GetCenterY()); }
+
+void PressKey(unsigned key) { GUI_GetGUI()->HandleKey(key); }
+
+// Where the in-game drawing puts the window: the later, the more it covers.
+std::pair<int, long> DrawnAt(GUI_WindowBase* window) {
+  const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
+  return {GUI_WindowManager::Layer(window), std::distance(windows.begin(), std::find(windows.begin(), windows.end(), window))};
+}
+
+// The solo chooser opened on the row of that name and started, as the player does.
+bool StartSolo(const char* name) {
+  GUI_SoloActivityChooser::ScrollToActivity(name);
+  GUI_SoloActivityChooser* chooser = GUI_SoloActivityChooser::PTheWindow;
+  if (!chooser || !chooser->GetType() || chooser->GetType()->GetName() != name) return false;
+  if (!chooser->GetStartButton()->IsEnabled()) return false;
+  GUI_SoloActivityChooser::StartActivity(0);
+  return true;
+}
+
+bool OpenJobSearch() {
+  GUI_JobInstanceDetails::Create(0);
+  GUI_JobInstanceDetails::JobSearch(0);
+  return GUI_JobSearch::IsOpen();
+}
+
+SIM_PetBase* OwnedDog() {
+  SIM_PetBase* dog = SIM_PetBase::GetByName("dog");
+  if (dog && !dog->IsOwned()) dog->Purchase();
+  return dog;
+}
+
+// A screen of the evening: how the player opens it, its window, and what it spends.
+struct Screen {
+  const char* name;
+  int slots;                                 // the evening's activities (the screen's own included)
+  std::function<bool()> open;                // the player's route; true when it is open
+  std::function<GUI_WindowBase*()> window;   // the screen while it is open
+  int spent;                                 // the slots it has used once open (and left, when it holds the phone)
+  bool typesP = false;                       // a P is a letter of what is typed there
+  std::function<void()> leave = nullptr;     // set for a screen that holds the phone: how it is left
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+std::string Named(const ::testing::TestParamInfo<Screen>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
+const Screen kScreens[] = {
+    {"job search", 1, OpenJobSearch, [] { return (GUI_WindowBase*)GUI_JobSearch::PTheWindow; }, 0},
+    {"job browser", 2,
+     [] {
+       if (!OpenJobSearch()) return false;
+       GUI_JobSearch::SetIndustry(SIM_Industry::All.front());
+       return GUI_JobBrowser::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_JobBrowser::PTheWindow; }, 1},
+    {"television remote", 1, [] { return StartSolo("watchtv") && GUI_WatchTV::IsOpen(); },
+     [] { return (GUI_WindowBase*)GUI_WatchTV::PTheWindow; }, 0},
+    {"web", 2, [] { return StartSolo("surfweb") && GUI_SurfWeb::IsOpen(); },
+     [] { return (GUI_WindowBase*)GUI_SurfWeb::PTheWindow; }, 1, false,
+     [] { ClickOn(GUI_SurfWeb::PTheWindow->GetButtons().front()); }},
+    {"crossword", 2, [] { return StartSolo("crossword") && GUI_Crossword::IsOpen(); },
+     [] { return (GUI_WindowBase*)GUI_Crossword::PTheWindow; }, 1, true},
+    {"video game", 2, [] { return StartSolo("videogame") && GUI_VideoGame::IsOpen(); },
+     [] { return (GUI_WindowBase*)GUI_VideoGame::PTheWindow; }, 1, false,
+     [] {
+       HeadlessVideoGame::Play();
+       GClock::Set(&PhoneClock);
+     }},
+    {"casino", 2,
+     [] {
+       SIM_SocialiseInstance::Create(std::list<SIM_Person*>(), SIM_SocialiseType::GetTypeByName("casino"),
+                                     SIM_GetVede());
+       return GUI_Gambling::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_Gambling::PTheWindow; }, 1, false,
+     [] {
+       GUI_Gambling::Stop(0);
+       PlayFrames(10);
+       if (GUI_PostMortem::PTheWindow) GUI_PostMortem::Continue(0);
+     }},
+    {"lesson report", 2,
+     [] {
+       GUI_EveningClassPostMortem::Create(HOOK_EveningClassType::AllClasses.front(), 0.5f);
+       return GUI_EveningClassPostMortem::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_EveningClassPostMortem::PTheWindow; }, 1, false,
+     [] { GUI_EveningClassPostMortem::Finished(0); }},
+    {"shop", 2, [] { return StartSolo("shopping") && GUI_ShoppingScreen::IsOpen(); },
+     [] { return (GUI_WindowBase*)GUI_ShoppingScreen::PTheWindow; }, 1, false, [] { GUI_ShoppingScreen::Close(0); }},
+    {"class list", 1,
+     [] {
+       GUI_SchoolPicker::Create();
+       CloseOpenHints();
+       for (GUI_ButtonBase* button : GUI_SchoolPicker::PTheWindow->GetButtons()) {
+         if (dynamic_cast<GUI_SchoolButton*>(button)) return ClickOn(button) && GUI_EveningClasses::IsOpen();
+       }
+       return false;
+     },
+     [] { return (GUI_WindowBase*)GUI_EveningClasses::PTheWindow; }, 0},
+    {"book", 1,
+     [] {
+       for (SIM_Book* book : SIM_Book::All) {
+         if (book->GetClickAction() != "showdetails") continue;
+         if (!book->IsOwned()) book->Purchase();
+         book->Clicked();
+         return GUI_BookDetails::IsOpen();
+       }
+       return false;
+     },
+     [] { return (GUI_WindowBase*)GUI_BookDetails::PTheWindow; }, 0},
+    {"theory", 2,
+     [] {
+       // A thinker.
+       for (const char* iq : {"iq_reasoning", "iq_knowledge", "iq_problemsolving"})
+         SIM_GetVede()->ApplyEffect(iq, 1.0f, 0.0f, "test");
+       SIM_GetVede()->RecalcAttributes();
+       return StartSolo("sciencetheory") && GUI_ScienceTheoryDetails::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_ScienceTheoryDetails::PTheWindow; }, 1},
+    {"pet", 1,
+     [] {
+       SIM_PetBase* dog = OwnedDog();
+       if (!dog) return false;
+       dog->Clicked();
+       return GUI_PetDetails::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_PetDetails::PTheWindow; }, 0},
+    {"pet name", 1,
+     [] {
+       SIM_PetBase* dog = OwnedDog();
+       if (!dog) return false;
+       dog->Clicked();
+       GUI_PetDetails::Rename(0);
+       return GUI_PetNameDialog::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_PetNameDialog::PTheWindow; }, 0, true},
+    {"film chooser", 1,
+     [] {
+       auto* evening = new SIM_MovieInstance;  // the evenings' list owns it
+       evening->SetType(SIM_SocialiseType::GetTypeByName("cinema"));
+       evening->SetHost(SIM_GetVede());
+       evening->ProcessChunk();
+       return GUI_MovieChooser::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_MovieChooser::PTheWindow; }, 0},
+    {"restaurant chooser", 1,
+     [] {
+       SIM_SocialiseInstance::Create(std::list<SIM_Person*>(), SIM_SocialiseType::GetTypeByName("pizzeria"),
+                                     SIM_GetVede());
+       return GUI_RestaurantChooser::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_RestaurantChooser::PTheWindow; }, 0},
+    {"solo chooser", 1,
+     [] {
+       GUI_SoloActivityChooser::Create();
+       return GUI_SoloActivityChooser::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_SoloActivityChooser::PTheWindow; }, 0},
+    {"social chooser", 1,
+     [] {
+       GUI_SocialActivityChooser::Create();
+       return GUI_SocialActivityChooser::IsOpen();
+     },
+     [] { return (GUI_WindowBase*)GUI_SocialActivityChooser::PTheWindow; }, 0},
+};
+
+class PhoneOverScreens : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    HeadlessPlayer::StartNewGame(5);
+    HeadlessPlayer::PlayToEndOfDay(true);
+    GClock::Set(&PhoneClock);
+    SIM_GetFinances()->SetCash(5000.0f);
+    SIM_GetVede()->GetNamedValue("_energy", true)->SetValue(1.0f);
+    GUI_GetMobilePhone()->Initialise();
+  }
+  void TearDown() override {
+    GUI_GetSounds()->StopSound(GUI_MobilePhone::kRingTone);
+    GClock::Set(nullptr);
+  }
+
+  // One of the new game's friends, whose birthday it is, invites the player, and the phone rings.
+  static SIM_SocialInvitation* BirthdayInvitation() {
+    SIM_NPC* npc = nullptr;
+    for (SIM_NPC* person : SIM_NPC::All) {
+      if (person->DirectFriendOfVede() && person->IsIntroduced()) npc = person;
+    }
+    EXPECT_NE(npc, nullptr) << "a new game begins with friends";
+    if (!npc) return nullptr;
+    SIM_SocialInvitation* invitation = SIM_SocialInvitation::Create(npc, SIM_SocialiseType::GetTypeByName("museum"),
+                                                                    SIM_SocialInvitation::IMPORTANCE_BIRTHDAY);
+    invitation->AddAttendee(npc);
+    invitation->ComposeInviteText();
+    GUI_PhoneMessage::CreateSocialInvite(invitation);
+    GUI_GetMobilePhone()->CheckRinging();
+    return invitation;
+  }
+  static GUI_MobilePhoneInboxStrip* RowOf(SIM_SocialInvitation* invitation) {
+    if (!GUI_MobilePhoneInbox::PTheWindow) return nullptr;
+    for (GUI_MobilePhoneInboxStrip* row : GUI_MobilePhoneInbox::PTheWindow->GetRows()) {
+      if (row->GetMessage() && row->GetMessage()->GetSubject() == invitation) return row;
+    }
+    return nullptr;
+  }
+  static void ClickThePhone() {
+    const GUI_MobilePhone* phone = GUI_GetMobilePhone();
+    ClickWhere(phone->GetCenterX(), phone->GetCenterY());
+  }
+};
+
+TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
+  const Screen& screen = GetParam();
+  SIM_GetSim()->SetSlots(screen.slots, 0);
+  ASSERT_TRUE(screen.open()) << "the screen opens";
+  PlayFrames(20);
+  CloseOpenHints();
+  GUI_WindowBase* const window = screen.window();
+  ASSERT_NE(window, nullptr);
+  SIM_SocialInvitation* invitation = BirthdayInvitation();
+  ASSERT_NE(invitation, nullptr);
+  PlayFrames(2);
+  ASSERT_EQ(GUI_GetMobilePhone()->GetStatus(), GUI_MobilePhone::STATUS_RINGING);
+
+  if (screen.leave) {
+    // The screen holds the phone: P and a click do nothing, and the invitation waits for it.
+    PressKey(kPhoneKeyP);
+    ClickThePhone();
+    PlayFrames(20);
+    EXPECT_FALSE(GUI_MobilePhoneInbox::IsOpen()) << "held";
+    EXPECT_EQ(screen.window(), window) << "the screen stays";
+    EXPECT_TRUE(invitation->IsAnswerable()) << "while it is held";
+    screen.leave();
+    PlayFrames(20);
+    CloseOpenHints();
+    ASSERT_EQ(screen.window(), nullptr) << "left";
+    ASSERT_TRUE(invitation->IsAnswerable()) << "after it was left";
+    ASSERT_EQ((int)SIM_GetSim()->GetSlotsUsed(), screen.spent);
+  } else {
+    // P opens the inbox over the screen (but where P is a letter), Escape puts it away, a click
+    // on the phone opens it again; the screen stays throughout.
+    if (!screen.typesP) {
+      PressKey(kPhoneKeyP);
+      PlayFrames(20);
+      EXPECT_TRUE(GUI_MobilePhoneInbox::IsOpen()) << "P reaches the phone";
+      // A hint up meanwhile stays above the phone, and Escape would close it first.
+      CloseOpenHints();
+      PressKey(kPhoneKeyEscape);
+      PlayFrames(20);
+      EXPECT_FALSE(GUI_MobilePhoneInbox::IsOpen()) << "Escape puts the phone away first";
+      EXPECT_EQ(screen.window(), window) << "and leaves the screen";
+    }
+    ClickThePhone();
+    PlayFrames(20);
+    ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen()) << "a click on the phone reaches it";
+    ASSERT_EQ(screen.window(), window) << "the screen stays under the phone";
+    EXPECT_GT(DrawnAt(GUI_MobilePhoneInbox::PTheWindow), DrawnAt(window)) << "the phone is drawn over the screen";
+    EXPECT_TRUE(invitation->IsAnswerable());
+  }
+
+  // The invitation's row, its dialog and Accept, each a click as the player makes it.
+  if (!GUI_MobilePhoneInbox::IsOpen()) {
+    ClickThePhone();
+    PlayFrames(20);
+  }
+  CloseOpenHints();
+  GUI_MobilePhoneInboxStrip* row = RowOf(invitation);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(ClickOn(row));
+  ASSERT_NE(GUI_SocialInvitation::PTheWindow, nullptr) << "the row opens the invitation";
+  PlayFrames(2);
+  CloseOpenHints();
+  // The friend's face opens the person's window above it, whose close button shuts it again.
+  const RECT client = GUI_SocialInvitation::PTheWindow->GetClientArea();
+  ASSERT_TRUE(ClickWhere((float)client.left + 57.0f, (float)client.top + 57.0f));
+  auto* person = dynamic_cast<GUI_NPC*>(GUI_GetWindowManager()->GetWindows().back());
+  ASSERT_NE(person, nullptr) << "the face opens the friend's window";
+  PlayFrames(2);
+  CloseOpenHints();
+  ASSERT_TRUE(ClickOn(person->GetCloseButton()));
+  PlayFrames(2);
+  EXPECT_FALSE(GUI_GetWindowManager()->IsRegistered(person)) << "its close button shuts it";
+  ASSERT_NE(GUI_SocialInvitation::PTheWindow, nullptr);
+  GUI_ButtonText* accept = GUI_SocialInvitation::PTheWindow->GetAcceptButton();
+  ASSERT_TRUE(accept->IsEnabled());
+  ASSERT_TRUE(ClickOn(accept));
+  PlayFrames(10);
+  EXPECT_TRUE(invitation->IsAccepted()) << "accepted over the screen";
+  EXPECT_NE(GUI_PostMortem::PTheWindow, nullptr) << "the birthday is the evening now";
+  if (!screen.leave) {
+    EXPECT_EQ(screen.window(), nullptr) << "the screen gave the evening up";
+  }
+  EXPECT_EQ((int)SIM_GetSim()->GetSlotsUsed(), screen.spent + 1) << "the screen spent no slot for the invitation";
+  SIM_SocialInvitation::SnubOthers();
+  EXPECT_EQ(invitation->GetInvitee()->GetSnubCount(), 0) << "no friend offended";
+  CloseOpenHints();
+  EXPECT_TRUE(GUI_GetWindowManager()->GetModals().empty()) << "nothing left holding the clicks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named);
+
+// A hint up when the phone is taken in hand (the job search's own, there as the search opens) stays
+// above it, readable, and a click on its close button shuts it.
+TEST(PhoneOverAHint, TheHintStaysAboveThePhoneAndClosesWithAClick) {
+  HeadlessPlayer::StartNewGame(5);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  GClock::Set(&PhoneClock);
+  CloseOpenHints();
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  ASSERT_FALSE(GUI_HintHelp::AllWindows.empty()) << "the job search's hint is up";
+  GUI_HintHelp* hint = GUI_HintHelp::AllWindows.back();
+  const std::string key = hint->GetHint()->key;
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+  EXPECT_GT(DrawnAt(hint), DrawnAt(GUI_MobilePhoneInbox::PTheWindow)) << "the hint is drawn above the phone";
+  GUI_ButtonBase* close = nullptr;
+  for (GUI_ButtonBase* button : hint->GetButtons()) {
+    if (dynamic_cast<GUI_CloseButton*>(button)) close = button;
+  }
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(ClickOn(close));
+  PlayFrames(2);
+  for (GUI_HintHelp* open : GUI_HintHelp::AllWindows) {
+    EXPECT_NE(open->GetHint()->key, key) << "its close button shut it";
+  }
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand()) << "and the phone is still in the hand";
+  EXPECT_TRUE(GUI_JobSearch::IsOpen());
+  GClock::Set(nullptr);
+}
+
+// A one-activity evening spent on the job browser ends the day; its back button opens the job search
+// again over the finished day, which takes every click: the prompt that sends the player to the moon
+// waits until the search is closed, and the moon then ends the day.
+TEST(EndOfDayPrompt, ItWaitsWhileTheJobSearchKeepsTheMoonFromAClick) {
+  HeadlessPlayer::StartNewGame(5);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  GClock::Set(&PhoneClock);
+  SIM_GetSim()->SetSlots(1, 0);
+  ASSERT_TRUE(OpenJobSearch());
+  GUI_JobSearch::SetIndustry(SIM_Industry::All.front());
+  ASSERT_TRUE(SIM_GetSim()->IsDayFinished());
+  GUI_JobBrowser::GoBack(0);
+  ASSERT_TRUE(GUI_JobSearch::IsOpen());
+  CloseOpenHints();
+
+  GUI_ControlPanel* panel = GUI_GetControlPanel();
+  const std::string prompt = panel->GetEndDayHint().substr(0, 9);  // its first words
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  const auto promptShown = [&recorder, &prompt] {
+    recorder.Clear();
+    PlayFrames(2);
+    return recorder.HasText(prompt);
+  };
+  const int turns = (int)SIM_GetSim()->GetTurnCount();
+  const bool shownOverTheSearch = promptShown();
+  ClickOn(panel->GetEndDayButton());
+  PlayFrames(2);
+  const bool moonEndedTheDay = (int)SIM_GetSim()->GetTurnCount() != turns;
+  EXPECT_TRUE(!shownOverTheSearch || moonEndedTheDay) << "a prompt shown over the search, and a moon that does nothing";
+  if (moonEndedTheDay) return;
+
+  PressKey(kPhoneKeyEscape);
+  ASSERT_FALSE(GUI_JobSearch::IsOpen());
+  CloseOpenHints();
+  EXPECT_TRUE(promptShown()) << "the search closed, the prompt shows";
+  ClickOn(panel->GetEndDayButton());
+  EXPECT_EQ((int)SIM_GetSim()->GetTurnCount(), turns + 1) << "and the moon ends the day";
+  EXPECT_NE(GUI_WokeUpScreen::PTheWindow, nullptr);
+  recorder.SetEnabled(false);
+  GClock::Set(nullptr);
+}
+
+}  // namespace
