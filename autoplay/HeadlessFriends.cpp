@@ -10,6 +10,8 @@
 #include "GRandom.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DragIcon.h"
+#include "GUI_NPCIcon.h"
+#include "GUI_NPCIconParts.h"
 #include "GUI_SocialActivityChooser.h"
 #include "HeadlessOutings.h"
 #include "HeadlessPlayer.h"
@@ -17,18 +19,32 @@
 #include "SIM_BowlingTeam.h"
 #include "SIM_Finances.h"
 #include "SIM_NPC.h"
-#include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_SIM.h"
 #include "SIM_SocialiseType.h"
-#include "SIM_Vede.h"
 
 namespace {
 
 // A partner not taken out for this many days gets a date.
 constexpr int kDaysApartBeforeADate = 4;
-// A friend let down this many times is asked out first.
+// A friend whose invitations the player turned down this many times since they last met is asked
+// out first.
 constexpr int kSnubsToMakeUpFor = 2;
+// An evening of a kind spent fewer days ago than this leaves the player tired of it.
+constexpr int kDaysTiredOfAnEvening = 6;
+// The turn of an evening that never was: long enough ago for every count of days.
+constexpr int kNever = -1000000;
+
+// What the player noted of each person it knows, by name (a load makes the people anew).
+struct Note {
+  int lastMet = kNever;
+  int turnedDown = 0;
+};
+std::map<std::string, Note> g_notes;
+// The turn of the last evening of each kind, by the kind's name.
+std::map<std::string, int> g_lastOfKind;
+
+int Today() { return (int)SIM_GetSim()->GetTurnCount(); }
 
 // Who said no, how often in a row, and until which turn the player leaves them be: one no can be
 // bad luck, but a player told "not with you" every time stops asking for longer and longer.
@@ -42,6 +58,12 @@ constexpr int kDaysPerRefusal = 3;
 // The turn on which an evening out came to nothing (a restaurant with no table anywhere): the
 // player does not try again that evening.
 int g_turnedAwayOn = -1;
+
+// The green tint of the friend's face while the chooser shows an evening.
+bool ShowsKeen(const SIM_NPC* npc) {
+  const GUI_NPCIcon* icon = npc->GetIcon();
+  return icon && icon->ShowsInterest();
+}
 
 // The partner, unless the romance is over or the partner has left the player's world.
 SIM_NPC* VisiblePartner() {
@@ -72,11 +94,43 @@ float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
 void HeadlessFriends::StartGame() {
   g_turnedAwayOn = -1;
   g_refusals.clear();
+  g_notes.clear();
+  g_lastOfKind.clear();
+}
+
+void HeadlessFriends::SpentEvening(const SIM_SocialiseType* type, const std::vector<SIM_NPC*>& company) {
+  const int today = Today();
+  if (type) g_lastOfKind[type->GetName()] = today;
+  for (const SIM_NPC* npc : company) {
+    if (!npc) continue;
+    Note& note = g_notes[npc->GetFullName()];
+    note.lastMet = today;
+    note.turnedDown = 0;
+  }
+}
+
+void HeadlessFriends::TurnedDown(const SIM_NPC* inviter) {
+  if (inviter) ++g_notes[inviter->GetFullName()].turnedDown;
+}
+
+int HeadlessFriends::DaysSinceMet(const SIM_NPC* npc) {
+  auto note = npc ? g_notes.find(npc->GetFullName()) : g_notes.end();
+  return Today() - (note == g_notes.end() ? kNever : note->second.lastMet);
+}
+
+int HeadlessFriends::TurnedDownSinceMet(const SIM_NPC* npc) {
+  auto note = npc ? g_notes.find(npc->GetFullName()) : g_notes.end();
+  return note == g_notes.end() ? 0 : note->second.turnedDown;
+}
+
+bool HeadlessFriends::TiredOf(const SIM_SocialiseType* type) {
+  auto last = type ? g_lastOfKind.find(type->GetName()) : g_lastOfKind.end();
+  return last != g_lastOfKind.end() && Today() - last->second < kDaysTiredOfAnEvening;
 }
 
 bool HeadlessFriends::WantsADate() {
-  SIM_Romance* romance = SIM_GetRomance();
-  return VisiblePartner() && (romance->GetDaysApart() >= kDaysApartBeforeADate || romance->GetRomanticCredit() < 0.0f);
+  SIM_NPC* partner = VisiblePartner();
+  return partner && DaysSinceMet(partner) >= kDaysApartBeforeADate;
 }
 
 std::vector<SIM_NPC*> HeadlessFriends::People() {
@@ -95,9 +149,9 @@ std::vector<size_t> HeadlessFriends::RankPages(GUI_SocialActivityChooser* choose
   std::vector<std::pair<float, size_t>> ranked;
   for (size_t page = 0; page < offered; ++page) {
     float score = 0.0f;
-    for (SIM_NPC* npc : people) score += npc->GetActivityAttractiveness(chooser->GetType());
+    for (SIM_NPC* npc : people) score += ShowsKeen(npc) ? 1.0f : 0.0f;
     // An evening the player is tired of goes last, whoever would like it.
-    if (SIM_GetVede()->IsBored(chooser->GetType())) score -= (float)people.size() + 1.0f;
+    if (TiredOf(chooser->GetType())) score -= (float)people.size() + 1.0f;
     score += OwnWish(chooser->GetType(), (float)people.size(), date);
     ranked.push_back({-score, page});
     GUI_SocialActivityChooser::NextPlace(chooser);
@@ -109,17 +163,15 @@ std::vector<size_t> HeadlessFriends::RankPages(GUI_SocialActivityChooser* choose
 }
 
 std::vector<SIM_NPC*> HeadlessFriends::GuestsToAsk(GUI_SocialActivityChooser* chooser, const std::vector<SIM_NPC*>& people) {
-  SIM_SocialiseType* type = chooser->GetType();
-  SIM_Vede* vede = SIM_GetVede();
-  // Those who would enjoy it first, and among them the weakest friendship first: those are the
+  if (!chooser->GetType()) return {};
+  // Those the tints show keen first, and among them the lowest friendship bar first: those are the
   // ones who need an evening out; a friend the player has let down more than once counts as the
   // weakest of all.
-  auto need = [vede, type](SIM_NPC* npc) {
-    SIM_Relationship* link = vede->GetRelationship(npc);
-    const float strength = npc->GetSnubCount() >= kSnubsToMakeUpFor ? 0.0f : link ? link->GetStrength() : 1.0f;
-    return (npc->GetActivityAttractiveness(type) >= 0.5f ? 0.0f : 2.0f) + strength;
+  auto need = [](SIM_NPC* npc) {
+    const float strength = TurnedDownSinceMet(npc) >= kSnubsToMakeUpFor ? 0.0f : GUI_NPCStatusBar::Level(npc);
+    return (ShowsKeen(npc) ? 0.0f : 2.0f) + strength;
   };
-  const int today = (int)SIM_GetSim()->GetTurnCount();
+  const int today = Today();
   std::vector<SIM_NPC*> asked;
   for (SIM_NPC* npc : people) {
     auto refused = g_refusals.find(npc->GetFullName());
@@ -142,7 +194,7 @@ std::vector<SIM_NPC*> HeadlessFriends::GuestsToAsk(GUI_SocialActivityChooser* ch
 // (some say no), Socialise, and the report's continue button. A partner is always asked along
 // first. Nothing comes of it with nothing on, too few guests, no money or no table.
 bool HeadlessFriends::GoOut() {
-  const int turn = (int)SIM_GetSim()->GetTurnCount();
+  const int turn = Today();
   if (g_turnedAwayOn == turn) return false;
   GUI_SocialActivityChooser::Create();
   GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
@@ -165,7 +217,7 @@ bool HeadlessFriends::GoOut() {
       GUI_SocialActivityChooser::NextPlace(chooser);
       current = (current + 1) % offered;
     }
-    const int today = (int)SIM_GetSim()->GetTurnCount();
+    const int today = Today();
     // Each dragged from the friend column onto the middle of the chooser and let go there, until
     // the places the player wants filled are filled or everybody was asked.
     for (SIM_NPC* npc : GuestsToAsk(chooser, people)) {
@@ -191,6 +243,9 @@ bool HeadlessFriends::GoOut() {
     GUI_SocialActivityChooser::Close();
     return false;
   }
+  const SIM_SocialiseType* type = chooser->GetType();
+  std::vector<SIM_NPC*> company;
+  for (SIM_Person* guest : chooser->GetInvitees()) company.push_back(dynamic_cast<SIM_NPC*>(guest));
   const int slotsUsed = SIM_GetSim()->GetSlotsUsed();
   GUI_SocialActivityChooser::Socialise(0);
   HeadlessPlayer::BetweenPresses();
@@ -199,5 +254,6 @@ bool HeadlessFriends::GoOut() {
     g_turnedAwayOn = turn;  // turned away: the evening is still free
     return false;
   }
+  SpentEvening(type, company);
   return true;
 }
