@@ -1,7 +1,8 @@
 // The headless player makes the balance figures, so it may know only what a player can: what the
 // screens show and what it noted itself. Its choices stay the same however the town's hidden state
-// (interests not yet revealed, the romance's credit, the days apart it keeps, snub counts) is set,
-// and its answers to an invitation are the answers the invitation window offers.
+// (interests not yet revealed, the romance's credit, the days apart it keeps, snub counts, a pet's
+// evenings alone) is set, and its answers to an invitation are the answers the invitation window
+// offers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,12 +13,14 @@
 #include "GUI_PhoneMessage.h"
 #include "GUI_SocialActivityChooser.h"
 #include "HeadlessFriends.h"
+#include "HeadlessPets.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessShopping.h"
 #include "HeadlessTownLife.h"
 #include "SIM_Finances.h"
 #include "SIM_InterestType.h"
 #include "SIM_NPC.h"
+#include "SIM_PetBase.h"
 #include "SIM_Romance.h"
 #include "SIM_SIM.h"
 #include "SIM_SocialInvitation.h"
@@ -256,4 +259,29 @@ TEST(PlaysByTheScreens, ChoosesBetweenInvitationsWithoutTheHiddenSnubCount) {
     // Tonight's evening together wipes the slate.
     EXPECT_EQ(HeadlessFriends::TurnedDownSinceMet(friends[(size_t)turnedDown]), 0);
   }
+}
+
+// Nothing on screen counts a pet's evenings alone: the player keeps the dog company once it has
+// itself spent three evenings without it, whatever the game's count says.
+TEST(PlaysByTheScreens, KeepsTheDogCompanyByWhatItNoted) {
+  std::vector<int> company;
+  for (int hiddenAlone : {0, 10}) {
+    NewGameAtEvening();
+    SIM_PetBase* dog = SIM_PetBase::GetByName("dog");
+    ASSERT_NE(dog, nullptr);
+    dog->Purchase();
+    dog->SetEveningsAlone(hiddenAlone);
+    std::srand(5);
+    HeadlessPets::SpendEvening();
+    ASSERT_EQ(HeadlessPets::GetCounts().count("walkpark"), 0u);
+    company.push_back((int)HeadlessPets::GetCounts().count("homewithpets"));
+  }
+  EXPECT_EQ(company[1], company[0]);
+  EXPECT_EQ(company[0], 0);  // the dog came home tonight
+
+  SIM_SIM* sim = SIM_GetSim();
+  sim->SetTurnCount(sim->GetTurnCount() + 3);
+  std::srand(5);
+  EXPECT_TRUE(HeadlessPets::SpendEvening());
+  EXPECT_EQ(HeadlessPets::GetCounts().count("homewithpets"), 1u);
 }
