@@ -17,6 +17,7 @@
 #include "HeadlessPlayer.h"
 #include "HeadlessShopping.h"
 #include "HeadlessTownLife.h"
+#include "SIM_Boredom.h"
 #include "SIM_Finances.h"
 #include "SIM_InterestType.h"
 #include "SIM_NPC.h"
@@ -117,7 +118,8 @@ TEST(PlaysByTheScreens, AnswersAnInvitationAsItsWindowAllows) {
 
 // The friend column tints a friend keen on the chooser's evening only when the player knows every
 // one of their interests: what a friend hides, and how often they feel snubbed, change nothing of
-// which evening the player picks or whom it asks.
+// which evening the player picks or whom it asks, nor does the boredom with an evening the game keeps
+// for the player.
 TEST(PlaysByTheScreens, PicksEveningsAndGuestsByWhatTheFriendColumnShows) {
   NewGameAtEvening();
   GUI_SocialActivityChooser::Create();
@@ -143,8 +145,11 @@ TEST(PlaysByTheScreens, PicksEveningsAndGuestsByWhatTheFriendColumnShows) {
   const std::vector<std::string> before = ChooserPicks(chooser);
 
   // Every one of them now hides a liking for every evening on offer, and every other one feels
-  // snubbed twice over.
+  // snubbed twice over; the player, who has been out to none of them, is bored of every other one
+  // by the game's count.
   int changed = 0;
+  for (size_t i = 0; i < chooser->GetOffered().size(); i += 2)
+    SIM_GetVede()->GetBoredom()->AddEffect(chooser->GetOffered()[i]->GetName(), 1.0f);
   for (SIM_NPC* npc : HeadlessFriends::People()) {
     for (SIM_SocialiseType* type : chooser->GetOffered())
       for (const SIM_SocialiseType::Interest* wanted : type->GetInterests())
