@@ -1,6 +1,8 @@
 #include "HeadlessPets.h"
 
 #include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "GRandom.h"
@@ -48,6 +50,20 @@ constexpr int kEveningsAloneForCompany = 3;
 
 int Today() { return SIM_GetSim()->GetTurnCount(); }
 
+// The player's own note of the turn it last spent with each pet: the day it came home, the last
+// walk, the last evening at home with them.
+std::map<std::string, int> g_lastTogether;
+
+void SpentTimeWith(const char* pet) { g_lastTogether[pet] = Today(); }
+
+// A pet the player owns and has left alone for a few evenings.
+bool LeftAlone(const char* pet) {
+  const SIM_PetBase* found = SIM_PetBase::GetByName(pet);
+  if (!found || !found->IsOwned()) return false;
+  const int since = g_lastTogether.emplace(pet, Today()).first->second;
+  return Today() - since >= kEveningsAloneForCompany;
+}
+
 // Opens the chooser at the named activity; false (closed again) when it cannot start tonight.
 bool Choose(const char* name) {
   GUI_SoloActivityChooser::ScrollToActivity(name);
@@ -85,6 +101,7 @@ bool Owned(const char* pet) {
 void HeadlessPets::StartGame() {
   Counts.clear();
   ForgotFishFood = false;
+  g_lastTogether.clear();
 }
 
 bool HeadlessPets::SpendEvening() {
@@ -111,6 +128,7 @@ bool HeadlessPets::SpendEvening() {
     if (!Choose("shopping")) return false;
     if (!newPet.empty() && BuyInPetShop(newPet)) {
       ++Counts[newPet];
+      SpentTimeWith(newPet.c_str());
       food.push_back(newPet + "food");
     }
     for (const std::string& name : food) {
@@ -119,16 +137,17 @@ bool HeadlessPets::SpendEvening() {
     GUI_ShoppingScreen::Close();
     return true;
   }
-  SIM_PetBase* dog = SIM_PetBase::GetByName("dog");
   if (Owned("dog") && GRandom::IsChance(kWalkChance) && Choose("walkpark")) {
     ++Counts["walkpark"];
+    SpentTimeWith("dog");
     return true;
   }
-  SIM_PetBase* cat = SIM_PetBase::GetByName("cat");
-  const bool dogAlone = Owned("dog") && dog->GetEveningsAlone() >= kEveningsAloneForCompany;
-  const bool catAlone = Owned("cat") && cat->GetEveningsAlone() >= kEveningsAloneForCompany;
+  const bool dogAlone = LeftAlone("dog");
+  const bool catAlone = LeftAlone("cat");
   if ((dogAlone || catAlone) && Choose("homewithpets")) {
     ++Counts["homewithpets"];
+    SpentTimeWith("dog");
+    SpentTimeWith("cat");
     return true;
   }
   return false;

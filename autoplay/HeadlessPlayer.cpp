@@ -36,6 +36,7 @@
 #include "HeadlessBooks.h"
 #include "HeadlessClasses.h"
 #include "HeadlessCrossword.h"
+#include "HeadlessFriends.h"
 #include "HeadlessJobs.h"
 #include "HeadlessPets.h"
 #include "HeadlessProjects.h"
@@ -97,163 +98,8 @@ constexpr int kMaxPressesPerDay = 16;
 
 std::function<void()> g_betweenPresses;
 
-
-// A partner not taken out for this many days gets a date.
-constexpr int kDaysApartBeforeADate = 4;
-// A friend let down this many times is asked out first.
-constexpr int kSnubsToMakeUpFor = 2;
 // With fewer friends than this a night out comes before anything else at home.
 constexpr int kFewFriends = 4;
-
-// Who said no, how often in a row, and until which turn the player leaves them be: one no can be
-// bad luck, but a player told "not with you" every time stops asking for longer and longer.
-struct Refusals {
-  int inARow = 0;
-  int until = 0;
-};
-std::map<std::string, Refusals> g_refusals;
-constexpr int kDaysPerRefusal = 3;
-
-// The partner, unless the romance is over or the partner has left the player's world.
-SIM_NPC* VisiblePartner() {
-  SIM_NPC* partner = SIM_GetRomance()->GetPartner();
-  return partner && !partner->IsHidden() ? partner : nullptr;
-}
-
-// A partner who has not been out with the player for days, or who feels neglected, gets a date.
-bool WantsADate() {
-  SIM_Romance* romance = SIM_GetRomance();
-  return VisiblePartner() && (romance->GetDaysApart() >= kDaysApartBeforeADate || romance->GetRomanticCredit() < 0.0f);
-}
-
-// How much the player itself wants this evening, beyond what the friends would like: a romantic
-// evening when a date is due (never without a partner), no drink for a player giving it up, and
-// otherwise what the style fancies tonight (practice at the lanes only until the team has asked);
-// a habit (a fancy of kHabit or more) wins even over being tired of it.
-constexpr float kHabit = 0.75f;
-float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
-  const std::string& process = type->GetProcessFunction();
-  // What the evening would cost the player as host must leave the reserve.
-  const float cost = (float)std::max(type->GetHostCost(), type->GetEffectiveCostPerHead());
-  if (cost > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve) return -3.0f * (friends + 1.0f);
-  if (process == "ROMANTIC") return date ? 4.0f * (friends + 1.0f) : -2.0f * (friends + 1.0f);
-  if (HeadlessStyle::AvoidsDrink() && (process == "BEER" || process == "NIGHTCLUB")) return -2.0f * (friends + 1.0f);
-  if (process == "BOWLING" && (SIM_GetBowlingTeam()->IsOnTeam() || SIM_GetBowlingTeam()->HasBeenOnTeam())) return 0.0f;
-  const float fancy = HeadlessStyle::FancyFor(type);
-  if (!GRandom::IsChance(fancy)) return 0.0f;
-  return fancy >= kHabit ? 2.0f * (friends + 1.0f) : friends + 1.0f;
-}
-
-// The turn on which an evening out came to nothing (a restaurant with no table anywhere): the
-// player does not try again that evening.
-int g_turnedAwayOn = -1;
-
-// An evening out as a player spends it: the social button, a few pages of what is on, friends
-// dragged from their icons onto the chooser (some say no), Socialise, and the report's continue
-// button. A partner is always asked along first. False when nothing came of it (nothing on, too few
-// guests, no money, no table): the chooser is closed again and the evening is still free.
-bool GoOut() {
-  const int turn = (int)SIM_GetSim()->GetTurnCount();
-  if (g_turnedAwayOn == turn) return false;
-  GUI_SocialActivityChooser::Create();
-  GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
-  if (!chooser) return false;
-  HeadlessPlayer::BetweenPresses();
-  if (chooser->GetOffered().empty()) {
-    GUI_SocialActivityChooser::Close();
-    return false;
-  }
-  std::vector<SIM_NPC*> people;
-  for (SIM_NPC* npc : SIM_NPC::All)
-    if (npc->IsIntroduced() && !npc->IsHidden()) people.push_back(npc);
-  SIM_NPC* partner = VisiblePartner();
-  const bool date = WantsADate();
-
-  // The pages looked through with the arrow, as the friend column's tints show who would enjoy
-  // each; the player goes back to the one most of them would like, or it would like itself (the
-  // first of equals) and, when nobody will come to that, tries the next best, up to three.
-  const size_t offered = chooser->GetOffered().size();
-  std::vector<std::pair<float, size_t>> ranked;
-  for (size_t page = 0; page < offered; ++page) {
-    float score = 0.0f;
-    for (SIM_NPC* npc : people) score += npc->GetActivityAttractiveness(chooser->GetType());
-    // An evening the player is tired of goes last, whoever would like it.
-    if (SIM_GetVede()->IsBored(chooser->GetType())) score -= (float)people.size() + 1.0f;
-    score += OwnWish(chooser->GetType(), (float)people.size(), date);
-    ranked.push_back({-score, page});
-    GUI_SocialActivityChooser::NextPlace(chooser);
-  }
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  size_t current = 0;
-  const int wanted = 1 + std::rand() % 4;
-  SIM_Vede* vede = SIM_GetVede();
-  for (size_t tried = 0; tried < ranked.size() && tried < 3; ++tried) {
-    // Paging on empties the guests already asked.
-    while (current != ranked[tried].second) {
-      GUI_SocialActivityChooser::NextPlace(chooser);
-      current = (current + 1) % offered;
-    }
-    SIM_SocialiseType* type = chooser->GetType();
-    // Those who would enjoy it first, and among them the weakest friendship first: those are the
-    // ones who need an evening out; a friend the player has let down more than once counts as the
-    // weakest of all.
-    auto need = [vede, type](SIM_NPC* npc) {
-      SIM_Relationship* link = vede->GetRelationship(npc);
-      const float strength = npc->GetSnubCount() >= kSnubsToMakeUpFor ? 0.0f : link ? link->GetStrength() : 1.0f;
-      return (npc->GetActivityAttractiveness(type) >= 0.5f ? 0.0f : 2.0f) + strength;
-    };
-    const int today = (int)SIM_GetSim()->GetTurnCount();
-    std::vector<SIM_NPC*> asked;
-    for (SIM_NPC* npc : people) {
-      auto refused = g_refusals.find(npc->GetFullName());
-      if (refused == g_refusals.end() || refused->second.until <= today) asked.push_back(npc);
-    }
-    std::stable_sort(asked.begin(), asked.end(), [&](SIM_NPC* a, SIM_NPC* b) { return need(a) < need(b); });
-    // Whom the tints show cold to it the player leaves out, save one when nobody is keen.
-    size_t keen = 0;
-    while (keen < asked.size() && need(asked[keen]) < 2.0f) ++keen;
-    asked.resize(std::min(asked.size(), std::max<size_t>(keen, 1)));
-    // The partner comes first, keen or not: an evening out without them is a snub.
-    if (partner) {
-      asked.erase(std::remove(asked.begin(), asked.end(), partner), asked.end());
-      asked.insert(asked.begin(), partner);
-    }
-    // Each dragged from the friend column onto the middle of the chooser and let go there, until
-    // the places the player wants filled are filled or everybody was asked.
-    for (SIM_NPC* npc : asked) {
-      if ((int)chooser->GetInvitees().size() >= wanted) break;
-      GUI_DragIcon::Create(npc);
-      CInput* input = GetInput();
-      input->mouseX = chooser->GetCenterX();
-      input->mouseY = chooser->GetCenterY();
-      GUI_DragIcon::Drop();
-      const bool stillOpen = GUI_SocialActivityChooser::PTheWindow == chooser;
-      Refusals& refusals = g_refusals[npc->GetFullName()];
-      if (stillOpen && chooser->IsInvited(npc)) {
-        refusals.inARow = 0;
-      } else {
-        refusals.until = today + kDaysPerRefusal * ++refusals.inARow;
-      }
-      if (!stillOpen) return false;  // a refusal's window closed it
-    }
-    chooser->UpdateSocialiseButton();  // as the frame would before the player looks at it
-    if (chooser->GetSocialiseButton()->IsEnabled()) break;
-  }
-  if (!chooser->GetSocialiseButton()->IsEnabled()) {
-    GUI_SocialActivityChooser::Close();
-    return false;
-  }
-  const int slotsUsed = SIM_GetSim()->GetSlotsUsed();
-  GUI_SocialActivityChooser::Socialise(0);
-  HeadlessPlayer::BetweenPresses();
-  HeadlessOutings::FinishOpenOuting();  // the report, or first the machine or the fight
-  if (SIM_GetSim()->GetSlotsUsed() == slotsUsed && SIM_GetSim()->GetTurnMode() == SIM_SIM::TURNMODE_EVENING) {
-    g_turnedAwayOn = turn;  // turned away: the evening is still free
-    return false;
-  }
-  return true;
-}
 
 // FNV-1a over the bytes fed in.
 class Hasher {
@@ -392,7 +238,6 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
   HeadlessStyle::Choose(seed);
-  g_turnedAwayOn = -1;
   // Through the new-game screen as a player who takes what it offers: a preset and three names
   // drawn from the seed, then its Start and the intro's.
   GUI_MenuNew* screen = GUI_MenuNew::Get();
@@ -404,6 +249,7 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   GUI_MenuIntro::Start(0);
   FaresThisYear = 0.0f;
   HeadlessTownLife::StartGame();
+  HeadlessFriends::StartGame();
   HeadlessJobs::StartGame();
   HeadlessSolo::StartGame();
   HeadlessBooks::StartGame();
@@ -472,7 +318,7 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
           // A special event's invitation, taken.
         } else if (HeadlessTownLife::AnswerInvitations()) {
           // The invitation's evening used the slot.
-        } else if (healthy && WantsADate() && GoOut()) {
+        } else if (healthy && HeadlessFriends::WantsADate() && HeadlessFriends::GoOut()) {
           // A date with the partner, due.
         } else if (HeadlessShopping::GiveAGift()) {
           // Flowers for the partner.
@@ -483,7 +329,7 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
         } else if (healthy && HeadlessShopping::KeepFit()) {
           // The gym or a run, for one who keeps fit.
         } else if ((style.outFirst || SIM_GetVede()->CountFriendships() < kFewFriends) && healthy &&
-                   GRandom::IsChance(style.goOut) && GoOut()) {
+                   GRandom::IsChance(style.goOut) && HeadlessFriends::GoOut()) {
           // For some, and for anyone short of friends, a night out comes before anything at home.
         } else if (HeadlessProjects::SpendEvening()) {
           // A night on the long project, the player's other standing engagement.
@@ -491,7 +337,7 @@ void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
           // Food for a pet whose note is up, a new pet, an evening with them or a walk.
         } else if (HeadlessShopping::SpendEvening()) {
           // A trip to the shops.
-        } else if (!healthy || !GRandom::IsChance(style.goOut) || !GoOut()) {
+        } else if (!healthy || !GRandom::IsChance(style.goOut) || !HeadlessFriends::GoOut()) {
           // An evening at home: now and then a course signed up for, a game or a screen, a book (for
           // a reader before the games), else something alone.
           if (!HeadlessClasses::SpendEvening() && !(style.books && HeadlessBooks::ReadTonight()) &&

@@ -28,9 +28,8 @@ namespace {
 constexpr float kShoppingReserve = 300.0f;
 // A reader without a book on the go goes for one this much more often.
 constexpr float kBookHunger = 3.0f;
-// A partner gets flowers when the romance needs them, not more often than this.
+// A partner gets flowers now and then: every so many days.
 constexpr int kDaysBetweenGifts = 12;
-constexpr float kGiftCreditBelow = 0.25f;
 // A player who keeps fit spends this share of its free evenings at the gym or on a run.
 constexpr float kWorkOutChance = 0.3f;
 
@@ -120,11 +119,10 @@ bool HeadlessShopping::SpendEvening() {
 }
 
 bool HeadlessShopping::GiveAGift() {
-  SIM_Romance* romance = SIM_GetRomance();
-  SIM_NPC* partner = romance->GetPartner();
+  SIM_NPC* partner = SIM_GetRomance()->GetPartner();
   const int today = (int)SIM_GetSim()->GetTurnCount();
-  if (!partner || partner->IsHidden() || romance->GetRomanticCredit() >= kGiftCreditBelow ||
-      today - LastGift < kDaysBetweenGifts || SIM_GetFinances()->GetCash() < kShoppingReserve)
+  if (!partner || partner->IsHidden() || today - LastGift < kDaysBetweenGifts ||
+      SIM_GetFinances()->GetCash() < kShoppingReserve)
     return false;
   // A trip to the shops for flowers, given the moment the player is home: a click on them in the
   // possessions, then the give button; the partner's thanks are read and closed.

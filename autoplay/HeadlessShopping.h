@@ -5,7 +5,7 @@
 // a novel for the others; a camera and a puzzle book for a homebody; a gym membership for one who
 // keeps fit), only what leaves a reserve in the bank, and only when the game's own draw says so.
 // Then it leaves. Now and then, with money to spare, it spends an evening going to the shops; it
-// buys its partner flowers when the romance needs them, and one who keeps fit goes to the gym or
+// buys its partner flowers every twelve days, and one who keeps fit goes to the gym or
 // for a run.
 class HeadlessShopping {
  public:

@@ -7,6 +7,10 @@
 #include "GUI_EventTicket.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_RomanticOffer.h"
+#include "GUI_ButtonText.h"
+#include "GUI_SocialInvitation.h"
+#include "HeadlessFriends.h"
+#include "HeadlessPlayer.h"
 #include "HeadlessReport.h"
 #include "HeadlessStyle.h"
 #include "SIM_Health.h"
@@ -33,16 +37,15 @@ std::set<int> HeadlessFriendsNow() {
   return friends;
 }
 
-// What the player cannot pay for without cutting into the cash it keeps for the fares.
-bool HeadlessTooDear(SIM_SocialInvitation* invitation) {
-  return (float)invitation->GetCost() > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve;
+// What the player cannot pay for without cutting into the cash it keeps for the fares; an evening
+// that costs nothing cuts into nothing.
+bool HeadlessTooDear(const SIM_SocialInvitation* invitation) {
+  const float cost = (float)invitation->GetCost();
+  return cost > 0.0f && cost > SIM_GetFinances()->GetCash() - HeadlessStyle::Current().reserve;
 }
 
-// What the invitation screen allows (the day not over, energy enough) and the player's purse.
-bool HeadlessCanAccept(SIM_SocialInvitation* invitation) {
-  return !HeadlessTooDear(invitation) && !SIM_GetSim()->IsDayFinished() &&
-         !(invitation->GetType() && invitation->GetType()->IsTooTired());
-}
+// The invitation's answers as its window offers them this frame.
+bool HeadlessOffered(const GUI_ButtonText* button) { return button && button->IsVisible() && button->IsEnabled(); }
 }  // namespace
 
 void HeadlessTownLife::StartGame() {
@@ -54,28 +57,55 @@ void HeadlessTownLife::StartGame() {
 }
 
 bool HeadlessTownLife::AnswerInvitations() {
-  std::vector<SIM_SocialInvitation*> invitations(SIM_SocialInvitation::All.begin(), SIM_SocialInvitation::All.end());
-  // Read with the friend nearest to taking offence first: when two ask for the same evening, the
-  // player goes with the one another snub would cost.
-  std::stable_sort(invitations.begin(), invitations.end(), [](SIM_SocialInvitation* a, SIM_SocialInvitation* b) {
-    return a->GetInvitee()->GetSnubCount() > b->GetInvitee()->GetSnubCount();
+  std::vector<GUI_PhoneMessage*> messages;
+  for (GUI_PhoneMessage* message : GUI_PhoneMessage::All)
+    if (message->GetType() == GUI_PhoneMessage::PHONE_SOCIALINVITE && message->GetSubject()) messages.push_back(message);
+  // Read with the friend the player has turned down most often since they last met first: when
+  // two ask for the same evening, the player goes with the one another snub would cost.
+  auto inviter = [](const GUI_PhoneMessage* message) {
+    return static_cast<const SIM_SocialInvitation*>(message->GetSubject())->GetInvitee();
+  };
+  std::stable_sort(messages.begin(), messages.end(), [&](const GUI_PhoneMessage* a, const GUI_PhoneMessage* b) {
+    return HeadlessFriends::TurnedDownSinceMet(inviter(a)) > HeadlessFriends::TurnedDownSinceMet(inviter(b));
   });
-  for (SIM_SocialInvitation* invitation : invitations) {
+  for (GUI_PhoneMessage* message : messages) {
+    auto* invitation = static_cast<SIM_SocialInvitation*>(message->GetSubject());
     if (!Answered.insert(invitation).second) continue;
     ++TheCounts.posted;
-    // A friend's invitation is taken whenever the evening allows it; one the player cannot pay for
-    // is declined as such; the rest (a second on an evening already spoken for) lapse.
-    if (HeadlessCanAccept(invitation) && invitation->Accept()) {
-      ++TheCounts.accepted;
-      SIM_SocialiseInstance::Create(invitation);
-      return true;
+    // Opened from the phone; the player answers with what the window offers. A friend's
+    // invitation is taken whenever the window allows it and the purse does; one the player cannot
+    // pay for is declined as such where the window offers that; the rest (a second on an evening
+    // already spoken for) are closed and lapse.
+    message->Open();
+    GUI_SocialInvitation* window = GUI_SocialInvitation::PTheWindow;
+    if (!window || window->GetInvitation() != invitation) {
+      ++TheCounts.lapsed;
+      HeadlessFriends::TurnedDown(invitation->GetInvitee());
+      continue;
     }
-    if (HeadlessTooDear(invitation)) {
+    HeadlessPlayer::BetweenPresses();
+    window->UpdateButtons();  // as the frame would before the player looks at it
+    if (HeadlessOffered(window->GetAcceptButton()) && !HeadlessTooDear(invitation)) {
+      // Who is going: the friend who asked, and the faces of the window's row.
+      std::vector<SIM_NPC*> company = {invitation->GetInvitee()};
+      for (const GUI_InvitationPortrait* face : window->GetAttendeePortraits())
+        if (face->ShowsFace()) company.push_back(face->GetNPC());
+      const SIM_SocialiseType* type = invitation->GetType();
+      GUI_SocialInvitation::Accept(0);
+      if (invitation->IsAccepted()) {
+        ++TheCounts.accepted;
+        HeadlessFriends::SpentEvening(type, company);
+        return true;
+      }
+    } else if (HeadlessOffered(window->GetNoCashButton()) && HeadlessTooDear(invitation)) {
       ++TheCounts.pleaded;
-      invitation->PleadPoverty();
+      HeadlessFriends::TurnedDown(invitation->GetInvitee());
+      GUI_SocialInvitation::NoCash(0);
       continue;
     }
     ++TheCounts.lapsed;
+    HeadlessFriends::TurnedDown(invitation->GetInvitee());
+    GUI_SocialInvitation::Reject(0);
   }
   return false;
 }
@@ -120,6 +150,7 @@ void HeadlessTownLife::BeforeNight() {
     if (invitation->IsAccepted() || !Answered.insert(invitation).second) continue;
     ++TheCounts.posted;
     ++TheCounts.lapsed;
+    HeadlessFriends::TurnedDown(invitation->GetInvitee());
   }
 }
 

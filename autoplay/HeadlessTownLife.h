@@ -1,8 +1,10 @@
 #pragma once
-// How the player without a window answers the town: each evening slot the first invitation not yet
-// answered is taken when the evening allows it, declined for want of money when it costs more than
-// the player has, and otherwise left to lapse; a romance offer to a single player is accepted, and
-// an invitation to a special event is attended. It counts what happened, for vorla2-sim's report.
+// How the player without a window answers the town: each evening slot it opens the invitations in
+// its phone and answers each with a button its window offers: it goes to the first the window lets
+// it accept and its purse allows, pleads poverty where the window offers that (only for an evening
+// that costs something) and the cost would cut into the cash it keeps, and otherwise closes it to
+// lapse; a romance offer to a single player is accepted, and an invitation to a special event is
+// attended. It counts what happened, for vorla2-sim's report.
 #include <set>
 #include <string>
 

@@ -193,15 +193,18 @@ void GUI_NPCIcon::RefreshTooltipAll() {
 
 // ---- Drawing -----------------------------------------------------------------------------------
 
-void GUI_NPCIcon::SetHighlightColors() {
+bool GUI_NPCIcon::ShowsInterest() const {
   SIM_SocialiseType* type = GUI_SocialActivityChooser::IsOpen() ? GUI_SocialActivityChooser::GetSelectedType() : nullptr;
-  if (!type || !m_npc->IsIntroduced()) {
+  return type && m_npc && m_npc->IsIntroduced() && !m_npc->GetInterests().AreSomeHidden() && m_npc->IsInterested(type);
+}
+
+void GUI_NPCIcon::SetHighlightColors() {
+  if (!GUI_SocialActivityChooser::IsOpen() || !GUI_SocialActivityChooser::GetSelectedType() || !m_npc->IsIntroduced()) {
     m_background.SetVertexColor(255, 255, 255, 255);
     return;
   }
-  const bool invited = GUI_SocialActivityChooser::IsOpen() && GUI_SocialActivityChooser::NPCAlreadyInvited(m_npc);
-  const bool interested = !m_npc->GetInterests().AreSomeHidden() && m_npc->IsInterested(type);
-  if (interested) {
+  const bool invited = GUI_SocialActivityChooser::NPCAlreadyInvited(m_npc);
+  if (ShowsInterest()) {
     if (!BBackgroundHintShown) {
       BBackgroundHintShown = true;
       GUI_HintHelp::Launch("icon_backgrounds");

@@ -60,6 +60,9 @@ class GUI_NPCIcon : public GUI_ButtonBase {
   void UpdatePosition();
   void RefreshTooltip();
   void SetHighlightColors();
+  // The green background: the friend would enjoy the evening the open chooser shows. Only for one
+  // the player knows every interest of, and only as yes or no.
+  bool ShowsInterest() const;
   void SetPositionIndex(int index) { m_positionIndex = index; }
   int GetPositionIndex() const { return m_positionIndex; }
   SIM_NPC* GetNPC() const { return m_npc; }

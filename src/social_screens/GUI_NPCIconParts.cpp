@@ -41,11 +41,15 @@ GUI_NPCStatusBar::GUI_NPCStatusBar(SIM_NPC* npc)
 
 GUI_NPCStatusBar::~GUI_NPCStatusBar() { delete m_tooltip; }
 
+float GUI_NPCStatusBar::Level(const SIM_NPC* npc) {
+  const SIM_Relationship* link = npc ? npc->GetRelationship(SIM_GetVede()) : nullptr;
+  return link ? std::clamp(link->GetStrength(), 0.0f, 1.0f) : 0.0f;
+}
+
 void GUI_NPCStatusBar::Draw() {
   if (!m_npc) return;
-  const SIM_Relationship* link = m_npc->GetRelationship(SIM_GetVede());
-  GAssert(link != nullptr, __FILE__, __LINE__);
-  const float s = link ? std::clamp(link->GetStrength(), 0.0f, 1.0f) : 0.0f;
+  GAssert(m_npc->GetRelationship(SIM_GetVede()) != nullptr, __FILE__, __LINE__);
+  const float s = Level(m_npc);
   const float w = GetWidth();
   const float h = GetHeight();
   m_background.SetSize(w, h);

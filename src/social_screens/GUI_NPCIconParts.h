@@ -22,6 +22,9 @@ class GUI_NPCStatusBar : public GUI_BaseElement {
 
   void Draw() override;   // queues both sprites
   static void DrawAll();  // the backgrounds, then the fills
+  // How full a friendship bar stands, this one or the person window's: the strength of the link
+  // with the player within 0..1, empty without one.
+  static float Level(const SIM_NPC* npc);
   const CTexturedSprite& GetFill() const { return m_fill; }
 
   static GUI_SpriteList BackgroundList;

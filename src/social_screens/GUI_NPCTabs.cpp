@@ -4,13 +4,12 @@
 
 #include "GDebug.h"
 #include "GTranslation.h"
+#include "GUI_NPCIconParts.h"
 #include "GUI_NPCPortrait.h"
 #include "GUI_ValueBar.h"
 #include "LibTextEngine.h"
 #include "SIM_CharacterType.h"
 #include "SIM_NPC.h"
-#include "SIM_Relationship.h"
-#include "SIM_Vede.h"
 
 namespace {
 const char* const kTabFont = "anime14.dds";
@@ -82,9 +81,7 @@ void GUI_NPCSummaryTab::DrawInformation() {
 }
 
 void GUI_NPCSummaryTab::DrawRelationship() {
-  const SIM_Relationship* link = m_npc->GetRelationship(SIM_GetVede());
-  const float strength = link ? link->GetStrength() : 0.0f;
-  m_friendshipBar->SetValue(std::clamp(strength, 0.0f, 1.0f), 1.0f, false);
+  m_friendshipBar->SetValue(GUI_NPCStatusBar::Level(m_npc), 1.0f, false);
   m_compatibilityBar->SetValue(std::clamp(m_npc->GetRomanticCompatibility(), 0.0f, 1.0f), 1.0f, false);
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont(kTabFont, kTabFontSize);
