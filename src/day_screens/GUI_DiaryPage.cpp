@@ -77,6 +77,7 @@ GUI_DiaryPage::~GUI_DiaryPage() {
 void GUI_DiaryPage::Draw() { DrawPage(GUI_GetGUI()->GetRenderThrottle()); }
 
 void GUI_DiaryPage::DrawPage(float throttle) {
+  ComposeFrameTexts();
   GUI_GetBackdrop()->DrawWeatherBehindPage();
   GUI_GetAvatar()->Draw();
   m_sheet.Draw();

@@ -50,6 +50,9 @@ class GUI_DiaryPage : public GUI_WindowBase {
   GUI_DiaryPage(const char* tooltipKey, GUI_ButtonBase::Callback callback);
   // Once the texts are composed: the log line and the pencil.
   void StartWriting(const char* name);
+  // Called at the start of every frame's drawing, for the texts a page reads afresh each time
+  // rather than once when it opens; the pencil's place is kept.
+  virtual void ComposeFrameTexts() {}
 
   void SetMainButton(const char* tooltipKey, GUI_ButtonBase::Callback callback);
   void SetTexts(const std::string& title, const std::string& message) {
@@ -57,6 +60,7 @@ class GUI_DiaryPage : public GUI_WindowBase {
     m_message = message;
   }
   void AddFurtherText(const std::string& text) { m_further.push_back(text); }
+  void ClearFurtherTexts() { m_further.clear(); }
   void SetColour(uint32_t colour) { m_colour = colour; }
   // Where the message starts and the gap left above each further text.
   void SetLayout(float messageY, float gap) {

@@ -28,6 +28,8 @@
 #include "GUI_Sounds.h"
 #include "GUI_WorkDayScreen.h"
 #include "HeadlessPlayer.h"
+#include "SIM_Commute.h"
+#include "SIM_CommuteMethod.h"
 #include "SIM_Date.h"
 #include "SIM_Health.h"
 #include "SIM_Dirt.h"
@@ -157,6 +159,53 @@ TEST_F(DayPages, ChangeCommuteOpensTheChooserOverThePageAndTheMorningTakesItAlon
   EXPECT_NE(GUI_WokeUpScreen::PTheWindow, nullptr) << "the page stays under the chooser";
   GUI_WokeUpScreen::Close();
   EXPECT_EQ(GUI_CommuteMethodChooser::PTheWindow, nullptr);
+}
+
+// Every line of text one frame of the page queued, joined by blanks (a wrapped text is noted line
+// by line).
+std::string DrawnText(GUI_DiaryPage* page) {
+  DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
+  rec.Clear();
+  page->DrawPage(3.0f);
+  std::string text;
+  for (const DrawRecord& r : rec.Filter(DrawKind::Text)) text += r.text + " ";
+  return text;
+}
+
+bool Shows(const std::string& drawn, const std::string& sentence) { return drawn.find(sentence) != std::string::npos; }
+
+// A new way of travelling chosen in the chooser over the morning page: the next frame names it
+// and no longer the old one, as the trip will use it.
+TEST_F(DayPages, TheMorningPlanNamesTheWayChosenOverThePageFromTheNextFrame) {
+  GUI_WokeUpScreen* page = GUI_WokeUpScreen::PTheWindow;
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetWorkingDay());
+  const SIM_CommuteMethod* old = SIM_Commute::GetMethod();
+  ASSERT_NE(old, nullptr);
+  const std::string before = old->GetCurrentPlan();
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(Shows(DrawnText(page), before));
+
+  ASSERT_TRUE(Click(page->GetChangeCommuteButton()));
+  GUI_CommuteMethodChooser* chooser = GUI_CommuteMethodChooser::PTheWindow;
+  ASSERT_NE(chooser, nullptr);
+  // The first way of the list, then on to the first other one the player may take.
+  while (chooser->GetPrevButton()->IsEnabled()) GUI_CommuteMethodChooser::PrevType(0);
+  while (chooser->GetShownMethod() == old || !chooser->GetChooseButton()->IsEnabled()) {
+    ASSERT_TRUE(chooser->GetNextButton()->IsEnabled()) << "no other way to work can be chosen";
+    GUI_CommuteMethodChooser::NextType(0);
+  }
+  ASSERT_TRUE(Click(chooser->GetChooseButton()));
+  EXPECT_EQ(GUI_CommuteMethodChooser::PTheWindow, nullptr);
+  ASSERT_NE(SIM_Commute::GetMethod(), old);
+  const std::string after = SIM_Commute::GetMethod()->GetCurrentPlan();
+  ASSERT_NE(after, before);
+
+  const std::string drawn = DrawnText(page);
+  EXPECT_TRUE(Shows(drawn, after)) << drawn;
+  EXPECT_FALSE(Shows(drawn, before)) << drawn;
+  EXPECT_EQ(page->GetFurtherTexts(), std::vector<std::string>{after});
 }
 
 TEST_F(DayPages, TheMorningMessageIsTheFirstRuleThatHoldsAndAnUnwashedPlayerIsToldBelowPointTwo) {
