@@ -64,6 +64,7 @@ void GUI_DiaryPage::StartWriting(const char* name) {
   m_reveal = 0.0f;
   GUI_GetSounds()->PlaySound(kWritingSound, false);
   m_writing = true;
+  m_name = name;
   GetDebug()->DebugOut(
       GFormat("Day page: %s (%s, day %d)", name, m_title.c_str(), (int)SIM_GetSim()->GetTurnCount() + 1).c_str());
 }
@@ -101,5 +102,6 @@ void GUI_DiaryPage::DrawPage(float throttle) {
   if (whole && m_writing) {
     GUI_GetSounds()->StopSound(kWritingSound);
     m_writing = false;
+    GetDebug()->DebugOut(("Day page written: " + m_name).c_str());
   }
 }

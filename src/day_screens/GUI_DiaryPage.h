@@ -6,7 +6,8 @@
 // The title is written whole; the body texts are written in with the pencil, one glyph per 12 ms
 // of play and never more than three a frame, and the pencil's sound stops with the last glyph.
 // Each page that opens writes one line to the debug log ("Day page: <name> (<title>, day <n>)"),
-// so a run without a screen can still be followed.
+// so a run without a screen can still be followed, and another in the frame that has written its
+// last glyph ("Day page written: <name>"): from then on the page stands still.
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class GUI_DiaryPage : public GUI_WindowBase {
   std::string m_title;
   std::string m_message;
   std::vector<std::string> m_further;
+  std::string m_name;  // the page's name in the debug log
   GUI_IconButton* m_mainButton = nullptr;  // owned by the button list
   CTexturedSprite m_sheet;
   CTexturedSprite m_strip;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CInput.h"
+#include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_AfterWorkScreen.h"
 #include "D3DEngine.h"
@@ -37,6 +38,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -333,6 +335,16 @@ TEST_F(DayPages, ATipOfMinusOneIsNoTipAndAnyOtherIsToldAsTipOrCommission) {
   }
 }
 
+// The debug log's lines that say the after-work page has written its last glyph.
+int WrittenLines() {
+  const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
+  int n = 0;
+  for (size_t at = log.find("Day page written: after work"); at != std::string::npos;
+       at = log.find("Day page written: after work", at + 1))
+    ++n;
+  return n;
+}
+
 // The glyphs of the body batch (the second font) drawn in the last frame, and the title's.
 struct FrameText {
   int body = 0;
@@ -376,6 +388,7 @@ TEST_F(DayPages, ThePencilWritesOneGlyphPerTwelveMillisecondsAndStopsWithTheLast
     if (page->IsWriting()) {
       EXPECT_EQ(now.body, previous + 3);
       EXPECT_TRUE(GUI_GetSounds()->IsPlaying(GUI_DiaryPage::kWritingSound));
+      EXPECT_EQ(WrittenLines(), 0) << "the log says the page is written only once it is";
     } else {
       EXPECT_LE(now.body, previous + 3) << "the last frame draws what is left";
       EXPECT_GT(now.body, previous);
@@ -386,6 +399,9 @@ TEST_F(DayPages, ThePencilWritesOneGlyphPerTwelveMillisecondsAndStopsWithTheLast
   EXPECT_FALSE(GUI_GetSounds()->IsPlaying(GUI_DiaryPage::kWritingSound));
   EXPECT_GT(frames, 10) << "a burglary takes more than a few frames to write";
   EXPECT_EQ(DrawFrame(page, 3.0f).body, previous) << "the whole text stays";
+  // Said once, in the frame of the last glyph: a window test waits on it before it takes the
+  // still page's picture.
+  EXPECT_EQ(WrittenLines(), 1);
 }
 
 }  // namespace
