@@ -256,7 +256,9 @@ struct Element {
   std::vector<GUIButtonList*> children;
   Note note = Note::None;
   bool timed = false;
+  std::string screen;
   std::string title;
+  std::string hint;
   std::function<void()> draw;
 };
 
@@ -276,7 +278,14 @@ Element ElementOf(GUIButtonList* list) {
   e.timed = dynamic_cast<GUI_Crossword*>(list) || dynamic_cast<GUI_VideoGame*>(list);
   e.draw = [list] { list->Draw(); };
   if (auto* dialog = dynamic_cast<GUI_Dialog*>(list)) e.title = dialog->GetTitle();
-  if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) e.title = hint->GetTitle();
+  if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) {
+    e.title = hint->GetTitle();
+    if (hint->GetHint()) e.hint = hint->GetHint()->key;
+  }
+  if (auto* window = dynamic_cast<GUI_WindowBase*>(list)) {
+    const auto& full = GUI_GetWindowManager()->GetFullscreens();
+    if (window->IsDialog() || std::find(full.begin(), full.end(), window) != full.end()) e.screen = e.name;
+  }
   return e;
 }
 
@@ -300,12 +309,17 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
     w.note = element.note;
     w.timed = element.timed;
     w.title = element.title;
+    w.hint = element.hint;
+    w.screen = element.screen;
   }
   std::vector<Box> inner = within;
   inner.push_back((*out)[index].rect);
 
-  for (GUIButtonList* child : element.children)
-    Claim(drawn, ShootElement(ElementOf(child), inner, out), &taken);
+  for (GUIButtonList* child : element.children) {
+    Element part = ElementOf(child);
+    if (part.screen.empty()) part.screen = element.screen;
+    Claim(drawn, ShootElement(part, inner, out), &taken);
+  }
 
   Window& window = (*out)[index];
   std::vector<const GUI_ButtonBase*> owner(drawn.size(), nullptr);
@@ -482,7 +496,7 @@ bool Drew(const Window& w, const Backing& b) {
 
 }  // namespace
 
-std::vector<Finding> Check(const Screen& screen) {
+std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
   std::vector<Finding> found;
   for (size_t w = 0; w < screen.size(); ++w) {
     const Window& window = screen[w];
@@ -507,18 +521,22 @@ std::vector<Finding> Check(const Screen& screen) {
       const Window& note = screen[n];
       if (note.note == Note::None || note.id == window.id) continue;
       const std::string where = " / " + note.rect.Describe();
+      // A hint over a screen it does not explain covers what the player came to that screen for.
+      const bool foreign = explains && note.note == Note::Hint && !window.screen.empty() &&
+                           window.note == Note::None && !explains(window.screen, note.hint);
+      const std::string noteName = note.hint.empty() ? note.name : note.name + " \"" + note.hint + "\"";
       if (window.timed && note.note == Note::Hint && window.rect.Meets(note.rect, kTouch))
         found.push_back(
-            {window.name, "[the game against the clock]", kUnderNote, note.name, window.rect.Describe() + where});
+            {window.name, "[the game against the clock]", kUnderNote, noteName, window.rect.Describe() + where});
       for (const Text& t : window.texts) {
         const bool title = !window.title.empty() && t.text == window.title;
-        if ((title || window.note != Note::None) && LettersMeet(t, note.rect))
-          found.push_back({window.name, t.text, kUnderNote, note.name, t.ink.Describe() + where});
+        if ((title || foreign || window.note != Note::None) && LettersMeet(t, note.rect))
+          found.push_back({window.name, t.text, kUnderNote, noteName, t.ink.Describe() + where});
       }
       for (const Button& b : window.buttons) {
-        const bool covered = b.close || note.note == Note::PostIt || window.note != Note::None;
+        const bool covered = b.close || foreign || note.note == Note::PostIt || window.note != Note::None;
         if (covered && !b.face.Empty() && b.face.Meets(note.rect, kTouch))
-          found.push_back({window.name, "[" + b.name + "]", kUnderNote, note.name, b.face.Describe() + where});
+          found.push_back({window.name, "[" + b.name + "]", kUnderNote, noteName, b.face.Describe() + where});
       }
     }
   }

@@ -14,11 +14,14 @@
 //  - a text that runs into another text of its window (a shadow a pixel or two away excepted);
 //  - a hint over a window's title, its close button or a game against the clock, a post-it over a
 //    title or any button, and either over another hint or post-it;
+//  - with a list of what each screen explains in its hints: a hint over a text or button of a
+//    screen (a full-screen window or a dialog) that it does not explain;
 //  - from two looks some time apart, a text on a see-through panel with something moving under it.
 // Letters are placed to the pixel: one may touch an edge or the next line by a pixel and still read.
 //
 //   layout::Screen screen = layout::Shoot({});  // the current game mode, window by window
 //   for (const layout::Finding& f : layout::Check(screen)) ADD_FAILURE() << f.Describe();
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -94,6 +97,10 @@ struct Window {
   std::vector<Button> buttons;
   std::vector<Backing> backings;  // what it drew itself besides text: a text may stand on them
   std::string title;               // a dialog's or a hint's title, "" for other windows
+  std::string hint;                // a hint's key, "" for other windows
+  // The class of the screen it belongs to (itself or the window it is a child of): a full-screen
+  // window or a dialog, what an activity opens; "" for the in-game screen's panels.
+  std::string screen;
 };
 
 // The windows of the current game mode in the order a frame draws them (bottom first), each with
@@ -118,7 +125,10 @@ inline constexpr const char* kOverText = "runs into a text";
 inline constexpr const char* kUnderNote = "lies under a note";
 inline constexpr const char* kShowsThrough = "stands on a see-through panel over moving";
 
-std::vector<Finding> Check(const Screen& screen);
+// Whether a screen's hints include a key: the hint explains that screen (window class, hint key).
+using Explains = std::function<bool(const std::string& window, const std::string& hint)>;
+// Without `explains` a hint may lie over any text or button of a screen but its title and close.
+std::vector<Finding> Check(const Screen& screen, const Explains& explains = nullptr);
 // The same screen looked at twice, some time apart: a text on a see-through panel that something
 // moving shows through (drawn under the panel where the text is, and not in the same place in
 // both looks) cannot be read while it moves.

@@ -1,6 +1,7 @@
 // The overlap check itself, on screens laid out by hand: each kind of overlap it must find, and
 // the layouts that read and must pass (a label on its button, a shadow, letters touching by a
-// pixel, a child using its parent's room, a hint over what it explains). Then one window drawn
+// pixel, a child using its parent's room, a hint over what it explains, and not over a screen it
+// does not). Then one window drawn
 // through the recording renderer, to show that texts, letters and buttons come out of a real draw.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,16 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   upperHint.note = Note::Hint;
   Window game = Win("Game", kFrame);
   game.timed = true;
+  // A screen and the hints over it: its own, and another's.
+  Window shop = Win("Shop", kFrame, {T("Umbrella", Box{160, 150, 240, 166})});
+  shop.screen = "Shop";
+  shop.buttons = {B(kButtonA, Box{200, 180, 300, 204})};
+  Window ownHint = Win("Hint", Box{150, 140, 420, 260});
+  ownHint.note = Note::Hint;
+  ownHint.hint = "shopping";
+  Window otherHint = ownHint;
+  otherHint.id = &g_identities[63];
+  otherHint.hint = "weekend";
 
   std::vector<Case> cases = {
       {"a text inside its window", {Win("Dialog", kFrame, {T("fits", Box{120, 120, 200, 134})})}, {}},
@@ -130,6 +141,16 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a hint over a game against the clock", {game, hint}, {layout::kUnderNote}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
+
+  // What each screen's hints explain: a screen's own hint may cover it, another's covers nothing.
+  const layout::Explains explains = [](const std::string& screenName, const std::string& key) {
+    return screenName == "Shop" && key == "shopping";
+  };
+  EXPECT_EQ(Problems(layout::Check({shop, ownHint}, explains)), std::vector<std::string>{}) << "its own hint";
+  EXPECT_EQ(Problems(layout::Check({shop, otherHint}, explains)),
+            (std::vector<std::string>{layout::kUnderNote, layout::kUnderNote}))
+      << "another's hint, over a text and a button";
+  EXPECT_EQ(Problems(layout::Check({shop, otherHint})), std::vector<std::string>{}) << "nothing said of the hints";
 }
 
 TEST(ScreenLayout, OnlyWhatMovesUnderASeeThroughPanelShowsThrough) {

@@ -1,9 +1,9 @@
 // Every screen of the game, opened headless with the widest names of data/ filled in and looked at
 // through the recording renderer: no text may leave its window, run under a button or another
-// text of its window, and no hint or note may cover a window's title, its buttons or another note
-// (ScreenLayout.h says how each is found). A layout the game fixes on purpose is in kAllowed with
-// its reason; an overlap found and not yet mended is in kToBeMended, naming its fault, and must
-// still be found: a mend takes it off the list.
+// text of its window, no hint or note may cover a window's title, its buttons or another note, and
+// no hint may cover a screen it does not explain (ScreenLayout.h says how each is found). A layout
+// the game fixes on purpose is in kAllowed with its reason; an overlap found and not yet mended is
+// in kToBeMended, naming its fault, and must still be found: a mend takes it off the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +162,33 @@ const Known kAllowed[] = {
 // mend that clears one takes it off this list. Every overlap this check has found is mended.
 const std::vector<Known> kToBeMended = {};
 
+// The hints each screen brings, which may lie over it: they explain it. Any other hint over a
+// screen (a full-screen window or a dialog) covers none of its texts or buttons; over the in-game
+// screen's panels any hint may lie.
+const std::map<std::string, std::set<std::string>> kScreensHints = {
+    {"GUI_CommuteMethodChooser", {"commute_dialog"}},
+    {"GUI_EveningClasses", {"classes_dialog", "calendar_entry"}},
+    {"GUI_EveningClassDetails", {"classes_dialog", "calendar_entry"}},
+    {"GUI_SchoolPicker", {"classes_dialog"}},
+    {"GUI_JobInstanceDetails", {"jobinstance_dialog"}},
+    {"GUI_JobSearch", {"jobsearch_dialog"}},
+    {"GUI_MovieChooser", {"moviechoose_dialog"}},
+    {"GUI_PostMortem", {"postmortem_gen", "postmortem_eff"}},
+    {"GUI_RestaurantInstance", {"restaurant_menu"}},
+    {"GUI_ShoppingScreen", {"shopping"}},
+    {"GUI_SocialActivityChooser", {"social_dialog", "icon_backgrounds"}},
+    {"GUI_SocialInvitation", {"invite_dialog"}},
+    {"GUI_SoloActivityChooser", {"solo_dialog"}},
+    // The morning a player wakes up ill, and the page that tells of it.
+    {"GUI_WokeUpScreen", {"ill", "ill_stress"}},
+    {"GUI_WorkDayScreen", {"workday"}},
+};
+
+bool ExplainedBy(const std::string& screen, const std::string& hint) {
+  const auto it = kScreensHints.find(screen);
+  return it != kScreensHints.end() && it->second.count(hint) > 0;
+}
+
 bool Matches(const Known& k, const Finding& f) {
   return f.window == k.window && (!k.problem[0] || f.problem == k.problem) &&
          f.text.find(k.text) != std::string::npos && f.other.find(k.other) != std::string::npos;
@@ -275,7 +302,7 @@ class Overlaps : public ::testing::Test {
   // The screen as it stands now, looked at.
   void Look(const std::string& screen, const std::vector<GUIButtonList*>& held = {}) {
     const layout::Screen shot = layout::Shoot(held);
-    Keep(layout::Check(shot), screen);
+    Keep(layout::Check(shot, ExplainedBy), screen);
   }
 
   // The screen looked at now and then a few times a quarter of a second apart, on a clock of the
@@ -554,6 +581,32 @@ TEST_F(Overlaps, Activities) {
   SIM_RoyaltyStream::Create(Widest(Section("screenplays")), 123456.0f, SIM_RoyaltyStream::TYPE_SCREENPLAY);
   SIM_RoyaltyStream::Create(Widest(Section("songtitles")), 123456.0f, SIM_RoyaltyStream::TYPE_SONG);
   LookAt("royalties", [&] { GUI_RoyaltyReport::Create(); });
+}
+
+// The first of a weekend's two evenings spent on an activity with a screen of its own, started
+// from the chooser: the hints that come are looked at over the screen as they open, then read and
+// closed; the weekend's, which that evening brings, covers nothing of the screen.
+TEST_F(Overlaps, AWeekendsFirstEvening) {
+  for (const char* activity : {"shopping", "surfweb", "watchtv"}) {
+    ToEvening();
+    SIM_GetSim()->SetSlots(2, 0);
+    for (GUI_HintHelp::HintData* hint : GUI_HintHelp::All)
+      if (hint->key == "weekend") hint->seen = false;
+    GUI_SoloActivityChooser::ScrollToActivity(activity);
+    ASSERT_NE(GUI_SoloActivityChooser::PTheWindow, nullptr);
+    ASSERT_NE(GUI_SoloActivityChooser::PTheWindow->GetType(), nullptr);
+    ASSERT_EQ(GUI_SoloActivityChooser::PTheWindow->GetType()->GetName(), activity);
+    CloseHints();
+    GUI_SoloActivityChooser::StartActivity(0);
+    ExpectOpen(activity);
+    // Each hint as it comes, looked at over the screen, then read and closed.
+    for (int frame = 0; frame < 4; ++frame) {
+      GUI_HintHelp::ShowPending();
+      Look(std::string("a weekend's first evening: ") + activity);
+      CloseHints();
+    }
+    CloseScreens();
+  }
 }
 
 // The town's side: the phone and its inbox with a message of every kind, a friend's details, an
