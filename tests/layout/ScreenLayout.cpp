@@ -333,6 +333,7 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
       b.button = button;
       b.name = ButtonName(button, own);
       b.close = dynamic_cast<GUI_CloseButton*>(button) != nullptr;
+      b.labelled = dynamic_cast<GUI_ButtonText*>(button) != nullptr;
       if (auto* icon = dynamic_cast<GUI_IconButton*>(button)) {
         b.face = SeenOf(icon->MouseInside() ? icon->GetHighlightSprite() : icon->GetSprite());
       } else {
@@ -434,11 +435,14 @@ namespace {
 // Letters are placed and their ink found to the pixel: one may reach a pixel past the edge it is
 // set against, or into a letter of the next line (a descender on a capital), and still read.
 constexpr float kTouch = 1.0f;
+// A text button is a bar with a rim along its whole width: a letter that touches it (no pixel
+// between) reads as standing on the button.
+constexpr float kClear = -1.0f;
 
-bool LettersMeet(const Text& t, const Box& box) {
-  if (!t.ink.Meets(box, kTouch)) return false;
+bool LettersMeet(const Text& t, const Box& box, float by = kTouch) {
+  if (!t.ink.Meets(box, by)) return false;
   for (const Box& letter : t.letters)
-    if (letter.Meets(box, kTouch)) return true;
+    if (letter.Meets(box, by)) return true;
   return false;
 }
 
@@ -506,7 +510,7 @@ std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
         found.push_back({window.name, t.text, kLeaves, "", t.ink.Describe() + " in " + window.rect.Describe()});
       for (const Button& b : window.buttons) {
         // Wholly on a button, a text is its label, whoever drew it.
-        if (b.button == t.button || b.face.Empty() || t.ink.Outside(b.face) <= 0.0f || !LettersMeet(t, b.face) ||
+        if (b.button == t.button || b.face.Empty() || t.ink.Outside(b.face) <= 0.0f || !LettersMeet(t, b.face, b.labelled ? kClear : kTouch) ||
             OverButton(t, b, window))
           continue;
         found.push_back({window.name, t.text, kUnderButton, b.name, t.ink.Describe() + " / " + b.face.Describe()});

@@ -68,6 +68,7 @@ struct Button {
   const GUI_ButtonBase* button = nullptr;
   std::string name;     // its label, or its class
   bool close = false;   // a window's close button
+  bool labelled = false;  // a text button, a bar with a rim along its whole width
   Box face;             // what is seen of it; empty when it shows nothing
   size_t last = 0;      // when it finished drawing, among everything its window drew
 };

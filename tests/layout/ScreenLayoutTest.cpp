@@ -101,6 +101,15 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   upperHint.note = Note::Hint;
   Window game = Win("Game", kFrame);
   game.timed = true;
+  // A text button's rim: a line of text a pixel clear of it reads, one whose letters touch it does
+  // not; an icon's picture may be touched (its corners are empty).
+  Window offer = Win("Offer", kFrame, {T("and a scratching post", Box{120, 229, 360, 245})});
+  offer.buttons = {B(kButtonA, Box{200, 245, 380, 270})};
+  offer.buttons.front().labelled = true;
+  Window clear = offer;
+  clear.buttons.front().face.top = 246;
+  Window icon = offer;
+  icon.buttons.front().labelled = false;
   // A screen and the hints over it: its own, and another's.
   Window shop = Win("Shop", kFrame, {T("Umbrella", Box{160, 150, 240, 166})});
   shop.screen = "Shop";
@@ -139,6 +148,9 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a note stuck over a button", {hinted, postit}, {layout::kUnderNote}},
       {"a hint over another", {lowerHint, upperHint}, {layout::kUnderNote}},
       {"a hint over a game against the clock", {game, hint}, {layout::kUnderNote}},
+      {"a line whose letters touch a text button", {offer}, {layout::kUnderButton}},
+      {"a line a pixel clear of a text button", {clear}, {}},
+      {"a line that touches an icon's picture", {icon}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
 

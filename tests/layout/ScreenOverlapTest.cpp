@@ -153,6 +153,10 @@ const Known kAllowed[] = {
      "a developer's window nothing in play opens: a fixed frame and lines 12 pixels apart in a 16-point font, "
      "so a long list runs into itself and out of the frame"},
     {"", "GUI_BoredomWatcher", "", "", "", "the same developer's window, for a person's boredom"},
+    {"", "GUI_NPC", "", kUnderButton, "Summary",
+     "a person's window sets its title 12 pixels below its top in 24 points and its tab buttons 33 below: a "
+     "long name's descender reaches the top of the tab under it with no pixel between"},
+    {"", "GUI_NPC", "", kUnderButton, "Interests", "the same title over the second tab"},
     {"", "GUI_MemoryWatcher", "", "", "",
      "the same developer's window, for a friend's memories, 250 pixels wide and titled with the friend's "
      "full name, which a long name runs past up to the close button"},
