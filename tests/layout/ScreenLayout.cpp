@@ -490,6 +490,45 @@ const Backing* SeeThroughPanel(const Text& t, const Window& w, Box* where) {
   return panel;
 }
 
+// The round markers figures are written on, and how far in from the edge of the picture (a share of
+// its height) their face begins, inside the dark rim and the light ring. A marker may be stretched
+// into a pill of several quads side by side.
+const std::pair<const char*, float> kMarkers[] = {{"indicator_change_green", 10.0f / 64.0f},
+                                                  {"indicator_change_red", 10.0f / 64.0f}};
+
+float MarkerInset(const std::string& texture) {
+  for (const auto& [name, inset] : kMarkers)
+    if (texture.rfind(name, 0) == 0) return inset;
+  return -1.0f;
+}
+
+// The face of the marker a text is written on: the marker's quads that meet the text and those
+// beside them, less the rim; empty when the text is on no marker.
+Box MarkerFace(const Text& t, const Window& w) {
+  Box marker;
+  float inset = -1.0f;
+  for (const Backing& b : w.backings) {
+    if (b.order > t.order || !b.box.Meets(t.ink, kTouch)) continue;
+    const float share = MarkerInset(b.texture);
+    if (share < 0.0f) continue;
+    marker.Add(b.box);
+    inset = share;
+  }
+  if (marker.Empty()) return marker;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Backing& b : w.backings) {
+      if (b.order > t.order || MarkerInset(b.texture) < 0.0f || !b.box.Meets(marker, -kTouch)) continue;
+      const Box before = marker;
+      marker.Add(b.box);
+      grew = grew || marker.left != before.left || marker.right != before.right || marker.top != before.top ||
+             marker.bottom != before.bottom;
+    }
+  }
+  const float rim = inset * (marker.bottom - marker.top);
+  return Box{marker.left + rim, marker.top + rim, marker.right - rim, marker.bottom - rim};
+}
+
 bool Drew(const Window& w, const Backing& b) {
   for (const Backing& o : w.backings)
     if (o.texture == b.texture && o.box.left == b.box.left && o.box.top == b.box.top && o.box.right == b.box.right &&
@@ -515,6 +554,9 @@ std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
           continue;
         found.push_back({window.name, t.text, kUnderButton, b.name, t.ink.Describe() + " / " + b.face.Describe()});
       }
+      const Box face = MarkerFace(t, window);
+      if (!face.Empty() && t.ink.Outside(face) > kTouch)
+        found.push_back({window.name, t.text, kOffBadge, "", t.ink.Describe() + " / " + face.Describe()});
       for (size_t j = i + 1; j < window.texts.size(); ++j) {
         const Text& u = window.texts[j];
         if (Shadow(t, u) || !LettersMeet(t, u)) continue;

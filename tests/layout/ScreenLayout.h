@@ -14,6 +14,8 @@
 //  - a text that runs into another text of its window (a shadow a pixel or two away excepted);
 //  - a hint over a window's title, its close button or a game against the clock, a post-it over a
 //    title or any button, and either over another hint or post-it;
+//  - a figure written on a round marker (the green and red change markers) that runs past its
+//    face, inside the rim: the marker is too small for it;
 //  - with a list of what each screen explains in its hints: a hint over a text or button of a
 //    screen (a full-screen window or a dialog) that it does not explain;
 //  - from two looks some time apart, a text on a see-through panel with something moving under it.
@@ -114,7 +116,7 @@ Screen Shoot(const std::vector<GUIButtonList*>& held);
 struct Finding {
   std::string window;   // the class of the window the text belongs to
   std::string text;     // the text, or "[label]" for a button
-  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote or kShowsThrough
+  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote, kOffBadge or kShowsThrough
   std::string other;    // the button, the text or the note it meets
   std::string where;    // the boxes, for a person reading the failure
   std::string Describe() const;
@@ -124,6 +126,7 @@ inline constexpr const char* kLeaves = "leaves its window";
 inline constexpr const char* kUnderButton = "runs under a button";
 inline constexpr const char* kOverText = "runs into a text";
 inline constexpr const char* kUnderNote = "lies under a note";
+inline constexpr const char* kOffBadge = "runs off its marker's face";
 inline constexpr const char* kShowsThrough = "stands on a see-through panel over moving";
 
 // Whether a screen's hints include a key: the hint explains that screen (window class, hint key).

@@ -110,6 +110,14 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   clear.buttons.front().face.top = 246;
   Window icon = offer;
   icon.buttons.front().labelled = false;
+  // A figure on a round change marker, past its face; and on a marker stretched into a pill (three
+  // quads side by side), within it.
+  Window disc = Win("Effects", kFrame, {T("-0.5", Box{104, 110, 128, 120}, 10)});
+  disc.backings = {{Box{100, 100, 131, 131}, 5, 255, "indicator_change_green.png"}};
+  Window pill = Win("Effects", kFrame, {T("-0.5", Box{106, 110, 134, 120}, 10)});
+  pill.backings = {{Box{100, 100, 115.5f, 131}, 5, 255, "indicator_change_red.png"},
+                   {Box{115.5f, 100, 125, 131}, 6, 255, "indicator_change_red.png"},
+                   {Box{125, 100, 140.5f, 131}, 7, 255, "indicator_change_red.png"}};
   // A screen and the hints over it: its own, and another's.
   Window shop = Win("Shop", kFrame, {T("Umbrella", Box{160, 150, 240, 166})});
   shop.screen = "Shop";
@@ -151,6 +159,8 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a line whose letters touch a text button", {offer}, {layout::kUnderButton}},
       {"a line a pixel clear of a text button", {clear}, {}},
       {"a line that touches an icon's picture", {icon}, {}},
+      {"a figure past its round marker's face", {disc}, {layout::kOffBadge}},
+      {"a figure on a marker stretched to hold it", {pill}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
 
