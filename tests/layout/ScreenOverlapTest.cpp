@@ -138,6 +138,10 @@ using layout::kShowsThrough;
 using layout::kUnderButton;
 using layout::kUnderNote;
 
+// Not an overlap, but what a row of the avatar builder shows must read as the name of a piece of
+// clothing: a number in it reads as a code.
+constexpr const char* kNotAName = "reads as a code, not a name";
+
 struct Known {
   const char* group;    // the test that opens the screen ("" any)
   const char* window;   // the window's class
@@ -153,6 +157,8 @@ const Known kAllowed[] = {
      "a developer's window nothing in play opens: a fixed frame and lines 12 pixels apart in a 16-point font, "
      "so a long list runs into itself and out of the frame"},
     {"", "GUI_BoredomWatcher", "", "", "", "the same developer's window, for a person's boredom"},
+    {"", "GUI_LayerPicker", "Mans Tie 2", kNotAName, "",
+     "the work clothes' tie, which the game puts on a man on his working days by this name"},
     {"", "GUI_NPC", "", kUnderButton, "Summary",
      "a person's window sets its title 12 pixels below its top in 24 points and its tab buttons 33 below: a "
      "long name's descender reaches the top of the tab under it with no pixel between"},
@@ -405,6 +411,9 @@ TEST_F(Overlaps, FrontEnd) {
       for (size_t i = 0; i < builder->GetOptions().size(); ++i) {
         builder->NextOption();
         Look("avatar builder", held);
+        const GUI_AvatarLayer* shown = GUI_GetAvatar()->GetLayer(row->GetSlot());
+        if (shown && shown->GetGUIName().find_first_of("0123456789") != std::string::npos)
+          Keep({{"GUI_LayerPicker", shown->GetGUIName(), kNotAName, "", shown->GetPath()}}, "avatar builder");
       }
     }
   }

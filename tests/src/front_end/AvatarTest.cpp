@@ -180,6 +180,34 @@ TEST_F(AvatarTest, APresetNamingAMissingLayerStillGivesTenFilledSlots) {
   ExpectTenFilledSlotsSaved();
 }
 
+// A layer given a name that reads as one ("Mans Tie 1" became "Man's Striped Tie") is still found
+// by its old name, as a figure in the user's folder and a saved game name it: the figure wears the
+// same tie, with no warning.
+TEST_F(AvatarTest, ARenamedLayerIsStillFoundByItsOldName) {
+  GUI_AvatarLayer* striped = GUI_AvatarLayer::GetByGUIName("Man's Striped Tie");
+  ASSERT_NE(striped, nullptr);
+  EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 1"), striped);
+  EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 9"), nullptr);
+
+  const std::string path = GetGame()->GetUserDir() + "/avatars/before_the_rename.txt";
+  std::string text = testsupport::ReadFile(testsupport::ResourcesRoot() + "/" + Preset("bookish_man"));
+  const std::string now = "AVATAR_TIE = Man's Striped Tie";
+  ASSERT_NE(text.find(now), std::string::npos);
+  text.replace(text.find(now), now.size(), "AVATAR_TIE = Mans Tie 1");
+  testsupport::WriteFile(path, text);
+  const size_t before = LogText().size();
+  ASSERT_TRUE(avatar->ApplyPreset(path.c_str()));
+  EXPECT_EQ(avatar->GetLayer(AVATAR_TIE), striped);
+  EXPECT_EQ(LinesWith(LogText().substr(before), "before_the_rename.txt"), 0) << LogText().substr(before);
+  fs::remove(path);
+
+  // A saved game's figure.
+  avatar->SetLayer(AVATAR_TIE, GUI_AvatarLayer::GetValidChild(AVATAR_TIE, SIM_MALE));
+  EXPECT_TRUE(SIM_GetVede()->DressFigure(AVATAR_TIE, "Mans Tie 1", 10, 20, 30));
+  EXPECT_EQ(avatar->GetLayer(AVATAR_TIE), striped);
+  EXPECT_EQ(striped->GetColorTint().g, 20);
+}
+
 TEST_F(AvatarTest, WithNoPresetsEachSlotTakesItsFirstLayer) {
   for (const auto& e : fs::directory_iterator(testsupport::ResourcesRoot() + "/data/avatarpresets")) fs::remove(e);
   for (const std::string& old : UserAvatars()) fs::remove(old);
