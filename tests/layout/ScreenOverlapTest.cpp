@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -141,6 +142,15 @@ using layout::kUnderNote;
 // Not an overlap, but what a row of the avatar builder shows must read as the name of a piece of
 // clothing: a number in it reads as a code.
 constexpr const char* kNotAName = "reads as a code, not a name";
+// Nor is this: a change that comes to nothing written to its decimals ("down by 0.00", "-0.0")
+// tells of a change that did not happen; a report leaves such a line out. A level or a price of
+// nothing ("$ 0.00", "Progress: 0.00%") is news.
+constexpr const char* kNothing = "tells of a change of nothing";
+
+bool TellsOfNothing(const std::string& text) {
+  static const std::regex zero("(by |(^|[^0-9.,])[-+])0\\.0+%?($|[^0-9])");
+  return std::regex_search(text, zero);
+}
 
 struct Known {
   const char* group;    // the test that opens the screen ("" any)
@@ -313,6 +323,9 @@ class Overlaps : public ::testing::Test {
   void Look(const std::string& screen, const std::vector<GUIButtonList*>& held = {}) {
     const layout::Screen shot = layout::Shoot(held);
     Keep(layout::Check(shot, ExplainedBy), screen);
+    for (const layout::Window& w : shot)
+      for (const layout::Text& t : w.texts)
+        if (TellsOfNothing(t.text)) Keep({{w.name, t.text, kNothing, "", t.ink.Describe()}}, screen);
   }
 
   // The screen looked at now and then a few times a quarter of a second apart, on a clock of the
@@ -556,6 +569,11 @@ TEST_F(Overlaps, Activities) {
   }
   GUI_VideoGame::Create();
   LookWhileItMoves("video game");
+  // The game over without a plane shot down: its result.
+  if (GUI_VideoGame* played = GUI_VideoGame::PTheWindow) {
+    played->EndGame();
+    Look("a video game that scored nothing");
+  }
   CloseScreens();
   // The first activity of a weekend evening, started from the chooser as a player starts it.
   for (const char* game : {"crossword", "videogame"}) {
