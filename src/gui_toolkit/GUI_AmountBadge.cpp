@@ -33,7 +33,7 @@ float GUI_AmountBadge::Measure() {
   return m_width;
 }
 
-void GUI_AmountBadge::Draw(float cx, float cy) {
+void GUI_AmountBadge::Draw(float cx, float cy, float raise) {
   Measure();
   const float half = m_side / 2.0f;
   const float middle = m_width - m_side;
@@ -48,5 +48,5 @@ void GUI_AmountBadge::Draw(float cx, float cy) {
     m_middle.Draw();
   }
   m_right.Draw();
-  GetTextEngine()->AddQueueString(m_text, cx - m_width / 2.0f, cy - 11.0f, kWhite, m_width, LibTextEngine::ALIGN_CENTER);
+  GetTextEngine()->AddQueueString(m_text, cx - m_width / 2.0f, cy - raise, kWhite, m_width, LibTextEngine::ALIGN_CENTER);
 }

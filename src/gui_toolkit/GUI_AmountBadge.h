@@ -16,8 +16,8 @@ class GUI_AmountBadge {
   // ("anime14.dds" at 14) the text engine's current one.
   float Measure();
   // Centred on the point: the marker is drawn and the figure queued in the text engine, in the
-  // lists' font, for the caller's ProcessTextQueue.
-  void Draw(float cx, float cy);
+  // lists' font, for the caller's ProcessTextQueue, its line `raise` pixels above the centre.
+  void Draw(float cx, float cy, float raise);
   const std::string& GetText() const { return m_text; }
 
  private:

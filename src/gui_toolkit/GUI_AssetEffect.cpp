@@ -15,5 +15,5 @@ void GUI_AssetEffect::Draw() {
   text->AddQueueString(m_label, (float)rect.left, cy - 10.0f, 0xFF000000u, 0.0f, LibTextEngine::ALIGN_LEFT);
   // The marker keeps its right edge where a round one stands; a wide figure stretches it leftwards.
   const float right = (float)rect.right - 16.0f + (GUI_AssetEffects::EFFECTICONHEIGHT + 4.0f) / 2.0f;
-  m_badge.Draw(right - m_badge.Measure() / 2.0f, cy);
+  m_badge.Draw(right - m_badge.Measure() / 2.0f, cy, 11.0f);
 }

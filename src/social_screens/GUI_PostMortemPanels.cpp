@@ -177,7 +177,7 @@ void GUI_PostMortemPersonality::Draw() {
   const float marker = m_badge.Measure();
   LibTextEngine* text = GetTextEngine();
   text->AddQueueString(m_text, left + marker + 10.0f, (float)rect.top, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
-  m_badge.Draw(left + marker / 2.0f, (float)rect.top + 10.0f);
+  m_badge.Draw(left + marker / 2.0f, (float)rect.top + 10.0f, 12.0f);
   text->ProcessTextQueue(-1);
   m_tooltip->SetPosition((float)rect.left, (float)rect.top, (float)rect.right, (float)rect.bottom);
   m_tooltip->Draw();
