@@ -39,6 +39,14 @@ constexpr const char* kMusic = "data/sounds/videogame_planes.ogg";
 constexpr const char* kShellSound = "data/sounds/videogame_shell.ogg";
 constexpr float kInset = 10.0f;
 constexpr float kCrosshairSize = 54.0f;
+
+// One line of the result: the label and its figure to two decimals; nothing when the figure comes
+// to nothing, as a game that scored nothing changed nothing.
+std::string ResultLine(const char* key, const char* format, double figure) {
+  const std::string shown = GFormat("%.2f", figure);
+  if (shown == "0.00" || shown == "-0.00") return "";
+  return GFormat(format, GTranslation::GetString(key), figure);
+}
 constexpr float kAmmoSize = 24.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // A dark veil under the texts, so that they read over the clouds and the planes.
@@ -194,11 +202,9 @@ void GUI_VideoGame::EndGame() {
   SIM_Vede* vede = SIM_GetVede();
   vede->ApplyEffect("boredom", m_excitement, globals->Get("_BOREDOM_DEGRADE"), "video game");
   vede->ApplyEffect("stress", m_relaxation, globals->Get("_STRESS_DEGRADE"), "video game");
-  m_skillLine = GFormat("%s %.2f%%", GTranslation::GetString("VIDEOGAME_SKILL"), 100.0 * (double)m_skill);
-  m_relaxationLine =
-      GFormat("%s %.2f", GTranslation::GetString("VIDEOGAME_RELAXATION"), -100.0 * (double)m_relaxation);
-  m_excitementLine =
-      GFormat("%s %.2f", GTranslation::GetString("VIDEOGAME_EXCITEMENT"), -100.0 * (double)m_excitement);
+  m_skillLine = ResultLine("VIDEOGAME_SKILL", "%s %.2f%%", 100.0 * (double)m_skill);
+  m_relaxationLine = ResultLine("VIDEOGAME_RELAXATION", "%s %.2f", -100.0 * (double)m_relaxation);
+  m_excitementLine = ResultLine("VIDEOGAME_EXCITEMENT", "%s %.2f", -100.0 * (double)m_excitement);
   SIM_GetVorla()->AddEarnedVorla(m_skill * globals->Get("VORLA_VIDEOGAME"));
   GetDebug()->DebugOut(GFormat("Video game: finished, score %d, skill %.2f", m_score, (double)m_skill).c_str());
 }
@@ -285,11 +291,15 @@ void GUI_VideoGame::Finished(bool draw) {
   text->SetCurrentFont("calibriblackbold24.dds", 24.0f);
   // Below the score line, which sits at the top of the sky.
   const float top = (float)m_playArea.top + 50.0f;
-  const float linesTop = top + text->GetWrappedHeight(m_finishedText.c_str(), wide - 80.0f) + 40.0f;
-  DrawTextBacking(top, linesTop + 3.0f * 25.0f);
+  const std::string* lines[] = {&m_skillLine, &m_excitementLine, &m_relaxationLine};
+  const auto said = [](const std::string* line) { return !line->empty(); };
+  const float shown = (float)std::count_if(std::begin(lines), std::end(lines), said);
+  const float textHeight = text->GetWrappedHeight(m_finishedText.c_str(), wide - 80.0f);
+  DrawTextBacking(top, top + textHeight + (shown > 0.0f ? 40.0f + shown * 25.0f : 0.0f));
   float y = text->AddWrappedString(m_finishedText, left + 40.0f, top, wide - 80.0f, kWhite);
   y += 40.0f;
-  for (const std::string* line : {&m_skillLine, &m_excitementLine, &m_relaxationLine}) {
+  for (const std::string* line : lines) {
+    if (line->empty()) continue;
     text->AddQueueString(*line, left, y, kWhite, wide, LibTextEngine::ALIGN_CENTER);
     y += 25.0f;
   }

@@ -44,7 +44,8 @@ class SIM_CommuteMethod {
   std::string GetGUIName() const { return m_guiName; }
   std::string GetDescription() const { return m_description; }
   std::string GetSound() const { return m_sound; }
-  std::string GetCurrentPlan() const { return m_currentPlan; }
+  // Read by the morning page every frame: a reference, so reading it allocates nothing.
+  const std::string& GetCurrentPlan() const { return m_currentPlan; }
   std::string GetPerMileScript() const { return m_perMileScript; }
   std::string GetBoredomScript() const { return m_boredomScript; }
   std::string GetOneOffScript() const { return m_oneOffScript; }

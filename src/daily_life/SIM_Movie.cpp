@@ -214,9 +214,14 @@ void SIM_Movie::CreateRumours() {
   } else {
     return;
   }
-  std::string text = GTranslation::GetRandomString(key);
-  GTranslation::ReplaceToken(text, "<MOVIENAME>", m_guiName);
-  SIM_Rumour::AddRumour(text, SIM_Rumour::RUMOUR_MOVIE, this);
+  SIM_Rumour::AddRumour(RumourText(GTranslation::GetRandomString(key)), SIM_Rumour::RUMOUR_MOVIE, this);
+}
+
+std::string SIM_Movie::RumourText(std::string line) const {
+  if (!m_guiName.empty() && (m_guiName.back() == '!' || m_guiName.back() == '?'))
+    GTranslation::ReplaceToken(line, "<MOVIENAME>.", m_guiName);
+  GTranslation::ReplaceToken(line, "<MOVIENAME>", m_guiName);
+  return line;
 }
 
 bool SIM_Movie::ReadReview() {

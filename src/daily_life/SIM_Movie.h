@@ -49,6 +49,9 @@ class SIM_Movie : public SIM_ModifierContainer {
   bool ReadReview();
   void GenerateReview();
   void CreateRumours();
+  // A rumour's line with this film's title put in. A title that ends in its own "!" or "?"
+  // ("Bollards!") takes no full stop after it.
+  std::string RumourText(std::string line) const;
   void Watch();
 
   std::string GetGUIName() const { return m_guiName; }

@@ -64,6 +64,7 @@ void GUI_DiaryPage::StartWriting(const char* name) {
   m_reveal = 0.0f;
   GUI_GetSounds()->PlaySound(kWritingSound, false);
   m_writing = true;
+  m_name = name;
   GetDebug()->DebugOut(
       GFormat("Day page: %s (%s, day %d)", name, m_title.c_str(), (int)SIM_GetSim()->GetTurnCount() + 1).c_str());
 }
@@ -77,6 +78,7 @@ GUI_DiaryPage::~GUI_DiaryPage() {
 void GUI_DiaryPage::Draw() { DrawPage(GUI_GetGUI()->GetRenderThrottle()); }
 
 void GUI_DiaryPage::DrawPage(float throttle) {
+  ComposeFrameTexts();
   GUI_GetBackdrop()->DrawWeatherBehindPage();
   GUI_GetAvatar()->Draw();
   m_sheet.Draw();
@@ -100,5 +102,6 @@ void GUI_DiaryPage::DrawPage(float throttle) {
   if (whole && m_writing) {
     GUI_GetSounds()->StopSound(kWritingSound);
     m_writing = false;
+    GetDebug()->DebugOut(("Day page written: " + m_name).c_str());
   }
 }

@@ -6,7 +6,8 @@
 // The title is written whole; the body texts are written in with the pencil, one glyph per 12 ms
 // of play and never more than three a frame, and the pencil's sound stops with the last glyph.
 // Each page that opens writes one line to the debug log ("Day page: <name> (<title>, day <n>)"),
-// so a run without a screen can still be followed.
+// so a run without a screen can still be followed, and another in the frame that has written its
+// last glyph ("Day page written: <name>"): from then on the page stands still.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class GUI_DiaryPage : public GUI_WindowBase {
   GUI_DiaryPage(const char* tooltipKey, GUI_ButtonBase::Callback callback);
   // Once the texts are composed: the log line and the pencil.
   void StartWriting(const char* name);
+  // Called at the start of every frame's drawing, for the texts a page reads afresh each time
+  // rather than once when it opens; the pencil's place is kept.
+  virtual void ComposeFrameTexts() {}
 
   void SetMainButton(const char* tooltipKey, GUI_ButtonBase::Callback callback);
   void SetTexts(const std::string& title, const std::string& message) {
@@ -57,6 +61,7 @@ class GUI_DiaryPage : public GUI_WindowBase {
     m_message = message;
   }
   void AddFurtherText(const std::string& text) { m_further.push_back(text); }
+  void ClearFurtherTexts() { m_further.clear(); }
   void SetColour(uint32_t colour) { m_colour = colour; }
   // Where the message starts and the gap left above each further text.
   void SetLayout(float messageY, float gap) {
@@ -69,6 +74,7 @@ class GUI_DiaryPage : public GUI_WindowBase {
   std::string m_title;
   std::string m_message;
   std::vector<std::string> m_further;
+  std::string m_name;  // the page's name in the debug log
   GUI_IconButton* m_mainButton = nullptr;  // owned by the button list
   CTexturedSprite m_sheet;
   CTexturedSprite m_strip;

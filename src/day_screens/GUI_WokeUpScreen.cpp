@@ -1,6 +1,7 @@
 #include "GUI_WokeUpScreen.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "GRandom.h"
 #include "GTranslation.h"
@@ -106,16 +107,25 @@ GUI_WokeUpScreen::GUI_WokeUpScreen()
   SetLayout(260.0f, 20.0f);
   SetTexts(DateTitle(), MorningMessage());
   if (m_workingDay) {
-    if (SIM_CommuteMethod* method = SIM_Commute::GetMethod()) {
-      const std::string plan = method->GetCurrentPlan();
-      if (!plan.empty()) AddFurtherText(plan);
-    }
+    ComposeFrameTexts();
     m_changeCommute = new GUI_ButtonText("CHANGE_COMMUTE", ChangeCommute, 0);
     m_changeCommute->SetTooltip("CHANGE_COMMUTE_TOOLTIP", 30);
     m_changeCommute->SetPosition(130.0f, 440.0f, 420.0f, 464.0f);
     AddButton(m_changeCommute);
   }
   StartWriting("waking up");
+}
+
+void GUI_WokeUpScreen::ComposeFrameTexts() {
+  if (!m_workingDay) return;
+  const SIM_CommuteMethod* method = SIM_Commute::GetMethod();
+  static const std::string kNoPlan;
+  const std::string& plan = method ? method->GetCurrentPlan() : kNoPlan;
+  const std::vector<std::string>& shown = GetFurtherTexts();
+  // Most frames the plan is the one already shown: nothing is copied.
+  if (plan.empty() ? shown.empty() : shown.size() == 1 && shown.front() == plan) return;
+  ClearFurtherTexts();
+  if (!plan.empty()) AddFurtherText(plan);
 }
 
 GUI_WokeUpScreen::~GUI_WokeUpScreen() {

@@ -2,6 +2,8 @@
 // The morning page: the date, how the player wakes up, and the way into the day. On a working day
 // (a job, good health, Monday to Friday) it shows the plan for the trip and offers work and a
 // change of the way there; on any other day its one button stays at home and the evening begins.
+// The plan is read from the way of travelling chosen now at every frame, so a change made in the
+// chooser over the page shows at once.
 #include <string>
 
 #include "GUI_DiaryPage.h"
@@ -29,6 +31,9 @@ class GUI_WokeUpScreen : public GUI_DiaryPage, public GUI_TheWindow<GUI_WokeUpSc
   ~GUI_WokeUpScreen() override;
   bool GetWorkingDay() const { return m_workingDay; }
   GUI_ButtonText* GetChangeCommuteButton() const { return m_changeCommute; }
+
+ protected:
+  void ComposeFrameTexts() override;
 
  private:
   bool m_workingDay = false;

@@ -35,13 +35,6 @@ std::string UserAvatarsFolder() {
   return (user.empty() ? GetUserFolder() : user) + "/avatars";
 }
 
-// A layer by name without a report of its own: the callers say what they do instead.
-GUI_AvatarLayer* FindLayerQuietly(const std::string& name) {
-  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All)
-    if (layer->GetGUIName() == name) return layer;
-  return nullptr;
-}
-
 const char* AvatarGenderWord(SIM_GENDER gender) { return gender == SIM_FEMALE ? "woman's" : "man's"; }
 
 }  // namespace
@@ -111,7 +104,7 @@ void GUI_Avatar::SetLayer(AVATARLAYER slot, GUI_AvatarLayer* layer) {
                     .c_str(),
                 __FILE__, __LINE__);
     } else {
-      GUI_AvatarLayer* child = FindLayerQuietly(layer->GetChildName());
+      GUI_AvatarLayer* child = GUI_AvatarLayer::Find(layer->GetChildName());
       if (!child) {
         const SIM_GENDER gender = m_layers[AVATAR_SKIN] ? m_layers[AVATAR_SKIN]->GetGender() : layer->GetGender();
         GWarnOnce("avatar child:" + layer->GetPath(),
@@ -157,7 +150,7 @@ bool GUI_Avatar::ApplyPreset(const char* path) {
   for (int slot = 0; slot < AVATAR_LAYER_COUNT; ++slot) {
     const char* key = GUI_AvatarLayer::TypeNames[slot].c_str();
     names[slot] = std::string(textures.GetValue(key)).substr(0, kMaxPresetName);
-    found[slot] = FindLayerQuietly(names[slot]);
+    found[slot] = GUI_AvatarLayer::Find(names[slot]);
     if (found[slot] && colours.HasValue(key)) {
       const LibColor c(colours.GetValue(key));
       found[slot]->SetColors(c.r, c.g, c.b, 255);

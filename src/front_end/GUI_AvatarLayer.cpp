@@ -99,9 +99,22 @@ AVATARLAYER GUI_AvatarLayer::TypeFromName(const std::string& name) {
   return AVATAR_LAYER_COUNT;
 }
 
-GUI_AvatarLayer* GUI_AvatarLayer::GetByGUIName(const std::string& name) {
+namespace {
+// Layers that once had another name, the old name first: a saved game or a figure in the user's
+// folder still names them so.
+const std::pair<const char*, const char*> kFormerNames[] = {{"Mans Tie 1", "Man's Striped Tie"}};
+}  // namespace
+
+GUI_AvatarLayer* GUI_AvatarLayer::Find(const std::string& name) {
   for (GUI_AvatarLayer* layer : All)
     if (layer->m_guiName == name) return layer;
+  for (const auto& [former, now] : kFormerNames)
+    if (name == former) return Find(now);
+  return nullptr;
+}
+
+GUI_AvatarLayer* GUI_AvatarLayer::GetByGUIName(const std::string& name) {
+  if (GUI_AvatarLayer* layer = Find(name)) return layer;
   GErrorOnce("avatar layer:" + name, ("failed to find " + name).c_str(), __FILE__, __LINE__);
   return nullptr;
 }

@@ -44,6 +44,9 @@ class GUI_AvatarLayer : public FamilyMember<GUI_AvatarLayer> {
   static void Close();
   // The first layer of that name; none: "failed to find <name>" and null.
   static GUI_AvatarLayer* GetByGUIName(const std::string& name);
+  // The same without a report: the callers say what they do instead. A layer that has been renamed
+  // is found by its old name too, as saved games and the user's figures name it.
+  static GUI_AvatarLayer* Find(const std::string& name);
   // The first layer in load order of that slot and gender; none: "failed to find <slot>" and null.
   static GUI_AvatarLayer* GetValidChild(AVATARLAYER type, SIM_GENDER gender);
   static void SetMoodAll(int mood);

@@ -2,7 +2,7 @@
 // One row of an asset's effects list: the value's name and a marker with the change.
 #include <string>
 
-#include "CTexturedSprite.h"
+#include "GUI_AmountBadge.h"
 #include "GUI_WindowBase.h"
 
 class GUI_AssetEffect : public GUI_WindowBase {
@@ -12,12 +12,12 @@ class GUI_AssetEffect : public GUI_WindowBase {
   void Draw() override;
 
   const std::string& GetLabel() const { return m_label; }
-  const std::string& GetAmountText() const { return m_amountText; }
+  const std::string& GetAmountText() const { return m_badge.GetText(); }
+  const GUI_AmountBadge& GetBadge() const { return m_badge; }
   bool IsBad() const { return m_bad; }
 
  private:
-  CTexturedSprite m_marker;
+  GUI_AmountBadge m_badge;
   std::string m_label;
-  std::string m_amountText;
   bool m_bad;
 };

@@ -10,6 +10,7 @@
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "GUI_WindowBackground.h"
 #include "Game.h"
 #include "IniLoader.h"
@@ -22,6 +23,7 @@
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::All;
 std::list<GUI_HintHelp*> GUI_HintHelp::AllWindows;
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::Pending;
+std::list<GUI_HintHelp::HintData*> GUI_HintHelp::PendingOverEvening;
 int GUI_HintHelp::HoldCount = 0;
 
 namespace {
@@ -40,22 +42,42 @@ std::string GUI_HintHelp::HintsFilePath() {
   return dir + "/hints.txt";
 }
 
-void GUI_HintHelp::Launch(const std::string& key) {
-  if (GUI_Tutorial::IsRunning()) return;
+GUI_HintHelp::HintData* GUI_HintHelp::Unseen(const std::string& key) {
+  if (GUI_Tutorial::IsRunning()) return nullptr;
   if (All.empty()) OpenData();
   for (HintData* hint : All) {
-    if (hint->key != key) continue;
-    if (hint->seen) return;
-    if (IsActive() || IsHeld()) {
-      // Two hints at once would lie one over the other, the lower one's text showing through.
-      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) Pending.push_back(hint);
-      return;
-    }
-    new GUI_HintHelp(hint);  // the window manager owns it
-    return;
+    if (hint->key == key) return hint->seen ? nullptr : hint;
   }
   if (GErrorOnce("hint:" + key, "Hint Help key not found", __FILE__, __LINE__))
     GetDebug()->DebugOut(GFormat("Hint Help key not found: %s", key.c_str()).c_str());
+  return nullptr;
+}
+
+namespace {
+void Queue(std::list<GUI_HintHelp::HintData*>& queue, GUI_HintHelp::HintData* hint) {
+  if (std::find(queue.begin(), queue.end(), hint) == queue.end()) queue.push_back(hint);
+}
+
+// Nothing of an activity is up: no full-screen screen, no dialog.
+bool EveningShows() {
+  const GUI_WindowManager* manager = GUI_GetWindowManager();
+  return !manager->HasFullscreen() && !manager->DialogActive();
+}
+}  // namespace
+
+void GUI_HintHelp::Launch(const std::string& key) {
+  HintData* hint = Unseen(key);
+  if (!hint) return;
+  // Two hints at once would lie one over the other, the lower one's text showing through.
+  if (IsActive() || IsHeld()) {
+    Queue(Pending, hint);
+    return;
+  }
+  new GUI_HintHelp(hint);  // the window manager owns it
+}
+
+void GUI_HintHelp::LaunchOverEvening(const std::string& key) {
+  if (HintData* hint = Unseen(key)) Queue(PendingOverEvening, hint);
 }
 
 void GUI_HintHelp::OpenData() {
@@ -95,6 +117,7 @@ void GUI_HintHelp::CloseData() {
   // An open window would point at a deleted record: its record is forgotten first.
   for (GUI_HintHelp* window : AllWindows) window->m_hint = nullptr;
   Pending.clear();
+  PendingOverEvening.clear();
   for (HintData* hint : All) delete hint;
   All.clear();
 }
@@ -113,13 +136,16 @@ void GUI_HintHelp::CheckSnubIconHint() {
 bool GUI_HintHelp::IsActive() { return !AllWindows.empty(); }
 
 void GUI_HintHelp::ShowPending() {
-  if (IsActive() || IsHeld() || Pending.empty()) return;
+  if (IsActive() || IsHeld() || (Pending.empty() && PendingOverEvening.empty())) return;
   if (GUI_Tutorial::IsRunning()) {
     Pending.clear();
+    PendingOverEvening.clear();
     return;
   }
-  HintData* hint = Pending.front();
-  Pending.pop_front();
+  std::list<HintData*>& queue = !Pending.empty() ? Pending : PendingOverEvening;
+  if (&queue == &PendingOverEvening && !EveningShows()) return;
+  HintData* hint = queue.front();
+  queue.pop_front();
   if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
 }
 

@@ -33,6 +33,12 @@ class GUI_HintHelp : public GUI_WindowBase {
   // Nothing while the tutorial runs or when the player has seen the hint; otherwise its window
   // opens and the hint counts as seen from now on. An unknown key: "Hint Help key not found".
   static void Launch(const std::string& key);
+  // A hint about the evening itself (the weekend's two activities): it waits, as a held-back hint
+  // does, and opens only on the evening's own screen, once no full-screen screen (the shop, a
+  // report) and no dialog (a chooser, the remote) is up. Opened at once it would lie over the
+  // screen of the activity that spent the day's first slot, or be shut unseen by the report that
+  // opens after it.
+  static void LaunchOverEvening(const std::string& key);
   // Reads the table and the player's "hints.txt" afresh (every record is replaced).
   static void OpenData();
   static void WriteHint(const char* unused);  // rewrites "hints.txt" from every record
@@ -44,6 +50,7 @@ class GUI_HintHelp : public GUI_WindowBase {
   // frame calls it, and DrawAll.
   static void ShowPending();
   static const std::list<HintData*>& GetPending() { return Pending; }
+  static const std::list<HintData*>& GetPendingOverEvening() { return PendingOverEvening; }
 
   // Held by a game against the clock for as long as it runs: a hint over it would take the
   // player's clicks and keys while the clock ticks on.
@@ -72,7 +79,11 @@ class GUI_HintHelp : public GUI_WindowBase {
 
  private:
   void PlaceCloseButton();  // at the top right, wherever the window stands
+  // The record of a key that may open now: null during the tutorial, for a seen hint or for an
+  // unknown key (reported).
+  static HintData* Unseen(const std::string& key);
   static std::list<HintData*> Pending;  // launched, waiting for the way to clear; not owned
+  static std::list<HintData*> PendingOverEvening;  // the same, waiting for the evening's screen too
   static int HoldCount;
 
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it

@@ -169,7 +169,7 @@ void SIM_SocialiseEffect::TranslateComments() {
         break;
       case OPINION_RUMOUR:
         if (m_rumour) {
-          m_gossip = "'" + m_rumour->GetText() + ".'";
+          m_gossip = Gossip(m_rumour->GetText());
           SIM_Rumour::Remove(m_rumour);
           m_rumour = nullptr;
         }
@@ -178,6 +178,11 @@ void SIM_SocialiseEffect::TranslateComments() {
     m_buffer += part;
     m_buffer += !m_buffer.empty() && m_buffer.back() == '?' ? " " : ". ";
   }
+}
+
+std::string SIM_SocialiseEffect::Gossip(const std::string& rumour) {
+  const bool ended = !rumour.empty() && (rumour.back() == '.' || rumour.back() == '!' || rumour.back() == '?');
+  return "'" + rumour + (ended ? "'" : ".'");
 }
 
 std::string SIM_SocialiseEffect::ConversationComment() const {

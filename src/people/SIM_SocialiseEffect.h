@@ -55,6 +55,9 @@ class SIM_SocialiseEffect {
   // The guest's one-line verdict ("SOCIALISE_EVENTQUALITY") with the guest's full name.
   std::string GetEventHappinessString() const;
   bool ChooseRumour();
+  // A rumour as a guest passes it on: in quotes, closed by a full stop unless it already ends a
+  // sentence with its own.
+  static std::string Gossip(const std::string& rumour);
 
  private:
   void ComposePostMortemComment();

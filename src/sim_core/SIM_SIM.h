@@ -100,6 +100,7 @@ class SIM_SIM {
   static bool IsYearlyReviewOpen();
   static void TellAutosaveFailed();
   static void HighlightEndDay();
+  // A hint about the evening itself: it opens on the evening's own screen.
   static void ShowHint(const char* name);
   static void CheckSnubHint();
   static void CheckPhoneRinging();

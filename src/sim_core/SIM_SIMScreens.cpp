@@ -98,7 +98,7 @@ void SIM_SIM::TellAutosaveFailed() {
 
 void SIM_SIM::HighlightEndDay() { GUI_GetControlPanel()->HighlightEndDay(); }
 
-void SIM_SIM::ShowHint(const char* name) { GUI_HintHelp::Launch(name); }
+void SIM_SIM::ShowHint(const char* name) { GUI_HintHelp::LaunchOverEvening(name); }
 
 void SIM_SIM::CheckSnubHint() { GUI_HintHelp::CheckSnubIconHint(); }
 

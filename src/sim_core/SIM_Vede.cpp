@@ -153,13 +153,11 @@ void SIM_Vede::ResetFigure() { GUI_GetAvatar()->Init(); }
 
 bool SIM_Vede::DressFigure(int slot, const std::string& name, int r, int g, int b) {
   // The first layer of the name, looked up quietly: the loader names what it skips.
-  for (GUI_AvatarLayer* layer : GUI_AvatarLayer::All) {
-    if (layer->GetGUIName() != name) continue;
-    layer->SetColors(r, g, b, 255);
-    GUI_GetAvatar()->SetLayer(AVATARLAYER(slot), layer);
-    return true;
-  }
-  return false;
+  GUI_AvatarLayer* layer = GUI_AvatarLayer::Find(name);
+  if (!layer) return false;
+  layer->SetColors(r, g, b, 255);
+  GUI_GetAvatar()->SetLayer(AVATARLAYER(slot), layer);
+  return true;
 }
 
 void SIM_Vede::GetGenderFromTexture(const char* texture) {

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr uint32_t kLinkColour = 0xBEFFFFFFu;  // white at alpha 190
-constexpr uint32_t kWhiteText = 0xFFFFFFFFu;
 constexpr float kPortraitSize = 90.0f;
 constexpr float kRowHeight = 30.0f;
 
@@ -166,25 +165,19 @@ GUI_PostMortemPersonality::GUI_PostMortemPersonality(SIM_CharacterType* type, fl
     m_text = type->GetTargetGUIName();
     m_amount = type->GetEffect();
   }
-  m_indicator.SetTexture(type->IsPositive() ? "indicator_change_green.dds" : "indicator_change_red.dds");
-  m_indicator.SetSize(32.0f, 32.0f);
-  m_amountText = GUI_ChangeNotifier::PointsText(100.0f * m_amount * scale);
+  m_badge.Set(type->IsPositive(), GUI_ChangeNotifier::PointsText(100.0f * m_amount * scale), 32.0f);
   m_tooltip = new GUI_Tooltip(GTranslation::GetString("POSTMORTEM_PERSONALITY_TOOLTIP"), 40);
 }
 
 GUI_PostMortemPersonality::~GUI_PostMortemPersonality() { delete m_tooltip; }
 
 void GUI_PostMortemPersonality::Draw() {
-  m_indicator.PlaceLocal((float)rect.left + 26.0f, (float)rect.top + 10.0f);
+  // The marker's left edge stays where a round one's stands; a wide figure pushes the name right.
+  const float left = (float)rect.left + 10.0f;
+  const float marker = m_badge.Measure();
   LibTextEngine* text = GetTextEngine();
-  text->SetCurrentFont("anime14.dds", 14.0f);
-  text->AddQueueString(m_text, m_indicator.Right() + 10.0f, (float)rect.top, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
-  m_indicator.Draw();
-  // A tenth ("+0.3") is made smaller to stay on the indicator's disc.
-  const float size = text->SizeToFit(m_amountText, 0.8f * (m_indicator.Right() - m_indicator.Left()));
-  text->SetPointsize(size);
-  text->AddQueueString(m_amountText, m_indicator.Left(), m_indicator.GetCenterY() - 12.0f + (14.0f - size) / 2.0f,
-                       kWhiteText, m_indicator.Right() - m_indicator.Left(), LibTextEngine::ALIGN_CENTER);
+  text->AddQueueString(m_text, left + marker + 10.0f, (float)rect.top, kBlack, 0.0f, LibTextEngine::ALIGN_LEFT);
+  m_badge.Draw(left + marker / 2.0f, (float)rect.top + 10.0f, 12.0f);
   text->ProcessTextQueue(-1);
   m_tooltip->SetPosition((float)rect.left, (float)rect.top, (float)rect.right, (float)rect.bottom);
   m_tooltip->Draw();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CTexturedSprite.h"
+#include "GUI_AmountBadge.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_WindowBase.h"
 
@@ -61,13 +62,12 @@ class GUI_PostMortemPersonality : public GUI_WindowBase {
   void ProcessInput() override;
   const std::string& GetText() const { return m_text; }
   float GetAmount() const { return m_amount; }
-  const std::string& GetAmountText() const { return m_amountText; }
+  const std::string& GetAmountText() const { return m_badge.GetText(); }
 
  private:
   std::string m_text;
   float m_amount = 0.0f;
-  CTexturedSprite m_indicator;
-  std::string m_amountText;
+  GUI_AmountBadge m_badge;
   GUI_Tooltip* m_tooltip = nullptr;  // owned
 };
 

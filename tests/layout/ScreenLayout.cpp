@@ -256,7 +256,9 @@ struct Element {
   std::vector<GUIButtonList*> children;
   Note note = Note::None;
   bool timed = false;
+  std::string screen;
   std::string title;
+  std::string hint;
   std::function<void()> draw;
 };
 
@@ -276,7 +278,14 @@ Element ElementOf(GUIButtonList* list) {
   e.timed = dynamic_cast<GUI_Crossword*>(list) || dynamic_cast<GUI_VideoGame*>(list);
   e.draw = [list] { list->Draw(); };
   if (auto* dialog = dynamic_cast<GUI_Dialog*>(list)) e.title = dialog->GetTitle();
-  if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) e.title = hint->GetTitle();
+  if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) {
+    e.title = hint->GetTitle();
+    if (hint->GetHint()) e.hint = hint->GetHint()->key;
+  }
+  if (auto* window = dynamic_cast<GUI_WindowBase*>(list)) {
+    const auto& full = GUI_GetWindowManager()->GetFullscreens();
+    if (window->IsDialog() || std::find(full.begin(), full.end(), window) != full.end()) e.screen = e.name;
+  }
   return e;
 }
 
@@ -300,12 +309,17 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
     w.note = element.note;
     w.timed = element.timed;
     w.title = element.title;
+    w.hint = element.hint;
+    w.screen = element.screen;
   }
   std::vector<Box> inner = within;
   inner.push_back((*out)[index].rect);
 
-  for (GUIButtonList* child : element.children)
-    Claim(drawn, ShootElement(ElementOf(child), inner, out), &taken);
+  for (GUIButtonList* child : element.children) {
+    Element part = ElementOf(child);
+    if (part.screen.empty()) part.screen = element.screen;
+    Claim(drawn, ShootElement(part, inner, out), &taken);
+  }
 
   Window& window = (*out)[index];
   std::vector<const GUI_ButtonBase*> owner(drawn.size(), nullptr);
@@ -319,6 +333,7 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
       b.button = button;
       b.name = ButtonName(button, own);
       b.close = dynamic_cast<GUI_CloseButton*>(button) != nullptr;
+      b.labelled = dynamic_cast<GUI_ButtonText*>(button) != nullptr;
       if (auto* icon = dynamic_cast<GUI_IconButton*>(button)) {
         b.face = SeenOf(icon->MouseInside() ? icon->GetHighlightSprite() : icon->GetSprite());
       } else {
@@ -420,11 +435,14 @@ namespace {
 // Letters are placed and their ink found to the pixel: one may reach a pixel past the edge it is
 // set against, or into a letter of the next line (a descender on a capital), and still read.
 constexpr float kTouch = 1.0f;
+// A text button is a bar with a rim along its whole width: a letter that touches it (no pixel
+// between) reads as standing on the button.
+constexpr float kClear = -1.0f;
 
-bool LettersMeet(const Text& t, const Box& box) {
-  if (!t.ink.Meets(box, kTouch)) return false;
+bool LettersMeet(const Text& t, const Box& box, float by = kTouch) {
+  if (!t.ink.Meets(box, by)) return false;
   for (const Box& letter : t.letters)
-    if (letter.Meets(box, kTouch)) return true;
+    if (letter.Meets(box, by)) return true;
   return false;
 }
 
@@ -472,6 +490,45 @@ const Backing* SeeThroughPanel(const Text& t, const Window& w, Box* where) {
   return panel;
 }
 
+// The round markers figures are written on, and how far in from the edge of the picture (a share of
+// its height) their face begins, inside the dark rim and the light ring. A marker may be stretched
+// into a pill of several quads side by side.
+const std::pair<const char*, float> kMarkers[] = {{"indicator_change_green", 10.0f / 64.0f},
+                                                  {"indicator_change_red", 10.0f / 64.0f}};
+
+float MarkerInset(const std::string& texture) {
+  for (const auto& [name, inset] : kMarkers)
+    if (texture.rfind(name, 0) == 0) return inset;
+  return -1.0f;
+}
+
+// The face of the marker a text is written on: the marker's quads that meet the text and those
+// beside them, less the rim; empty when the text is on no marker.
+Box MarkerFace(const Text& t, const Window& w) {
+  Box marker;
+  float inset = -1.0f;
+  for (const Backing& b : w.backings) {
+    if (b.order > t.order || !b.box.Meets(t.ink, kTouch)) continue;
+    const float share = MarkerInset(b.texture);
+    if (share < 0.0f) continue;
+    marker.Add(b.box);
+    inset = share;
+  }
+  if (marker.Empty()) return marker;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Backing& b : w.backings) {
+      if (b.order > t.order || MarkerInset(b.texture) < 0.0f || !b.box.Meets(marker, -kTouch)) continue;
+      const Box before = marker;
+      marker.Add(b.box);
+      grew = grew || marker.left != before.left || marker.right != before.right || marker.top != before.top ||
+             marker.bottom != before.bottom;
+    }
+  }
+  const float rim = inset * (marker.bottom - marker.top);
+  return Box{marker.left + rim, marker.top + rim, marker.right - rim, marker.bottom - rim};
+}
+
 bool Drew(const Window& w, const Backing& b) {
   for (const Backing& o : w.backings)
     if (o.texture == b.texture && o.box.left == b.box.left && o.box.top == b.box.top && o.box.right == b.box.right &&
@@ -482,7 +539,7 @@ bool Drew(const Window& w, const Backing& b) {
 
 }  // namespace
 
-std::vector<Finding> Check(const Screen& screen) {
+std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
   std::vector<Finding> found;
   for (size_t w = 0; w < screen.size(); ++w) {
     const Window& window = screen[w];
@@ -492,11 +549,14 @@ std::vector<Finding> Check(const Screen& screen) {
         found.push_back({window.name, t.text, kLeaves, "", t.ink.Describe() + " in " + window.rect.Describe()});
       for (const Button& b : window.buttons) {
         // Wholly on a button, a text is its label, whoever drew it.
-        if (b.button == t.button || b.face.Empty() || t.ink.Outside(b.face) <= 0.0f || !LettersMeet(t, b.face) ||
+        if (b.button == t.button || b.face.Empty() || t.ink.Outside(b.face) <= 0.0f || !LettersMeet(t, b.face, b.labelled ? kClear : kTouch) ||
             OverButton(t, b, window))
           continue;
         found.push_back({window.name, t.text, kUnderButton, b.name, t.ink.Describe() + " / " + b.face.Describe()});
       }
+      const Box face = MarkerFace(t, window);
+      if (!face.Empty() && t.ink.Outside(face) > kTouch)
+        found.push_back({window.name, t.text, kOffBadge, "", t.ink.Describe() + " / " + face.Describe()});
       for (size_t j = i + 1; j < window.texts.size(); ++j) {
         const Text& u = window.texts[j];
         if (Shadow(t, u) || !LettersMeet(t, u)) continue;
@@ -507,18 +567,22 @@ std::vector<Finding> Check(const Screen& screen) {
       const Window& note = screen[n];
       if (note.note == Note::None || note.id == window.id) continue;
       const std::string where = " / " + note.rect.Describe();
+      // A hint over a screen it does not explain covers what the player came to that screen for.
+      const bool foreign = explains && note.note == Note::Hint && !window.screen.empty() &&
+                           window.note == Note::None && !explains(window.screen, note.hint);
+      const std::string noteName = note.hint.empty() ? note.name : note.name + " \"" + note.hint + "\"";
       if (window.timed && note.note == Note::Hint && window.rect.Meets(note.rect, kTouch))
         found.push_back(
-            {window.name, "[the game against the clock]", kUnderNote, note.name, window.rect.Describe() + where});
+            {window.name, "[the game against the clock]", kUnderNote, noteName, window.rect.Describe() + where});
       for (const Text& t : window.texts) {
         const bool title = !window.title.empty() && t.text == window.title;
-        if ((title || window.note != Note::None) && LettersMeet(t, note.rect))
-          found.push_back({window.name, t.text, kUnderNote, note.name, t.ink.Describe() + where});
+        if ((title || foreign || window.note != Note::None) && LettersMeet(t, note.rect))
+          found.push_back({window.name, t.text, kUnderNote, noteName, t.ink.Describe() + where});
       }
       for (const Button& b : window.buttons) {
-        const bool covered = b.close || note.note == Note::PostIt || window.note != Note::None;
+        const bool covered = b.close || foreign || note.note == Note::PostIt || window.note != Note::None;
         if (covered && !b.face.Empty() && b.face.Meets(note.rect, kTouch))
-          found.push_back({window.name, "[" + b.name + "]", kUnderNote, note.name, b.face.Describe() + where});
+          found.push_back({window.name, "[" + b.name + "]", kUnderNote, noteName, b.face.Describe() + where});
       }
     }
   }

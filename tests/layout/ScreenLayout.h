@@ -14,11 +14,16 @@
 //  - a text that runs into another text of its window (a shadow a pixel or two away excepted);
 //  - a hint over a window's title, its close button or a game against the clock, a post-it over a
 //    title or any button, and either over another hint or post-it;
+//  - a figure written on a round marker (the green and red change markers) that runs past its
+//    face, inside the rim: the marker is too small for it;
+//  - with a list of what each screen explains in its hints: a hint over a text or button of a
+//    screen (a full-screen window or a dialog) that it does not explain;
 //  - from two looks some time apart, a text on a see-through panel with something moving under it.
 // Letters are placed to the pixel: one may touch an edge or the next line by a pixel and still read.
 //
 //   layout::Screen screen = layout::Shoot({});  // the current game mode, window by window
 //   for (const layout::Finding& f : layout::Check(screen)) ADD_FAILURE() << f.Describe();
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -65,6 +70,7 @@ struct Button {
   const GUI_ButtonBase* button = nullptr;
   std::string name;     // its label, or its class
   bool close = false;   // a window's close button
+  bool labelled = false;  // a text button, a bar with a rim along its whole width
   Box face;             // what is seen of it; empty when it shows nothing
   size_t last = 0;      // when it finished drawing, among everything its window drew
 };
@@ -94,6 +100,10 @@ struct Window {
   std::vector<Button> buttons;
   std::vector<Backing> backings;  // what it drew itself besides text: a text may stand on them
   std::string title;               // a dialog's or a hint's title, "" for other windows
+  std::string hint;                // a hint's key, "" for other windows
+  // The class of the screen it belongs to (itself or the window it is a child of): a full-screen
+  // window or a dialog, what an activity opens; "" for the in-game screen's panels.
+  std::string screen;
 };
 
 // The windows of the current game mode in the order a frame draws them (bottom first), each with
@@ -106,7 +116,7 @@ Screen Shoot(const std::vector<GUIButtonList*>& held);
 struct Finding {
   std::string window;   // the class of the window the text belongs to
   std::string text;     // the text, or "[label]" for a button
-  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote or kShowsThrough
+  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote, kOffBadge or kShowsThrough
   std::string other;    // the button, the text or the note it meets
   std::string where;    // the boxes, for a person reading the failure
   std::string Describe() const;
@@ -116,9 +126,13 @@ inline constexpr const char* kLeaves = "leaves its window";
 inline constexpr const char* kUnderButton = "runs under a button";
 inline constexpr const char* kOverText = "runs into a text";
 inline constexpr const char* kUnderNote = "lies under a note";
+inline constexpr const char* kOffBadge = "runs off its marker's face";
 inline constexpr const char* kShowsThrough = "stands on a see-through panel over moving";
 
-std::vector<Finding> Check(const Screen& screen);
+// Whether a screen's hints include a key: the hint explains that screen (window class, hint key).
+using Explains = std::function<bool(const std::string& window, const std::string& hint)>;
+// Without `explains` a hint may lie over any text or button of a screen but its title and close.
+std::vector<Finding> Check(const Screen& screen, const Explains& explains = nullptr);
 // The same screen looked at twice, some time apart: a text on a see-through panel that something
 // moving shows through (drawn under the panel where the text is, and not in the same place in
 // both looks) cannot be read while it moves.

@@ -1,6 +1,7 @@
 // The overlap check itself, on screens laid out by hand: each kind of overlap it must find, and
 // the layouts that read and must pass (a label on its button, a shadow, letters touching by a
-// pixel, a child using its parent's room, a hint over what it explains). Then one window drawn
+// pixel, a child using its parent's room, a hint over what it explains, and not over a screen it
+// does not). Then one window drawn
 // through the recording renderer, to show that texts, letters and buttons come out of a real draw.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,33 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   upperHint.note = Note::Hint;
   Window game = Win("Game", kFrame);
   game.timed = true;
+  // A text button's rim: a line of text a pixel clear of it reads, one whose letters touch it does
+  // not; an icon's picture may be touched (its corners are empty).
+  Window offer = Win("Offer", kFrame, {T("and a scratching post", Box{120, 229, 360, 245})});
+  offer.buttons = {B(kButtonA, Box{200, 245, 380, 270})};
+  offer.buttons.front().labelled = true;
+  Window clear = offer;
+  clear.buttons.front().face.top = 246;
+  Window icon = offer;
+  icon.buttons.front().labelled = false;
+  // A figure on a round change marker, past its face; and on a marker stretched into a pill (three
+  // quads side by side), within it.
+  Window disc = Win("Effects", kFrame, {T("-0.5", Box{104, 110, 128, 120}, 10)});
+  disc.backings = {{Box{100, 100, 131, 131}, 5, 255, "indicator_change_green.png"}};
+  Window pill = Win("Effects", kFrame, {T("-0.5", Box{106, 110, 134, 120}, 10)});
+  pill.backings = {{Box{100, 100, 115.5f, 131}, 5, 255, "indicator_change_red.png"},
+                   {Box{115.5f, 100, 125, 131}, 6, 255, "indicator_change_red.png"},
+                   {Box{125, 100, 140.5f, 131}, 7, 255, "indicator_change_red.png"}};
+  // A screen and the hints over it: its own, and another's.
+  Window shop = Win("Shop", kFrame, {T("Umbrella", Box{160, 150, 240, 166})});
+  shop.screen = "Shop";
+  shop.buttons = {B(kButtonA, Box{200, 180, 300, 204})};
+  Window ownHint = Win("Hint", Box{150, 140, 420, 260});
+  ownHint.note = Note::Hint;
+  ownHint.hint = "shopping";
+  Window otherHint = ownHint;
+  otherHint.id = &g_identities[63];
+  otherHint.hint = "weekend";
 
   std::vector<Case> cases = {
       {"a text inside its window", {Win("Dialog", kFrame, {T("fits", Box{120, 120, 200, 134})})}, {}},
@@ -128,8 +156,23 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a note stuck over a button", {hinted, postit}, {layout::kUnderNote}},
       {"a hint over another", {lowerHint, upperHint}, {layout::kUnderNote}},
       {"a hint over a game against the clock", {game, hint}, {layout::kUnderNote}},
+      {"a line whose letters touch a text button", {offer}, {layout::kUnderButton}},
+      {"a line a pixel clear of a text button", {clear}, {}},
+      {"a line that touches an icon's picture", {icon}, {}},
+      {"a figure past its round marker's face", {disc}, {layout::kOffBadge}},
+      {"a figure on a marker stretched to hold it", {pill}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
+
+  // What each screen's hints explain: a screen's own hint may cover it, another's covers nothing.
+  const layout::Explains explains = [](const std::string& screenName, const std::string& key) {
+    return screenName == "Shop" && key == "shopping";
+  };
+  EXPECT_EQ(Problems(layout::Check({shop, ownHint}, explains)), std::vector<std::string>{}) << "its own hint";
+  EXPECT_EQ(Problems(layout::Check({shop, otherHint}, explains)),
+            (std::vector<std::string>{layout::kUnderNote, layout::kUnderNote}))
+      << "another's hint, over a text and a button";
+  EXPECT_EQ(Problems(layout::Check({shop, otherHint})), std::vector<std::string>{}) << "nothing said of the hints";
 }
 
 TEST(ScreenLayout, OnlyWhatMovesUnderASeeThroughPanelShowsThrough) {

@@ -1,14 +1,15 @@
 // Every screen of the game, opened headless with the widest names of data/ filled in and looked at
 // through the recording renderer: no text may leave its window, run under a button or another
-// text of its window, and no hint or note may cover a window's title, its buttons or another note
-// (ScreenLayout.h says how each is found). A layout the game fixes on purpose is in kAllowed with
-// its reason; an overlap found and not yet mended is in kToBeMended, naming its fault, and must
-// still be found: a mend takes it off the list.
+// text of its window, no hint or note may cover a window's title, its buttons or another note, and
+// no hint may cover a screen it does not explain (ScreenLayout.h says how each is found). A layout
+// the game fixes on purpose is in kAllowed with its reason; an overlap found and not yet mended is
+// in kToBeMended, naming its fault, and must still be found: a mend takes it off the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -138,6 +139,19 @@ using layout::kShowsThrough;
 using layout::kUnderButton;
 using layout::kUnderNote;
 
+// Not an overlap, but what a row of the avatar builder shows must read as the name of a piece of
+// clothing: a number in it reads as a code.
+constexpr const char* kNotAName = "reads as a code, not a name";
+// Nor is this: a change that comes to nothing written to its decimals ("down by 0.00", "-0.0")
+// tells of a change that did not happen; a report leaves such a line out. A level or a price of
+// nothing ("$ 0.00", "Progress: 0.00%") is news.
+constexpr const char* kNothing = "tells of a change of nothing";
+
+bool TellsOfNothing(const std::string& text) {
+  static const std::regex zero("(by |(^|[^0-9.,])[-+])0\\.0+%?($|[^0-9])");
+  return std::regex_search(text, zero);
+}
+
 struct Known {
   const char* group;    // the test that opens the screen ("" any)
   const char* window;   // the window's class
@@ -153,6 +167,12 @@ const Known kAllowed[] = {
      "a developer's window nothing in play opens: a fixed frame and lines 12 pixels apart in a 16-point font, "
      "so a long list runs into itself and out of the frame"},
     {"", "GUI_BoredomWatcher", "", "", "", "the same developer's window, for a person's boredom"},
+    {"", "GUI_LayerPicker", "Mans Tie 2", kNotAName, "",
+     "the work clothes' tie, which the game puts on a man on his working days by this name"},
+    {"", "GUI_NPC", "", kUnderButton, "Summary",
+     "a person's window sets its title 12 pixels below its top in 24 points and its tab buttons 33 below: a "
+     "long name's descender reaches the top of the tab under it with no pixel between"},
+    {"", "GUI_NPC", "", kUnderButton, "Interests", "the same title over the second tab"},
     {"", "GUI_MemoryWatcher", "", "", "",
      "the same developer's window, for a friend's memories, 250 pixels wide and titled with the friend's "
      "full name, which a long name runs past up to the close button"},
@@ -161,6 +181,33 @@ const Known kAllowed[] = {
 // Overlaps found and not yet mended, each naming its fault. Each is still found by its test: a
 // mend that clears one takes it off this list. Every overlap this check has found is mended.
 const std::vector<Known> kToBeMended = {};
+
+// The hints each screen brings, which may lie over it: they explain it. Any other hint over a
+// screen (a full-screen window or a dialog) covers none of its texts or buttons; over the in-game
+// screen's panels any hint may lie.
+const std::map<std::string, std::set<std::string>> kScreensHints = {
+    {"GUI_CommuteMethodChooser", {"commute_dialog"}},
+    {"GUI_EveningClasses", {"classes_dialog", "calendar_entry"}},
+    {"GUI_EveningClassDetails", {"classes_dialog", "calendar_entry"}},
+    {"GUI_SchoolPicker", {"classes_dialog"}},
+    {"GUI_JobInstanceDetails", {"jobinstance_dialog"}},
+    {"GUI_JobSearch", {"jobsearch_dialog"}},
+    {"GUI_MovieChooser", {"moviechoose_dialog"}},
+    {"GUI_PostMortem", {"postmortem_gen", "postmortem_eff"}},
+    {"GUI_RestaurantInstance", {"restaurant_menu"}},
+    {"GUI_ShoppingScreen", {"shopping"}},
+    {"GUI_SocialActivityChooser", {"social_dialog", "icon_backgrounds"}},
+    {"GUI_SocialInvitation", {"invite_dialog"}},
+    {"GUI_SoloActivityChooser", {"solo_dialog"}},
+    // The morning a player wakes up ill, and the page that tells of it.
+    {"GUI_WokeUpScreen", {"ill", "ill_stress"}},
+    {"GUI_WorkDayScreen", {"workday"}},
+};
+
+bool ExplainedBy(const std::string& screen, const std::string& hint) {
+  const auto it = kScreensHints.find(screen);
+  return it != kScreensHints.end() && it->second.count(hint) > 0;
+}
 
 bool Matches(const Known& k, const Finding& f) {
   return f.window == k.window && (!k.problem[0] || f.problem == k.problem) &&
@@ -275,7 +322,10 @@ class Overlaps : public ::testing::Test {
   // The screen as it stands now, looked at.
   void Look(const std::string& screen, const std::vector<GUIButtonList*>& held = {}) {
     const layout::Screen shot = layout::Shoot(held);
-    Keep(layout::Check(shot), screen);
+    Keep(layout::Check(shot, ExplainedBy), screen);
+    for (const layout::Window& w : shot)
+      for (const layout::Text& t : w.texts)
+        if (TellsOfNothing(t.text)) Keep({{w.name, t.text, kNothing, "", t.ink.Describe()}}, screen);
   }
 
   // The screen looked at now and then a few times a quarter of a second apart, on a clock of the
@@ -374,6 +424,9 @@ TEST_F(Overlaps, FrontEnd) {
       for (size_t i = 0; i < builder->GetOptions().size(); ++i) {
         builder->NextOption();
         Look("avatar builder", held);
+        const GUI_AvatarLayer* shown = GUI_GetAvatar()->GetLayer(row->GetSlot());
+        if (shown && shown->GetGUIName().find_first_of("0123456789") != std::string::npos)
+          Keep({{"GUI_LayerPicker", shown->GetGUIName(), kNotAName, "", shown->GetPath()}}, "avatar builder");
       }
     }
   }
@@ -516,6 +569,11 @@ TEST_F(Overlaps, Activities) {
   }
   GUI_VideoGame::Create();
   LookWhileItMoves("video game");
+  // The game over without a plane shot down: its result.
+  if (GUI_VideoGame* played = GUI_VideoGame::PTheWindow) {
+    played->EndGame();
+    Look("a video game that scored nothing");
+  }
   CloseScreens();
   // The first activity of a weekend evening, started from the chooser as a player starts it.
   for (const char* game : {"crossword", "videogame"}) {
@@ -554,6 +612,32 @@ TEST_F(Overlaps, Activities) {
   SIM_RoyaltyStream::Create(Widest(Section("screenplays")), 123456.0f, SIM_RoyaltyStream::TYPE_SCREENPLAY);
   SIM_RoyaltyStream::Create(Widest(Section("songtitles")), 123456.0f, SIM_RoyaltyStream::TYPE_SONG);
   LookAt("royalties", [&] { GUI_RoyaltyReport::Create(); });
+}
+
+// The first of a weekend's two evenings spent on an activity with a screen of its own, started
+// from the chooser: the hints that come are looked at over the screen as they open, then read and
+// closed; the weekend's, which that evening brings, covers nothing of the screen.
+TEST_F(Overlaps, AWeekendsFirstEvening) {
+  for (const char* activity : {"shopping", "surfweb", "watchtv"}) {
+    ToEvening();
+    SIM_GetSim()->SetSlots(2, 0);
+    for (GUI_HintHelp::HintData* hint : GUI_HintHelp::All)
+      if (hint->key == "weekend") hint->seen = false;
+    GUI_SoloActivityChooser::ScrollToActivity(activity);
+    ASSERT_NE(GUI_SoloActivityChooser::PTheWindow, nullptr);
+    ASSERT_NE(GUI_SoloActivityChooser::PTheWindow->GetType(), nullptr);
+    ASSERT_EQ(GUI_SoloActivityChooser::PTheWindow->GetType()->GetName(), activity);
+    CloseHints();
+    GUI_SoloActivityChooser::StartActivity(0);
+    ExpectOpen(activity);
+    // Each hint as it comes, looked at over the screen, then read and closed.
+    for (int frame = 0; frame < 4; ++frame) {
+      GUI_HintHelp::ShowPending();
+      Look(std::string("a weekend's first evening: ") + activity);
+      CloseHints();
+    }
+    CloseScreens();
+  }
 }
 
 // The town's side: the phone and its inbox with a message of every kind, a friend's details, an

@@ -2,10 +2,10 @@
 # A dog in a real window under its own X server, in a private world whose solo table offers
 # shopping and a walk in the park every evening: a new game's first evening with two activities
 # (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh); the shop's pets department, where the
-# dog and then its food are bought; back on the scene the dog stands beside the avatar; a click on
-# its possession icon opens its window (the mood line and the meals row); Rename opens the name
-# dialog, a typed name and Done retitle the window; Escape closes it; then the solo chooser's walk
-# in the park and the message it ends with. Screenshots land in /tmp/vorla2-pets-*.png.
+# dog and then its food are bought; back on the scene the weekend's hint and the dog beside the
+# avatar; a click on its possession icon opens its window (the mood line and the meals row); Rename
+# opens the name dialog, a typed name and Done retitle the window; Escape closes it; then the solo
+# chooser's walk in the park and the message it ends with. Screenshots land in /tmp/vorla2-pets-*.png.
 #
 # Usage: pets.sh <vorla2 executable> <source dir>
 set -u
@@ -26,12 +26,11 @@ first_evening || finish
 shot evening
 
 # The solo chooser opens on shopping; its start button opens the shop, and with it the shop's
-# first-time hint and, as the first of the day's two activities begins, the weekend's.
+# first-time hint.
 solo_chooser_on shopping || finish
 solo_start_on '^Shopping: the shop opens' "the shop" || finish
 wait_until "the shop's hint" on_screen hint_at "$hint_beside_ring" || finish
 shut_hint "$hint_beside_ring" || finish
-close_hint "$hint_lower_ring" || finish
 
 # The pets label, on its lettering.
 click "$shop_pets"
@@ -70,6 +69,11 @@ buy $((food_index % 4))
 wait_log_line "the dog food bought" 0 '^Shopping: bought dogfood$' || finish
 xdotool key Escape
 wait_log_line "Escape to leave the shop" 0 '^Shopping: the shop closes' || finish
+# The shop was the first of the day's two activities: the weekend's hint opens back on the
+# evening, not over the shop.
+wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
+shot weekend-hint
+close_hint "$hint_lower_ring" || finish
 
 # The dog beside the avatar: its brown coat left of the figure's feet.
 dog_shown() {
@@ -118,7 +122,6 @@ shot renamed
 # Escape closes the window; the day's second activity is left.
 xdotool key --window "$wid" Escape
 wait_until "the pet's window to close" on_screen evening_panel || finish
-close_hint "$hint_lower_ring" || finish
 close_hint || finish
 
 # The solo chooser, turned to the walk in the park, and its start button; the walk ends with a

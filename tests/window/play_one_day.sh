@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Plays one whole day in a real window under its own X server, as a player would, with the mouse:
-# from the main menu into a new game, the way to work changed in the morning's commute chooser,
-# through the morning's diary pages, the evening (an evening alone from the control panel's solo
-# activity chooser, twice on a two-evening day), the end-of-day prompt and
-# the end-day button, to the next morning, whose date has moved on; the second day's pages up to
-# the evening, with the after-work page's news of a dirty home. Then Escape asks to leave the game
-# and OK goes back to the main menu. A screenshot of every step lands in /tmp/vorla2-day-*.png (or
-# $VORLA2_DAY_SHOTS-*.png).
+# from the main menu into a new game, the way to work changed in the morning's commute chooser
+# (which the morning page then names), through the morning's diary pages, the evening (an evening
+# alone from the control panel's solo activity chooser, twice on a two-evening day), the end-of-day
+# prompt and the end-day button, to the next morning, whose date has moved on; the second day's
+# pages up to the evening, with the after-work page's news of a dirty home. Then Escape asks to
+# leave the game and OK goes back to the main menu. A screenshot of every step lands in
+# /tmp/vorla2-day-*.png (or $VORLA2_DAY_SHOTS-*.png).
 #
 # The pages say in the debug log which page opened ("Day page: ..."), so the script knows where the
 # day stands without reading the screen. Every click waits until its target is drawn (the menu's
@@ -51,6 +51,7 @@ new_game_from_menu || finish
 wait_log_line "New game to open a morning page" 0 '^Day page: waking up' || finish
 park
 wait_until "the first morning's page" on_screen page_drawn "$menu_shot" || finish
+wait_log_line "the morning's text written in" 0 '^Day page written: waking up' || finish
 shot wake-up
 page_shot=$(keep)
 first_morning=$(grep '^Day page: waking up' "$log" | tail -n1)
@@ -74,6 +75,9 @@ shot commute-chooser-bus
 click "$commute_choose"
 park
 wait_until "the chooser to close after the choice" on_screen chooser_gone || finish
+# The morning page names the way just chosen, not the old one.
+shot wake-up-new-way
+differs "$page_shot" "$page_body_box" || fail "the morning page did not change its plan for the new way to work"
 
 # The day's pages: each has its one big button at the bottom right. A press that opens no new page
 # has started the evening.

@@ -26,12 +26,10 @@ find_log || { fail "no debug log"; finish; }
 dialog_close_red() { red_at "$project_close_red"; }
 dialog_gone() { ! dialog_close_red; }
 
-# project_evening LOGLINE NAME: the start button, the project's dialog, a screenshot, its close (the
-# weekend's hint above it closed first, when the day's first activity brought it).
+# project_evening LOGLINE NAME: the start button, the project's dialog, a screenshot, its close.
 project_evening() {
   solo_start_on "$1" "the $2 evening" || return 1
   wait_until "the $2 dialog" on_screen dialog_close_red || return 1
-  close_hint "$hint_lower_ring" || return 1
   shot "$2"
   click "$project_close"
   point "$rest_sheet"
@@ -43,6 +41,10 @@ open_solo_chooser || finish
 solo_chooser_shows sciencetheory || fail "the chooser did not open on the theory"
 shot panel
 project_evening '^Theory details: ' theory || finish
+# The day's first activity brought the weekend's hint: it opens back on the evening, once the
+# dialog has gone.
+wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
+close_hint "$hint_lower_ring" || finish
 
 # The second activity: the arrow moves on to the story.
 on_to_next_evening || finish

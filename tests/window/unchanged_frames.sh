@@ -4,14 +4,16 @@
 # and once skipping unchanged ones, and the screenshots of the two runs must be the same: the idle
 # main menu, a button under the pointer and the pointer gone again, the quit question opened and
 # closed, and a new game's first page. The skipping run must really have skipped frames (the
-# renderer's count at exit), the other none. A picture that differs is left in /tmp as PNG files,
-# as drawn every frame and as drawn skipping.
+# renderer's count at exit), the other none. A picture that differs is kept as PNG files, as drawn
+# every frame and as drawn skipping, in the script's private folder, which a failure leaves behind
+# (the failure names the files). The morning page's reference is taken only once the game has said
+# that the page has written all of its text: on a slow machine the pencil can be slow enough for
+# two looks in a row to be alike while it is still writing.
 #
 # Usage: unchanged_frames.sh <vorla2 executable> <source dir>
 # window-test: sanitizer build too
 set -u
 
-shots=/tmp/vorla2-frames
 pass_message="the same screenshots with and without skipping unchanged frames"
 # Each run's new game draws its figure from the presets: one preset makes it the same figure.
 one_preset=casual_man.txt
@@ -41,9 +43,10 @@ look() {
   if [ "$run" = every ]; then
     fail "the picture did not settle ($1)"
   else
-    probe png "$reference" "$shots-$1.png"
-    probe png "$now" "$shots-$1-skipping.png"
-    fail "$1: skipping, the picture is not $shots-$1.png but $shots-$1-skipping.png"
+    mkdir -p "$kept_pictures"
+    probe png "$reference" "$kept_pictures/$1.png"
+    probe png "$now" "$kept_pictures/$1-skipping.png"
+    fail "$1: skipping, the picture is not $kept_pictures/$1.png but $kept_pictures/$1-skipping.png"
   fi
 }
 
@@ -65,6 +68,7 @@ play() {
   new_game_from_menu || finish
   wait_log 0 '^Day page: waking up' || { fail "New game opened no morning page ($run)"; finish; }
   point "$rest_corner"
+  wait_log 0 '^Day page written: waking up' || { fail "the morning page never finished writing ($run)"; finish; }
   look morning
   kill -TERM "$game_pid"
   expect_exit "SIGTERM ($run)"
@@ -76,6 +80,7 @@ frames_line() { grep '^Frames drawn ' "$log" | tail -n1; }
 run=every
 export VORLA2_DRAW_EVERY_FRAME=1
 window_test_start "$@"
+kept_pictures="$work/pictures"
 play
 [ -z "$(frames_line)" ] || fail "drawing every frame, the renderer still counted: $(frames_line)"
 

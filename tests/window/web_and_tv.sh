@@ -2,9 +2,9 @@
 # Web surfing and the television in a real window under its own X server, in a private world whose
 # solo table offers only surfing, the television and an early night: a new game's first evening
 # with two activities (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh); from the solo
-# chooser the web screen opens and a website is clicked; then the remote slides up, a cable channel
-# is refused (the remote stays), Escape slides it away and the activity is still free, and from the
-# chooser again a free channel is watched. Screenshots land in /tmp/vorla2-web_and_tv-*.png.
+# chooser the web screen opens and a website is clicked, and back on the evening the weekend's hint
+# opens; then the remote slides up, a cable channel is refused (the remote stays), Escape slides it
+# away and the activity is still free, and from the chooser again a free channel is watched. Screenshots land in /tmp/vorla2-web_and_tv-*.png.
 #
 # Usage: web_and_tv.sh <vorla2 executable> <source dir>
 set -u
@@ -49,9 +49,6 @@ first_evening "$rest_top" || finish
 solo_chooser_on surfweb || finish
 solo_start_on '^Web: the browser opens on ' "the web screen" || finish
 grep -q '^Web: the browser opens on 6 websites' "$log" || fail "the web screen did not show six websites"
-# The day's first activity brought the weekend's hint; it holds the clicks.
-wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
-close_hint "$hint_lower_ring" || finish
 shot web
 # The first website, hovered and clicked.
 point "$web_first_site"
@@ -60,7 +57,11 @@ click "$web_first_site"
 point "$rest_top"
 wait_log_line "a website clicked" 0 '^Web: an evening on ' || finish
 wait_until "the evening after the web" on_screen evening_panel || finish
+# The day's first activity brought the weekend's hint: it opens back on the evening, not over the
+# web screen, and holds the clicks.
+wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
 shot after_web
+close_hint "$hint_lower_ring" || finish
 
 # The remote, a cable channel refused, Escape.
 evenings=$(grep -c '^Solo evening: watchtv' "$log")

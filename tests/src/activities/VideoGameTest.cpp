@@ -205,7 +205,9 @@ TEST_F(VideoGame, TheScoreSetsTheSkillTheEffectsTheLinesAndTheRenown) {
       {20000, 1.0f, "Skill: 100.00%", "Boredom down by 25.00", "Stress down by 25.00"},
       {45000, 1.0f, "Skill: 100.00%", "Boredom down by 25.00", "Stress down by 25.00"},
       {5000, 0.25f, "Skill: 25.00%", "Boredom down by 6.25", "Stress down by 6.25"},
-      {0, 0.0f, "Skill: 0.00%", "Boredom down by 0.00", "Stress down by 0.00"},
+      // What comes to nothing is not said: a game that scored nothing has no lines at all.
+      {2, 0.0001f, "Skill: 0.01%", "", ""},
+      {0, 0.0f, "", "", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.score);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CInput.h"
+#include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_AfterWorkScreen.h"
 #include "D3DEngine.h"
@@ -28,6 +29,8 @@
 #include "GUI_Sounds.h"
 #include "GUI_WorkDayScreen.h"
 #include "HeadlessPlayer.h"
+#include "SIM_Commute.h"
+#include "SIM_CommuteMethod.h"
 #include "SIM_Date.h"
 #include "SIM_Health.h"
 #include "SIM_Dirt.h"
@@ -35,6 +38,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -157,6 +161,53 @@ TEST_F(DayPages, ChangeCommuteOpensTheChooserOverThePageAndTheMorningTakesItAlon
   EXPECT_NE(GUI_WokeUpScreen::PTheWindow, nullptr) << "the page stays under the chooser";
   GUI_WokeUpScreen::Close();
   EXPECT_EQ(GUI_CommuteMethodChooser::PTheWindow, nullptr);
+}
+
+// Every line of text one frame of the page queued, joined by blanks (a wrapped text is noted line
+// by line).
+std::string DrawnText(GUI_DiaryPage* page) {
+  DrawRecorder& rec = D3DEngine::GetRecorder();
+  rec.SetEnabled(true);
+  rec.Clear();
+  page->DrawPage(3.0f);
+  std::string text;
+  for (const DrawRecord& r : rec.Filter(DrawKind::Text)) text += r.text + " ";
+  return text;
+}
+
+bool Shows(const std::string& drawn, const std::string& sentence) { return drawn.find(sentence) != std::string::npos; }
+
+// A new way of travelling chosen in the chooser over the morning page: the next frame names it
+// and no longer the old one, as the trip will use it.
+TEST_F(DayPages, TheMorningPlanNamesTheWayChosenOverThePageFromTheNextFrame) {
+  GUI_WokeUpScreen* page = GUI_WokeUpScreen::PTheWindow;
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetWorkingDay());
+  const SIM_CommuteMethod* old = SIM_Commute::GetMethod();
+  ASSERT_NE(old, nullptr);
+  const std::string before = old->GetCurrentPlan();
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(Shows(DrawnText(page), before));
+
+  ASSERT_TRUE(Click(page->GetChangeCommuteButton()));
+  GUI_CommuteMethodChooser* chooser = GUI_CommuteMethodChooser::PTheWindow;
+  ASSERT_NE(chooser, nullptr);
+  // The first way of the list, then on to the first other one the player may take.
+  while (chooser->GetPrevButton()->IsEnabled()) GUI_CommuteMethodChooser::PrevType(0);
+  while (chooser->GetShownMethod() == old || !chooser->GetChooseButton()->IsEnabled()) {
+    ASSERT_TRUE(chooser->GetNextButton()->IsEnabled()) << "no other way to work can be chosen";
+    GUI_CommuteMethodChooser::NextType(0);
+  }
+  ASSERT_TRUE(Click(chooser->GetChooseButton()));
+  EXPECT_EQ(GUI_CommuteMethodChooser::PTheWindow, nullptr);
+  ASSERT_NE(SIM_Commute::GetMethod(), old);
+  const std::string after = SIM_Commute::GetMethod()->GetCurrentPlan();
+  ASSERT_NE(after, before);
+
+  const std::string drawn = DrawnText(page);
+  EXPECT_TRUE(Shows(drawn, after)) << drawn;
+  EXPECT_FALSE(Shows(drawn, before)) << drawn;
+  EXPECT_EQ(page->GetFurtherTexts(), std::vector<std::string>{after});
 }
 
 TEST_F(DayPages, TheMorningMessageIsTheFirstRuleThatHoldsAndAnUnwashedPlayerIsToldBelowPointTwo) {
@@ -284,6 +335,16 @@ TEST_F(DayPages, ATipOfMinusOneIsNoTipAndAnyOtherIsToldAsTipOrCommission) {
   }
 }
 
+// The debug log's lines that say the after-work page has written its last glyph.
+int WrittenLines() {
+  const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
+  int n = 0;
+  for (size_t at = log.find("Day page written: after work"); at != std::string::npos;
+       at = log.find("Day page written: after work", at + 1))
+    ++n;
+  return n;
+}
+
 // The glyphs of the body batch (the second font) drawn in the last frame, and the title's.
 struct FrameText {
   int body = 0;
@@ -327,6 +388,7 @@ TEST_F(DayPages, ThePencilWritesOneGlyphPerTwelveMillisecondsAndStopsWithTheLast
     if (page->IsWriting()) {
       EXPECT_EQ(now.body, previous + 3);
       EXPECT_TRUE(GUI_GetSounds()->IsPlaying(GUI_DiaryPage::kWritingSound));
+      EXPECT_EQ(WrittenLines(), 0) << "the log says the page is written only once it is";
     } else {
       EXPECT_LE(now.body, previous + 3) << "the last frame draws what is left";
       EXPECT_GT(now.body, previous);
@@ -337,6 +399,9 @@ TEST_F(DayPages, ThePencilWritesOneGlyphPerTwelveMillisecondsAndStopsWithTheLast
   EXPECT_FALSE(GUI_GetSounds()->IsPlaying(GUI_DiaryPage::kWritingSound));
   EXPECT_GT(frames, 10) << "a burglary takes more than a few frames to write";
   EXPECT_EQ(DrawFrame(page, 3.0f).body, previous) << "the whole text stays";
+  // Said once, in the frame of the last glyph: a window test waits on it before it takes the
+  // still page's picture.
+  EXPECT_EQ(WrittenLines(), 1);
 }
 
 }  // namespace

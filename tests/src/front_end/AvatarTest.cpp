@@ -39,6 +39,18 @@ class AvatarTest : public ::testing::Test {
 
   std::string Preset(const std::string& name) { return "data/avatarpresets/" + name + ".txt"; }
 
+  // A figure in the user's folder, NAME.txt: a copy of a preset with one line replaced. Its path, or
+  // "" when the preset has no such line.
+  std::string UserPreset(const std::string& name, const std::string& preset, const std::string& from,
+                         const std::string& to) {
+    std::string text = testsupport::ReadFile(testsupport::ResourcesRoot() + "/" + Preset(preset));
+    if (text.find(from) == std::string::npos) return "";
+    text.replace(text.find(from), from.size(), to);
+    const std::string path = GetGame()->GetUserDir() + "/avatars/" + name + ".txt";
+    testsupport::WriteFile(path, text);
+    return path;
+  }
+
   // The ten GUI names a user avatar file names, in slot order.
   static std::vector<std::string> NamesIn(const std::string& path) {
     IniLoader ini;
@@ -164,12 +176,9 @@ TEST_F(AvatarTest, APresetThatCannotBeWrittenLeavesNothingBehind) {
 }
 
 TEST_F(AvatarTest, APresetNamingAMissingLayerStillGivesTenFilledSlots) {
-  const std::string path = GetGame()->GetUserDir() + "/avatars/broken.txt";
-  std::string text = testsupport::ReadFile(testsupport::ResourcesRoot() + "/" + Preset("smart_woman"));
-  const std::string from = "AVATAR_TIE = Woman's Necklace";
-  ASSERT_NE(text.find(from), std::string::npos);
-  text.replace(text.find(from), from.size(), "AVATAR_TIE = Woman's Tiara");
-  testsupport::WriteFile(path, text);
+  const std::string path =
+      UserPreset("broken", "smart_woman", "AVATAR_TIE = Woman's Necklace", "AVATAR_TIE = Woman's Tiara");
+  ASSERT_FALSE(path.empty());
 
   ASSERT_TRUE(avatar->ApplyPreset(path.c_str()));
   EXPECT_EQ(avatar->GetLayer(AVATAR_TIE), GUI_AvatarLayer::GetValidChild(AVATAR_TIE, SIM_FEMALE));
@@ -178,6 +187,31 @@ TEST_F(AvatarTest, APresetNamingAMissingLayerStillGivesTenFilledSlots) {
   EXPECT_EQ(LinesWith(log, "AVATAR_TIE"), 1);
   fs::remove(path);
   ExpectTenFilledSlotsSaved();
+}
+
+// A layer given a name that reads as one ("Mans Tie 1" became "Man's Striped Tie") is still found
+// by its old name, as a figure in the user's folder and a saved game name it: the figure wears the
+// same tie, with no warning.
+TEST_F(AvatarTest, ARenamedLayerIsStillFoundByItsOldName) {
+  GUI_AvatarLayer* striped = GUI_AvatarLayer::GetByGUIName("Man's Striped Tie");
+  ASSERT_NE(striped, nullptr);
+  EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 1"), striped);
+  EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 9"), nullptr);
+
+  const std::string path =
+      UserPreset("before_the_rename", "bookish_man", "AVATAR_TIE = Man's Striped Tie", "AVATAR_TIE = Mans Tie 1");
+  ASSERT_FALSE(path.empty());
+  const size_t before = LogText().size();
+  ASSERT_TRUE(avatar->ApplyPreset(path.c_str()));
+  EXPECT_EQ(avatar->GetLayer(AVATAR_TIE), striped);
+  EXPECT_EQ(LinesWith(LogText().substr(before), "before_the_rename.txt"), 0) << LogText().substr(before);
+  fs::remove(path);
+
+  // A saved game's figure.
+  avatar->SetLayer(AVATAR_TIE, GUI_AvatarLayer::GetValidChild(AVATAR_TIE, SIM_MALE));
+  EXPECT_TRUE(SIM_GetVede()->DressFigure(AVATAR_TIE, "Mans Tie 1", 10, 20, 30));
+  EXPECT_EQ(avatar->GetLayer(AVATAR_TIE), striped);
+  EXPECT_EQ(striped->GetColorTint().g, 20);
 }
 
 TEST_F(AvatarTest, WithNoPresetsEachSlotTakesItsFirstLayer) {

@@ -1,4 +1,6 @@
 // The assets panel, the asset details dialog and its effects list.
+#include <algorithm>
+
 #include "Game.h"
 #include "GUI_AssetDetails.h"
 #include "GUI_AssetEffect.h"
@@ -191,18 +193,30 @@ TEST_F(GuiTest, EffectsListReadsTheOwnedScript) {
     EXPECT_EQ(rows[i]->GetAmountText(), expected[i].amount) << i;
     EXPECT_EQ(rows[i]->IsBad(), expected[i].bad) << i;
   }
-  // Every amount, a tenth's too, is written inside its marker's disc (most of the picture, less its
-  // rim), white on its colour.
+  // Every amount, a tenth's too, is written at the list's size inside its marker's face (the
+  // picture less its margin, rim and ring, a share of 10/64 of its height on each side), white on
+  // its colour: a marker too narrow for the figure is stretched, the figure not shrunk.
   D3DEngine::GetRecorder().Clear();
   effects.Draw();
   GetTextEngine()->ProcessTextQueue(-1);
   for (const GUI_AssetEffect* row : rows) {
     const DrawRecord* amount = D3DEngine::GetRecorder().FindText(row->GetAmountText());
     ASSERT_NE(amount, nullptr) << row->GetAmountText();
-    const float centre = (float)row->GetRect()->right - 16.0f;
-    const float half = 0.4f * (GUI_AssetEffects::EFFECTICONHEIGHT + 4.0f) + 1.0f;  // a pixel of centring
-    EXPECT_GE(amount->left, centre - half) << row->GetAmountText();
-    EXPECT_LE(amount->right, centre + half) << row->GetAmountText();
+    EXPECT_FLOAT_EQ(amount->bottom - amount->top, 14.0f) << row->GetAmountText();
+    // The marker: the quads of its picture level with the figure.
+    const float middle = (amount->top + amount->bottom) / 2.0f;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const DrawRecord& r : D3DEngine::GetRecorder().Filter(DrawKind::Quad)) {
+      if (r.texture.find("indicator_change") == std::string::npos || r.top > middle || r.bottom < middle) continue;
+      left = std::min(left, r.left);
+      right = std::max(right, r.right);
+      top = std::min(top, r.top);
+      bottom = std::max(bottom, r.bottom);
+    }
+    ASSERT_LT(left, right) << "no marker under " << row->GetAmountText();
+    const float rim = (bottom - top) * 10.0f / 64.0f;
+    EXPECT_GE(amount->left, left + rim - 1.0f) << row->GetAmountText();
+    EXPECT_LE(amount->right, right - rim + 1.0f) << row->GetAmountText();
   }
 
   // A rise of stress is bad news.

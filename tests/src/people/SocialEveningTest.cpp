@@ -25,6 +25,7 @@
 #include "SIM_EventQuality.h"
 #include "SIM_Finances.h"
 #include "SIM_InterestType.h"
+#include "SIM_Movie.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NPC.h"
 #include "SIM_Relationship.h"
@@ -489,7 +490,9 @@ TEST_F(Evening, GossipIsToldBesideTwoCommentsAtMostAndThenIsGone) {
   int told = 0;
   for (int round = 0; round < 40; ++round) {
     SIM_Rumour::Close();
-    SIM_Rumour::AddRumour("the pub is awful", SIM_Rumour::RUMOUR_SOCIALTYPE, type);
+    // Every other round a rumour that ends its own sentence: the gossip closes it once.
+    const std::string rumour = round % 2 ? "The pub is awful." : "the pub is awful";
+    SIM_Rumour::AddRumour(rumour, SIM_Rumour::RUMOUR_SOCIALTYPE, type);
     SetEvening* evening = Run(type, {Guest(), Guest(), Guest()}, vede, 0.6f, 0.6f);
     const int toldBefore = told;
     for (SIM_SocialiseEffect* effect : evening->GetEffects()) {
@@ -502,7 +505,7 @@ TEST_F(Evening, GossipIsToldBesideTwoCommentsAtMostAndThenIsGone) {
       if (!gossip) continue;
       ++told;
       EXPECT_LE(chosen.size(), 3u) << "at most two comments beside the gossip";
-      EXPECT_EQ(effect->GetPostMortemGossip(), "'the pub is awful.'");
+      EXPECT_EQ(effect->GetPostMortemGossip(), round % 2 ? "'The pub is awful.'" : "'the pub is awful.'");
     }
     if (told > toldBefore) {
       EXPECT_EQ(told, toldBefore + 1) << "one rumour, told once";
@@ -512,6 +515,37 @@ TEST_F(Evening, GossipIsToldBesideTwoCommentsAtMostAndThenIsGone) {
   EXPECT_GT(told, 0);
   SIM_Rumour::Close();
   delete type;
+}
+
+// A film's gossip closes with one mark: the full stop the gossip adds only where the line has none
+// of its own, and a title's own "!" or "?" standing for the stop after it. Every film rumour line
+// of the data, with a plain title and titles that end in "!" and "?".
+TEST_F(Evening, FilmGossipEndsEachSentenceWithOneMark) {
+  SIM_Movie film;
+  film.SetGUIName("Bollards!");
+  EXPECT_EQ(SIM_SocialiseEffect::Gossip(film.RumourText("Don't waste your money on <MOVIENAME>. Half the cinema walked out.")),
+            "'Don't waste your money on Bollards! Half the cinema walked out.'");
+  EXPECT_EQ(SIM_SocialiseEffect::Gossip(film.RumourText("You have to see <MOVIENAME>")), "'You have to see Bollards!'");
+  EXPECT_EQ(SIM_SocialiseEffect::Gossip("the pub is awful"), "'the pub is awful.'");
+
+  int lines = 0;
+  for (const char* section : {"RUMOUR_BAD_MOVIE", "RUMOUR_GOOD_MOVIE"}) {
+    IniLoader* rumours = GTranslation::GetLoader(section, GTranslation::GetStringsFile());
+    ASSERT_GT(rumours->Count(), 0) << section;
+    for (int i = 0; i < rumours->Count(); ++i, ++lines) {
+      for (const char* title : {"Fishbowl", "Bollards!", "Why Me?"}) {
+        film.SetGUIName(title);
+        const std::string gossip = SIM_SocialiseEffect::Gossip(film.RumourText(rumours->GetValue(std::to_string(i).c_str())));
+        EXPECT_NE(gossip.find(title), std::string::npos) << gossip;
+        for (const char* twice : {"..", "!.", "?.", ".!", ".?"})
+          EXPECT_EQ(gossip.find(twice), std::string::npos) << section << " " << i << ": " << gossip;
+        ASSERT_GE(gossip.size(), 3u);
+        EXPECT_NE(std::string(".!?").find(gossip[gossip.size() - 2]), std::string::npos) << gossip;
+        EXPECT_EQ(gossip.back(), '\'');
+      }
+    }
+  }
+  EXPECT_GE(lines, 2);
 }
 
 TEST_F(Evening, ACoolStrangerWantsRenownAndACoolFriendDoesNot) {

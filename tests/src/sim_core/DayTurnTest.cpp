@@ -70,13 +70,6 @@ Calls TurnCalls() {
 // nothing while recording is off), or changes the expected list here on purpose.
 void ExpectInOrder(const Calls& recorded, const Calls& expected) { EXPECT_EQ(recorded, expected); }
 
-bool HintOpened(const std::string& key) {
-  for (GUI_HintHelp* window : GUI_HintHelp::AllWindows) {
-    if (window->GetHint() && window->GetHint()->key == key) return true;
-  }
-  return false;
-}
-
 // A new game on the headless player's fixed first day (day-step 3 of month 0, a Monday), with the
 // turn's marks recording from here on.
 class DayTurn : public ::testing::Test {
@@ -384,7 +377,9 @@ TEST_F(DayTurn, OnATwoSlotDayOnlyTheSecondSlotIsTheEvening) {
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
   EXPECT_TRUE(Sim()->IsEvening());
   EXPECT_EQ(Sim()->GetActivitiesRemaining(), 1);
-  EXPECT_TRUE(HintOpened("weekend"));
+  // Told on the evening's own screen, once the first activity's screens have gone.
+  const auto& waiting = GUI_HintHelp::GetPendingOverEvening();
+  EXPECT_TRUE(std::any_of(waiting.begin(), waiting.end(), [](auto* hint) { return hint->key == "weekend"; }));
 
   Sim()->EndDay();
   EXPECT_EQ(Sim()->GetTurnMode(), SIM_SIM::TURNMODE_DAYENDED);

@@ -23,6 +23,7 @@
 #include "GUI_Skills.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_Sounds.h"
+#include "GUI_WokeUpScreen.h"
 #include "HeadlessPlayer.h"
 #include "SIM_Attribute.h"
 #include "SIM_CharacterType.h"
@@ -459,6 +460,41 @@ TEST_F(SocialScreens, SocialiseRunsTheEveningAndItsReportClosesWithTheDaysBookke
   EXPECT_EQ(GUI_PostMortem::PTheWindow, nullptr);
   EXPECT_FLOAT_EQ(SIM_TimeChunkType::UnlockPoints, unlockPoints + 3.0f) << "the hosted evening's closing steps ran";
   EXPECT_NE(GUI_Skills::PTheWindow->width, 190);
+}
+
+// The weekend's hint comes with the first of the day's two evenings and tells of the second. After
+// an evening out it is neither shut unseen by the report that opens next nor laid over it: it
+// opens on the evening's own screen once the report has closed.
+TEST_F(SocialScreens, AWeekendsFirstEveningOutBringsTheWeekendsHintBackToTheEvening) {
+  Type("party", 1, 6);
+  GUI_WokeUpScreen::Close();  // the new game's morning, which a player has pressed on from
+  SIM_GetSim()->SetSlots(2, 0);
+  GUI_SocialActivityChooser* chooser = Open();
+  Drop(Friend());
+  chooser->Draw();
+  ASSERT_TRUE(chooser->GetSocialiseButton()->IsEnabled());
+  GetInput()->mouseX = chooser->GetSocialiseButton()->GetCenterX();
+  GetInput()->mouseY = chooser->GetSocialiseButton()->GetCenterY();
+  ASSERT_TRUE(GUI_GetGUI()->CheckClick());
+  ASSERT_NE(GUI_PostMortem::PTheWindow, nullptr);
+  EXPECT_EQ(SIM_GetSim()->GetActivitiesRemaining(), 1);
+
+  // Frame after frame the report's own hints, read and closed; the weekend's is not among them.
+  for (int frame = 0; frame < 5; ++frame) {
+    GUI_HintHelp::ShowPending();
+    while (!GUI_HintHelp::AllWindows.empty()) {
+      GUI_HintHelp* hint = GUI_HintHelp::AllWindows.front();
+      ASSERT_NE(hint->GetHint(), nullptr);
+      EXPECT_NE(hint->GetHint()->key, "weekend") << "over the report";
+      delete hint;
+    }
+  }
+  GUI_PostMortem::Continue(0);
+  ASSERT_EQ(GUI_PostMortem::PTheWindow, nullptr);
+  GUI_HintHelp::ShowPending();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u) << "the weekend's hint, back on the evening";
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "weekend");
+  delete GUI_HintHelp::AllWindows.front();
 }
 
 TEST_F(SocialScreens, ReportIconsStandInACentredColumnWithTheLinkToTheSelectedOne) {

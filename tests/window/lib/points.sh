@@ -83,11 +83,13 @@ new_game_figure_box="256x520+364+110"
 intro_sheet="300 450"
 intro_start="990 735"
 
-# --- A diary page of the day: the sheet, its title, the big button at the bottom right (its dark
+# --- A diary page of the day: the sheet, its title, its written body (the morning's message and
+# plan, above "Change how you travel"), the big button at the bottom right (its dark
 # face); the morning's "Change how you travel", and the commute chooser over the page (its gold
 # choose button, the next arrow, the line that names the way).
 page_sheet="300 560"
 page_title_box="360x40+125+195"
+page_body_box="345x175+125+255"
 page_button="980 735"
 page_button_face="1000 735"
 page_change_commute="275 452"

@@ -17,6 +17,8 @@
 #                 "Alert" line), as in the tests without a window, instead of showing a message box
 #   prepare_world (optional) a function run once the private world is built, before the game
 #                 starts: it may write data files there (data/cheats.txt, or replace_data PATH)
+#   kept_pictures (optional, set once work exists) a folder inside the private folder that is kept
+#                 when the script fails, for the pictures of the failure
 # and may use afterwards: exe, src, work (the private folder), user (the game's user folder),
 # game_pid, wid (the window), log (after find_log), failures, code (after expect_exit); and
 # game_start to start the game again once it has ended.
@@ -151,7 +153,14 @@ cleanup() {
   [ -n "${probe_pid:-}" ] && kill "$probe_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
+  # A failed script's pictures (kept_pictures, a folder inside the private one) stay for a person
+  # to look at; everything else goes.
+  if [ "$failures" -gt 0 ] && [ -n "${kept_pictures:-}" ] && [ -d "$kept_pictures" ]; then
+    find "$work" -mindepth 1 -maxdepth 1 ! -path "$kept_pictures" -exec rm -rf {} +
+    echo "the failure's pictures are kept in $kept_pictures"
+  else
+    rm -rf "$work"
+  fi
 }
 
 # replace_data PATH: the private world's data/PATH made a file of its own (returned) in place of the

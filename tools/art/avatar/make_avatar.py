@@ -520,7 +520,7 @@ def layers():
                          ("tops_suit", lambda: tops_svg("suit", False)), "245,245,250", None))
         if man:
             rows.append(("ties", f"{g}1_none", "Man No Tie", "AVATAR_TIE", g, None, "255,255,255", None))
-            rows.append(("ties", f"{g}2_tie1", "Mans Tie 1", "AVATAR_TIE", g,
+            rows.append(("ties", f"{g}2_tie1", "Man's Striped Tie", "AVATAR_TIE", g,
                          ("tie_striped", lambda: tie_svg("striped", False)), "170,40,50", None))
             rows.append(("ties", f"{g}3_tie2", "Mans Tie 2", "AVATAR_TIE", g,
                          ("tie_plain", lambda: tie_svg("plain", False)), "40,60,130", None))
