@@ -6,6 +6,8 @@
 #include "GUI_ScreenFader.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WidgetHost.h"
+#include "GUI_WindowBase.h"
+#include "GUI_WindowManager.h"
 #include "V2.h"
 
 GUI_ButtonBase::GUI_ButtonBase(Callback callback, int argument) : m_callback(callback), m_argument(argument) {
@@ -77,5 +79,6 @@ void GUI_ButtonBase::SetTooltip(const char* key, int delay) {
 
 bool GUI_ButtonBase::MouseInside() {
   CInput* input = GetInput();
-  return PtInside(input->mouseX, input->mouseY);
+  if (!PtInside(input->mouseX, input->mouseY)) return false;
+  return !m_owner || GUI_GetWindowManager()->Reaches(m_owner, input->mouseX, input->mouseY);
 }

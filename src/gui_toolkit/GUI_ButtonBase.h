@@ -38,6 +38,8 @@ class GUI_ButtonBase : public GUI_BaseElement {
   void SetRawTooltip(const std::string& text, int delay);  // delay in still frames
   void SetTooltip(const char* key, int delay);             // the translation of the key
   GUI_Tooltip* GetTooltip() const { return m_tooltip; }
+  // The pointer is inside, and hover reaches the window the button belongs to there (a button of
+  // no window asks nothing more).
   bool MouseInside();
 
   void SetState(GUIBUTTONSTATE state) { m_state = state; }

@@ -28,6 +28,12 @@ class GUI_WindowBase : public GUIButtonList {
   // last catch clicks / bring to top. True when the click was taken.
   virtual bool CheckClick(float x, float y);
   virtual bool IsDialog() { return false; }
+  // A note stuck on the scene: drawn over the panels and under every window opened over it.
+  virtual bool IsNote() { return false; }
+  // Whether the pointer at the point stops at this visible window: inside it where it eats mouse
+  // moves or takes clicks, or on one of its visible buttons or children. A window that does neither
+  // (the possessions panel) lets the pointer through between its buttons.
+  bool HoldsPoint(float x, float y);
 
   void AddToGUI();       // at the top of the manager's z-order
   void RemoveFromGUI();  // out of the manager's window list
@@ -41,6 +47,8 @@ class GUI_WindowBase : public GUIButtonList {
   const std::list<GUI_WindowBase*>& GetChildren() const { return m_children; }
   GUI_WindowBase* GetParent() const { return m_parent; }
 
+  // The pointer is inside and hover reaches this window there: no window drawn over it has the
+  // pointer, and no modal window shuts it out (GUI_WindowManager::Reaches).
   bool MouseInside();
   void SetModal(bool modal);
   bool IsModal() const { return m_modal; }

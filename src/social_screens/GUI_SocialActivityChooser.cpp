@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CInput.h"
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -146,7 +147,10 @@ SIM_SocialiseType* GUI_SocialActivityChooser::GetSelectedType() { return PTheWin
 
 void GUI_SocialActivityChooser::CheckDropIcon(GUI_DragIcon* icon) {
   GUI_SocialActivityChooser* chooser = PTheWindow;
-  if (!chooser || !icon || !chooser->MouseInside()) return;
+  // Let go anywhere over the chooser's rectangle, whatever window lies over it there: the headless
+  // player, which drops its guests at the chooser's middle, plays on with its messages left open.
+  CInput* input = GetInput();
+  if (!chooser || !icon || !chooser->PtInside(input->mouseX, input->mouseY)) return;
   SIM_NPC* npc = icon->GetNPC();
   if (npc && chooser->CanInvite(npc) && PTheWindow == chooser) chooser->Invite(npc);
 }
