@@ -14,7 +14,11 @@ GUI_ButtonBase::GUI_ButtonBase(Callback callback, int argument) : m_callback(cal
   SetPosition(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-GUI_ButtonBase::~GUI_ButtonBase() { delete m_tooltip; }
+GUI_ButtonBase::~GUI_ButtonBase() {
+  // The explanation it opened goes with it.
+  GUI_GetWindowManager()->CloseBubblesOf(this);
+  delete m_tooltip;
+}
 
 void GUI_ButtonBase::Draw() {
   if (m_tooltip) m_tooltip->Draw();
@@ -39,7 +43,7 @@ void GUI_ButtonBase::PlayClickSound() {
 void GUI_ButtonBase::Click() {
   if (!m_enabled) {
     if (!m_explanation.empty())
-      GUI_HelpWindow::Create(m_explanation.c_str(), V2(GetCenterX(), GetCenterY()));
+      GUI_HelpWindow::Create(m_explanation.c_str(), V2(GetCenterX(), GetCenterY()), this);
     return;
   }
   // The callback may delete this button's window and with it the button: everything needed

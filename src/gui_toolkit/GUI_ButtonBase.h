@@ -2,7 +2,8 @@
 // The base of every button: a rectangle with a plain callback of one int. A click passes the
 // tutorial's gate, plays the click sound, and runs the callback at once or, for a fade-first
 // button, when the screen fade-out it starts has ended. A disabled button still takes its click:
-// it shows its explanation (a help window) when it has one and does nothing otherwise.
+// it shows its explanation (a help window, which goes when the button goes) when it has one and
+// does nothing otherwise.
 //
 //   GUI_ButtonText* ok = new GUI_ButtonText("CONFIRM_OK", MyWindow::Ok, 0);
 //   ok->SetPosition(l, t, r, b);

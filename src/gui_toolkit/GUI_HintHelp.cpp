@@ -11,6 +11,7 @@
 #include "GUI_CloseButton.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowBackground.h"
+#include "GUI_WindowManager.h"
 #include "Game.h"
 #include "IniLoader.h"
 #include "LibTextEngine.h"
@@ -40,7 +41,7 @@ std::string GUI_HintHelp::HintsFilePath() {
   return dir + "/hints.txt";
 }
 
-void GUI_HintHelp::Launch(const std::string& key) {
+void GUI_HintHelp::Launch(const std::string& key, const GUI_BaseElement* opener) {
   if (GUI_Tutorial::IsRunning()) return;
   if (All.empty()) OpenData();
   for (HintData* hint : All) {
@@ -48,10 +49,14 @@ void GUI_HintHelp::Launch(const std::string& key) {
     if (hint->seen) return;
     if (IsActive() || IsHeld()) {
       // Two hints at once would lie one over the other, the lower one's text showing through.
-      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) Pending.push_back(hint);
+      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) {
+        hint->waitingFor = opener;
+        Pending.push_back(hint);
+      }
       return;
     }
-    new GUI_HintHelp(hint);  // the window manager owns it
+    // The window manager owns it.
+    GUI_GetWindowManager()->TieBubble(new GUI_HintHelp(hint), opener);
     return;
   }
   if (GErrorOnce("hint:" + key, "Hint Help key not found", __FILE__, __LINE__))
@@ -120,7 +125,21 @@ void GUI_HintHelp::ShowPending() {
   }
   HintData* hint = Pending.front();
   Pending.pop_front();
-  if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
+  const GUI_BaseElement* opener = hint->waitingFor;
+  hint->waitingFor = nullptr;
+  if (!hint->seen) GUI_GetWindowManager()->TieBubble(new GUI_HintHelp(hint), opener);
+}
+
+void GUI_HintHelp::ForgetOpener(const GUI_BaseElement* opener) {
+  if (!opener) return;
+  for (auto it = Pending.begin(); it != Pending.end();) {
+    if ((*it)->waitingFor == opener) {
+      (*it)->waitingFor = nullptr;
+      it = Pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GUI_HintHelp::DrawAll() {

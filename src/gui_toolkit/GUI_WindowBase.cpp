@@ -9,6 +9,9 @@
 
 GUI_WindowBase::~GUI_WindowBase() {
   GUI_WindowManager* manager = GUI_GetWindowManager();
+  // Untied first: closing what this window opened must not find it again.
+  manager->UntieBubble(this);
+  manager->CloseBubblesOf(this);
   manager->RemoveWindow(this);
   m_registered = false;
   if (m_parent) m_parent->RemoveChild(this);

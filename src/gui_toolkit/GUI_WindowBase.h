@@ -2,8 +2,9 @@
 // The base of every screen, panel and dialog: a button list with window state. Windows are heap
 // objects. The constructor does not register the window: each window's own constructor calls
 // AddToGUI (GUI_Dialog does it for every dialog). Deleting a window through any base pointer runs
-// its whole destructor, which takes it out of every list of the window manager, out of its
-// parent, deletes its children and then its buttons.
+// its whole destructor, which closes the bubbles it opened (GUI_WindowManager::TieBubble), takes it
+// out of every list of the window manager, out of its parent, deletes its children and then its
+// buttons.
 //
 // A window that may be open only once derives from GUI_TheWindow (GUI_TheWindow.h) as well, which
 // keeps the open one in the class's static PTheWindow.

@@ -264,3 +264,22 @@ bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) 
   if (!window || !Listed(window)) return true;
   return WindowAt(x, y) == window;
 }
+
+void GUI_WindowManager::TieBubble(GUI_WindowBase* bubble, const GUI_BaseElement* opener) {
+  if (bubble && opener && bubble != opener) m_bubbles.emplace_back(bubble, opener);
+}
+
+void GUI_WindowManager::UntieBubble(const GUI_WindowBase* bubble) {
+  std::erase_if(m_bubbles, [bubble](const auto& tie) { return tie.first == bubble; });
+}
+
+void GUI_WindowManager::CloseBubblesOf(const GUI_BaseElement* opener) {
+  // One at a time, searching again after each: a bubble's destructor unties it (from every opener)
+  // and closes the bubbles it opened itself.
+  for (;;) {
+    auto tie = std::find_if(m_bubbles.begin(), m_bubbles.end(), [opener](const auto& t) { return t.second == opener; });
+    if (tie == m_bubbles.end()) break;
+    delete tie->first;
+  }
+  GUI_WidgetHost::OpenerGone(opener);
+}

@@ -13,11 +13,16 @@
 // modal window shuts out everything under it but other modal windows (a help text over a modal
 // chooser leaves the chooser working; a window drawn over a modal one, such as the phone's inbox,
 // takes its own clicks). Only when no window has the pointer does it reach the scene under them.
+//
+// A bubble (a help text, a disabled button's explanation, a window's one-time hint) goes with what
+// opened it: tied to a window or a control, it is deleted with it.
 #include <cstddef>
 #include <deque>
 #include <list>
+#include <utility>
 #include <vector>
 
+class GUI_BaseElement;
 class GUI_WindowBase;
 
 class GUI_WindowManager {
@@ -68,6 +73,14 @@ class GUI_WindowManager {
   // topmost parent) has the pointer there, or is not one of the manager's (a menu's own windows).
   bool Reaches(const GUI_WindowBase* window, float x, float y);
 
+  // The bubble goes when the opener (a window or a control) is deleted; one bubble may be tied to
+  // several openers. Deleting the bubble first unties it.
+  void TieBubble(GUI_WindowBase* bubble, const GUI_BaseElement* opener);
+  // Every bubble tied to the opener is deleted, and the game forgets what it kept waiting for the
+  // opener (GUI_WidgetHost::OpenerGone). The destructors of windows and buttons call it.
+  void CloseBubblesOf(const GUI_BaseElement* opener);
+  void UntieBubble(const GUI_WindowBase* bubble);
+
   const WindowList& GetWindows() const { return m_windows; }
   const WindowList& GetModals() const { return m_modals; }
   const WindowList& GetFullscreens() const { return m_fullscreens; }
@@ -88,6 +101,7 @@ class GUI_WindowManager {
   WindowList m_fullscreens;  // the last is the current one
   std::deque<std::vector<GUI_WindowBase*>> m_walks;  // the copies walks go over (see Walk)
   size_t m_walkDepth = 0;                            // walks under way
+  std::vector<std::pair<GUI_WindowBase*, const GUI_BaseElement*>> m_bubbles;  // bubble, opener
 };
 
 GUI_WindowManager* GUI_GetWindowManager();

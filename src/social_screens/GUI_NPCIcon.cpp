@@ -204,7 +204,7 @@ void GUI_NPCIcon::SetHighlightColors() {
   if (interested) {
     if (!BBackgroundHintShown) {
       BBackgroundHintShown = true;
-      GUI_HintHelp::Launch("icon_backgrounds");
+      GUI_HintHelp::Launch("icon_backgrounds", GUI_SocialActivityChooser::PTheWindow);
     }
     if (invited) {
       m_background.SetVertexColor(255, 255, 255, 128);

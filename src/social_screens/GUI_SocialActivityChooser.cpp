@@ -122,7 +122,7 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true), GUI_T
     GetDebug()->DebugOut("Social chooser: no social event is available today");
   }
   OnNewPlace();
-  GUI_HintHelp::Launch("social_dialog");
+  GUI_HintHelp::Launch("social_dialog", this);
   GUI_GetGUI()->SetInputHandler(this);
   GUI_NamedObject::Register("SocialActivities", this);
 }

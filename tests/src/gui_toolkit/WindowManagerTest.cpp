@@ -423,3 +423,28 @@ TEST_F(GuiTest, ThePointerReachesOnlyTheTopmostWindowUnderIt) {
     while (!manager->GetFullscreens().empty()) delete manager->GetFullscreens().back();
   }
 }
+
+// A bubble goes with its opener, a window or a control, whichever goes first; one closed first is
+// forgotten (its opener's going later deletes nothing twice), and a bubble's own bubble goes with it.
+TEST_F(GuiTest, ABubbleGoesWithTheWindowOrTheControlThatOpenedIt) {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  LogDialog* owner = new LogDialog("owner", Rect(0, 0, 400, 400));
+  GUI_ButtonText* control = AddCountingButton(owner, Rect(20, 60, 200, 84), 1);
+
+  manager->TieBubble(new LogWindow("of the control", Rect(500, 0, 600, 100)), control);
+  LogWindow* ofTheWindow = new LogWindow("of the window", Rect(500, 200, 600, 300));
+  manager->TieBubble(ofTheWindow, owner);
+  manager->TieBubble(new LogWindow("of that bubble", Rect(500, 400, 600, 500)), ofTheWindow);
+  LogWindow* closedFirst = new LogWindow("closed first", Rect(500, 600, 600, 700));
+  manager->TieBubble(closedFirst, owner);
+  delete closedFirst;
+
+  Log().clear();
+  owner->RemoveButton(control);
+  delete control;
+  EXPECT_EQ(Log(), (std::vector<std::string>{"delete of the control"}));
+  Log().clear();
+  delete owner;
+  EXPECT_EQ(Log(), (std::vector<std::string>{"delete owner", "delete of the window", "delete of that bubble"}));
+  EXPECT_TRUE(manager->GetWindows().empty());
+}
