@@ -11,8 +11,8 @@
 // The pointer meets the windows in the order they are drawn, topmost first: hover, a tooltip and a
 // click reach only the topmost window that holds the point (GUI_WindowBase::HoldsPoint), and a
 // modal window shuts out everything under it but other modal windows (a help text over a modal
-// chooser leaves the chooser working; a window drawn over a modal one, such as the phone's inbox,
-// takes its own clicks). Only when no window has the pointer does it reach the scene under them.
+// chooser leaves the chooser working; a window drawn over a modal one takes its own clicks). Only
+// when no window has the pointer does it reach the scene under them.
 //
 // A bubble (a help text, a disabled button's explanation, a window's one-time hint) goes with what
 // opened it: tied to a window or a control, it is deleted with it.

@@ -196,6 +196,7 @@ TEST_F(JobScreens, HelpAndExplanationBubblesGoWithWhatOpenedThem) {
   ASSERT_TRUE(GUI_JobSearch::IsOpen());
   EXPECT_FALSE(GUI_JobBrowser::IsOpen());
   EXPECT_FALSE(GUI_HelpWindow::IsOpen()) << "the explanation outlived the browser";
+  GUI_JobSearch::Close();  // its closing ends the evening through the control panel, which the teardown deletes
 }
 
 // A window's own hint closes with the window; launched while another hint is up, it waits no
