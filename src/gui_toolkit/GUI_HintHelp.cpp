@@ -47,16 +47,13 @@ void GUI_HintHelp::Launch(const std::string& key, const GUI_BaseElement* opener)
   for (HintData* hint : All) {
     if (hint->key != key) continue;
     if (hint->seen) return;
+    hint->opener = opener;
     if (IsActive() || IsHeld()) {
       // Two hints at once would lie one over the other, the lower one's text showing through.
-      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) {
-        hint->waitingFor = opener;
-        Pending.push_back(hint);
-      }
+      if (std::find(Pending.begin(), Pending.end(), hint) == Pending.end()) Pending.push_back(hint);
       return;
     }
-    // The window manager owns it.
-    GUI_GetWindowManager()->TieBubble(new GUI_HintHelp(hint), opener);
+    new GUI_HintHelp(hint);  // the window manager owns it
     return;
   }
   if (GErrorOnce("hint:" + key, "Hint Help key not found", __FILE__, __LINE__))
@@ -125,16 +122,14 @@ void GUI_HintHelp::ShowPending() {
   }
   HintData* hint = Pending.front();
   Pending.pop_front();
-  const GUI_BaseElement* opener = hint->waitingFor;
-  hint->waitingFor = nullptr;
-  if (!hint->seen) GUI_GetWindowManager()->TieBubble(new GUI_HintHelp(hint), opener);
+  if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
 }
 
 void GUI_HintHelp::ForgetOpener(const GUI_BaseElement* opener) {
   if (!opener) return;
   for (auto it = Pending.begin(); it != Pending.end();) {
-    if ((*it)->waitingFor == opener) {
-      (*it)->waitingFor = nullptr;
+    if ((*it)->opener == opener) {
+      (*it)->opener = nullptr;
       it = Pending.erase(it);
     } else {
       ++it;
@@ -161,6 +156,9 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   if (m_hint) {
     m_hint->seen = true;
     WriteHint(m_hint->key.c_str());
+    // It goes with the window it was launched for.
+    GUI_GetWindowManager()->TieBubble(this, m_hint->opener);
+    m_hint->opener = nullptr;
   }
   SetSize(kWidth, kHeight);
   float x = m_hint ? m_hint->x : 0.0f;

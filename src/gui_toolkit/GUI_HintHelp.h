@@ -28,7 +28,7 @@ class GUI_HintHelp : public GUI_WindowBase {
     float x = 0.0f;    // the window's top-left, screen pixels
     float y = 0.0f;
     bool seen = false;
-    const GUI_BaseElement* waitingFor = nullptr;  // while it waits: the window it belongs to, if any
+    const GUI_BaseElement* opener = nullptr;  // the window it was launched for, until it opens
   };
 
   static constexpr float kWidth = 300.0f;
