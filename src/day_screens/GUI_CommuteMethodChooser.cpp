@@ -71,7 +71,7 @@ GUI_CommuteMethodChooser::GUI_CommuteMethodChooser() : GUI_Dialog(true), GUI_The
   m_costPerMileLabel = GTranslation::GetString("COMMUTECHOOSER_COSTPERMILE");
   m_unlimited = GTranslation::GetString("UNLIMITED");
   SetModal(true);
-  GUI_HintHelp::Launch("commute_dialog");
+  GUI_HintHelp::Launch("commute_dialog", this);
 }
 
 SIM_CommuteMethod* GUI_CommuteMethodChooser::GetShownMethod() const {

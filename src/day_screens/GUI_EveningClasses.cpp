@@ -23,7 +23,7 @@ GUI_EveningClasses::GUI_EveningClasses() : GUI_SchoolBoard(600.0f, 535.0f), GUI_
   m_backButton->SetVisible(false);
   AddButton(m_backButton);
 
-  GUI_HintHelp::Launch("classes_dialog");
+  GUI_HintHelp::Launch("classes_dialog", this);
 }
 
 GUI_EveningClasses::~GUI_EveningClasses() {

@@ -93,7 +93,7 @@ GUI_MovieChooser::GUI_MovieChooser(SIM_MovieInstance* instance)
 
   m_index = 0;
   m_movie = SIM_Movie::CurrentlyShowing[0];
-  GUI_HintHelp::Launch("moviechoose_dialog");
+  GUI_HintHelp::Launch("moviechoose_dialog", this);
 
   m_clapperboard.SetTexture("clapperboard.dds");
   m_clapperboard.SetSize(kClapperboardSize, kClapperboardSize);

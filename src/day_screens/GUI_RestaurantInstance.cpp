@@ -94,7 +94,7 @@ GUI_RestaurantInstance::GUI_RestaurantInstance(SIM_RestaurantInstance* outing) :
   m_key->Initialise();
   AddChild(m_key);
 
-  GUI_HintHelp::Launch("restaurant_menu");
+  GUI_HintHelp::Launch("restaurant_menu", this);
   GUI_GetFader()->FadeIn();
   GetDebug()->DebugOut("GUI_RestaurantInstance::GUI_RestaurantInstance() ends");
 }

@@ -14,7 +14,7 @@ void GUI_SchoolPicker::Create() { ToggleLeftHand(); }
 GUI_SchoolPicker::GUI_SchoolPicker() : GUI_SchoolBoard(512.0f, 381.0f), GUI_TheWindow(this) {
   PopulateSchools();
   SetModal(true);
-  GUI_HintHelp::Launch("classes_dialog");
+  GUI_HintHelp::Launch("classes_dialog", this);
   GUI_NamedObject::Register("EveningClasses", this);
   GetDebug()->DebugOut("Evening schools: the picker opens");
 }

@@ -104,7 +104,7 @@ GUI_ShoppingScreen::GUI_ShoppingScreen() : GUI_TheWindow(this) {
   }
   SetCurrentTab(SHOPPINGTAB_GENERAL);
 
-  GUI_HintHelp::Launch("shopping");
+  GUI_HintHelp::Launch("shopping", this);
   GUI_GetGUI()->SetInputHandler(this);
   GUI_GetFader()->StartFade(GUI_ScreenFader::TYPE_FADEIN, nullptr, 0);
   GetDebug()->DebugOut("Shopping: the shop opens");

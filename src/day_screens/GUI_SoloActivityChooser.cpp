@@ -65,7 +65,7 @@ GUI_SoloActivityChooser::GUI_SoloActivityChooser() : GUI_Dialog(true), GUI_TheWi
   AddFootButton(m_startButton, (float)c.left + 70.0f, (float)c.right - 70.0f);
 
   OnNewType();
-  GUI_HintHelp::Launch("solo_dialog");
+  GUI_HintHelp::Launch("solo_dialog", this);
   GUI_GetGUI()->SetInputHandler(this);
   GUI_NamedObject::Register("SoloActivity", this);
 }

@@ -70,7 +70,7 @@ GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME",
   m_changeCommute->SetPosition(130.0f, D3DEngine::H - 124.0f, 420.0f, D3DEngine::H - 100.0f);
   AddButton(m_changeCommute);
   StartWriting("work day");
-  GUI_HintHelp::Launch("workday");
+  GUI_HintHelp::Launch("workday", this);
 }
 
 void GUI_WorkDayScreen::GoHome(int) {

@@ -6,13 +6,19 @@
 #include "GUI_ScreenFader.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WidgetHost.h"
+#include "GUI_WindowBase.h"
+#include "GUI_WindowManager.h"
 #include "V2.h"
 
 GUI_ButtonBase::GUI_ButtonBase(Callback callback, int argument) : m_callback(callback), m_argument(argument) {
   SetPosition(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-GUI_ButtonBase::~GUI_ButtonBase() { delete m_tooltip; }
+GUI_ButtonBase::~GUI_ButtonBase() {
+  // The explanation it opened goes with it.
+  GUI_GetWindowManager()->CloseBubblesOf(this);
+  delete m_tooltip;
+}
 
 void GUI_ButtonBase::Draw() {
   if (m_tooltip) m_tooltip->Draw();
@@ -37,7 +43,7 @@ void GUI_ButtonBase::PlayClickSound() {
 void GUI_ButtonBase::Click() {
   if (!m_enabled) {
     if (!m_explanation.empty())
-      GUI_HelpWindow::Create(m_explanation.c_str(), V2(GetCenterX(), GetCenterY()));
+      GUI_HelpWindow::Create(m_explanation.c_str(), V2(GetCenterX(), GetCenterY()), this);
     return;
   }
   // The callback may delete this button's window and with it the button: everything needed
@@ -77,5 +83,6 @@ void GUI_ButtonBase::SetTooltip(const char* key, int delay) {
 
 bool GUI_ButtonBase::MouseInside() {
   CInput* input = GetInput();
-  return PtInside(input->mouseX, input->mouseY);
+  if (!PtInside(input->mouseX, input->mouseY)) return false;
+  return !m_owner || GUI_GetWindowManager()->Reaches(m_owner, input->mouseX, input->mouseY);
 }

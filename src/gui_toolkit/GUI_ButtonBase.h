@@ -2,7 +2,8 @@
 // The base of every button: a rectangle with a plain callback of one int. A click passes the
 // tutorial's gate, plays the click sound, and runs the callback at once or, for a fade-first
 // button, when the screen fade-out it starts has ended. A disabled button still takes its click:
-// it shows its explanation (a help window) when it has one and does nothing otherwise.
+// it shows its explanation (a help window, which goes when the button goes) when it has one and
+// does nothing otherwise.
 //
 //   GUI_ButtonText* ok = new GUI_ButtonText("CONFIRM_OK", MyWindow::Ok, 0);
 //   ok->SetPosition(l, t, r, b);
@@ -38,6 +39,8 @@ class GUI_ButtonBase : public GUI_BaseElement {
   void SetRawTooltip(const std::string& text, int delay);  // delay in still frames
   void SetTooltip(const char* key, int delay);             // the translation of the key
   GUI_Tooltip* GetTooltip() const { return m_tooltip; }
+  // The pointer is inside, and hover reaches the window the button belongs to there (a button of
+  // no window asks nothing more).
   bool MouseInside();
 
   void SetState(GUIBUTTONSTATE state) { m_state = state; }

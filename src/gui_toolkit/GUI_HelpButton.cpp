@@ -8,4 +8,4 @@ GUI_HelpButton::GUI_HelpButton(const std::string& helpText)
   SetCells(16, 6, 7);
 }
 
-void GUI_HelpButton::Click() { GUI_HelpWindow::Create(m_helpText.c_str(), V2(GetCenterX(), GetCenterY())); }
+void GUI_HelpButton::Click() { GUI_HelpWindow::Create(m_helpText.c_str(), V2(GetCenterX(), GetCenterY()), this); }

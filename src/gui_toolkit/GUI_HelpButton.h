@@ -1,6 +1,6 @@
 #pragma once
 // The "?" of a dialog (cells 6 and 7 of "smallbuttons.dds"): opens a help window with its text
-// at the button's centre.
+// at the button's centre, which goes when the button (with its dialog) goes.
 #include <string>
 
 #include "GUI_IconButton.h"

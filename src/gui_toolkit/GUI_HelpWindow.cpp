@@ -4,6 +4,7 @@
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"
 #include "GUI_WindowBackground.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 
 namespace {
@@ -11,7 +12,11 @@ constexpr float kHelpWidth = 400.0f;
 constexpr float kHelpHeight = 300.0f;
 }  // namespace
 
-GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point) { return Reopen(key, point); }
+GUI_HelpWindow* GUI_HelpWindow::Create(const char* key, V2 point, const GUI_BaseElement* opener) {
+  GUI_HelpWindow* window = Reopen(key, point);
+  GUI_GetWindowManager()->TieBubble(window, opener);
+  return window;
+}
 
 GUI_HelpWindow::GUI_HelpWindow(const char* key, V2 point)
     : GUI_TheWindow(this), m_text(GTranslation::GetString(key ? key : "")) {

@@ -10,8 +10,8 @@
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Tutorial.h"
-#include "GUI_WindowManager.h"
 #include "GUI_WindowBackground.h"
+#include "GUI_WindowManager.h"
 #include "Game.h"
 #include "IniLoader.h"
 #include "LibTextEngine.h"
@@ -65,9 +65,10 @@ bool EveningShows() {
 }
 }  // namespace
 
-void GUI_HintHelp::Launch(const std::string& key) {
+void GUI_HintHelp::Launch(const std::string& key, const GUI_BaseElement* opener) {
   HintData* hint = Unseen(key);
   if (!hint) return;
+  hint->opener = opener;
   // Two hints at once would lie one over the other, the lower one's text showing through.
   if (IsActive() || IsHeld()) {
     Queue(Pending, hint);
@@ -149,6 +150,18 @@ void GUI_HintHelp::ShowPending() {
   if (!hint->seen) new GUI_HintHelp(hint);  // the window manager owns it
 }
 
+void GUI_HintHelp::ForgetOpener(const GUI_BaseElement* opener) {
+  if (!opener) return;
+  for (auto it = Pending.begin(); it != Pending.end();) {
+    if ((*it)->opener == opener) {
+      (*it)->opener = nullptr;
+      it = Pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void GUI_HintHelp::DrawAll() {
   ShowPending();
   for (GUI_HintHelp* window : AllWindows) window->Draw();
@@ -168,6 +181,9 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   if (m_hint) {
     m_hint->seen = true;
     WriteHint(m_hint->key.c_str());
+    // It goes with the window it was launched for.
+    GUI_GetWindowManager()->TieBubble(this, m_hint->opener);
+    m_hint->opener = nullptr;
   }
   SetSize(kWidth, kHeight);
   float x = m_hint ? m_hint->x : 0.0f;

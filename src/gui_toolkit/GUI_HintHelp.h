@@ -9,12 +9,15 @@
 //
 // A hint window is a modal dialog with a close button. One shows at a time: a hint launched while
 // another is up, or while a timed game runs (which holds hints back), waits and opens once the way
-// is clear, on a later frame.
+// is clear, on a later frame. A window's own hint (its first opening) goes with the window: it
+// closes when the window closes, and one still waiting then is dropped, left unseen for the next
+// time.
 #include <list>
 #include <string>
 
 #include "GUI_WindowBase.h"
 
+class GUI_BaseElement;
 class GUI_CloseButton;
 
 class GUI_HintHelp : public GUI_WindowBase {
@@ -25,20 +28,24 @@ class GUI_HintHelp : public GUI_WindowBase {
     float x = 0.0f;    // the window's top-left, screen pixels
     float y = 0.0f;
     bool seen = false;
+    const GUI_BaseElement* opener = nullptr;  // the window it was launched for, until it opens
   };
 
   static constexpr float kWidth = 300.0f;
   static constexpr float kHeight = 200.0f;
 
   // Nothing while the tutorial runs or when the player has seen the hint; otherwise its window
-  // opens and the hint counts as seen from now on. An unknown key: "Hint Help key not found".
-  static void Launch(const std::string& key);
+  // opens and the hint counts as seen from now on. An unknown key: "Hint Help key not found". A
+  // window that launches its own hint names itself as the opener.
+  static void Launch(const std::string& key, const GUI_BaseElement* opener = nullptr);
   // A hint about the evening itself (the weekend's two activities): it waits, as a held-back hint
   // does, and opens only on the evening's own screen, once no full-screen screen (the shop, a
   // report) and no dialog (a chooser, the remote) is up. Opened at once it would lie over the
   // screen of the activity that spent the day's first slot, or be shut unseen by the report that
   // opens after it.
   static void LaunchOverEvening(const std::string& key);
+  // The opener has gone: its hints still waiting are dropped (unseen). GUI_WidgetHost::OpenerGone.
+  static void ForgetOpener(const GUI_BaseElement* opener);
   // Reads the table and the player's "hints.txt" afresh (every record is replaced).
   static void OpenData();
   static void WriteHint(const char* unused);  // rewrites "hints.txt" from every record

@@ -43,7 +43,8 @@ class GUI_Postit : public GUI_WindowBase, public FamilyMember<GUI_Postit> {
   GUI_Postit(const std::string& text, int type);
   ~GUI_Postit() override;
 
-  void Draw() override {}  // notes are drawn by DrawAll, above the windows
+  void Draw() override {}  // notes are drawn by DrawAll, over the panels
+  bool IsNote() override { return true; }
   void DrawOnTop();
   bool CheckClick(float x, float y) override;
 

@@ -2,6 +2,7 @@
 
 #include "GUI_ConfirmDialog.h"
 #include "GUI_GUI.h"
+#include "GUI_HintHelp.h"
 #include "GUI_Palette.h"
 #include "GUI_Sounds.h"
 #include "GUI_Tutorial.h"
@@ -30,6 +31,8 @@ float AdjustForScreenRes(float value) { return GetGame()->AdjustForScreenRes(val
 void DrawConfirmDialog() {
   if (GUI_ConfirmDialog::PTheWindow) GUI_ConfirmDialog::PTheWindow->Draw();
 }
+
+void OpenerGone(const GUI_BaseElement* opener) { GUI_HintHelp::ForgetOpener(opener); }
 
 void CloseLeftHandWindows() { GUI_GetGUI()->CloseLeftHandWindows(); }
 

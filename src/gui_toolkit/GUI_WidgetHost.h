@@ -27,6 +27,10 @@ float AdjustForScreenRes(float value);
 // The quit question, drawn over a full-screen window's dialogs.
 void DrawConfirmDialog();
 
+// A window or a control that may open bubbles has gone: what the game kept waiting for it goes too
+// (a window's hint not yet shown).
+void OpenerGone(const GUI_BaseElement* opener);
+
 // Only one window of the in-game left-hand area (the choosers, the career, the schools) is open at
 // a time: each closes the others before it opens.
 void CloseLeftHandWindows();

@@ -9,6 +9,9 @@
 
 GUI_WindowBase::~GUI_WindowBase() {
   GUI_WindowManager* manager = GUI_GetWindowManager();
+  // Untied first: closing what this window opened must not find it again.
+  manager->UntieBubble(this);
+  manager->CloseBubblesOf(this);
   manager->RemoveWindow(this);
   m_registered = false;
   if (m_parent) m_parent->RemoveChild(this);
@@ -110,9 +113,21 @@ bool GUI_WindowBase::CheckClick(float x, float y) {
   return (m_catchClicks || m_bringToTop) && inside;
 }
 
+bool GUI_WindowBase::HoldsPoint(float x, float y) {
+  if (!m_visible) return false;
+  if ((m_eatMouseMoves || m_catchClicks || m_bringToTop) && PtInside(x, y)) return true;
+  for (GUI_WindowBase* child : m_children) {
+    if (child->HoldsPoint(x, y)) return true;
+  }
+  for (GUI_ButtonBase* button : buttons) {
+    if (button->IsVisible() && button->PtInside(x, y)) return true;
+  }
+  return false;
+}
+
 bool GUI_WindowBase::MouseInside() {
   CInput* input = GetInput();
-  return PtInside(input->mouseX, input->mouseY);
+  return PtInside(input->mouseX, input->mouseY) && GUI_GetWindowManager()->Reaches(this, input->mouseX, input->mouseY);
 }
 
 void GUI_WindowBase::SetModal(bool modal) {

@@ -2,8 +2,9 @@
 // The base of every screen, panel and dialog: a button list with window state. Windows are heap
 // objects. The constructor does not register the window: each window's own constructor calls
 // AddToGUI (GUI_Dialog does it for every dialog). Deleting a window through any base pointer runs
-// its whole destructor, which takes it out of every list of the window manager, out of its
-// parent, deletes its children and then its buttons.
+// its whole destructor, which closes the bubbles it opened (GUI_WindowManager::TieBubble), takes it
+// out of every list of the window manager, out of its parent, deletes its children and then its
+// buttons.
 //
 // A window that may be open only once derives from GUI_TheWindow (GUI_TheWindow.h) as well, which
 // keeps the open one in the class's static PTheWindow.
@@ -28,6 +29,12 @@ class GUI_WindowBase : public GUIButtonList {
   // last catch clicks / bring to top. True when the click was taken.
   virtual bool CheckClick(float x, float y);
   virtual bool IsDialog() { return false; }
+  // A note stuck on the scene: drawn over the panels and under every window opened over it.
+  virtual bool IsNote() { return false; }
+  // Whether the pointer at the point stops at this visible window: inside it where it eats mouse
+  // moves or takes clicks, or on one of its visible buttons or children. A window that does neither
+  // (the possessions panel) lets the pointer through between its buttons.
+  bool HoldsPoint(float x, float y);
 
   void AddToGUI();       // at the top of the manager's z-order
   void RemoveFromGUI();  // out of the manager's window list
@@ -41,6 +48,8 @@ class GUI_WindowBase : public GUIButtonList {
   const std::list<GUI_WindowBase*>& GetChildren() const { return m_children; }
   GUI_WindowBase* GetParent() const { return m_parent; }
 
+  // The pointer is inside and hover reaches this window there: no window drawn over it has the
+  // pointer, and no modal window shuts it out (GUI_WindowManager::Reaches).
   bool MouseInside();
   void SetModal(bool modal);
   bool IsModal() const { return m_modal; }

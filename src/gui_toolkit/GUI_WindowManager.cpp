@@ -18,19 +18,55 @@ bool Contains(const GUI_WindowManager::WindowList& list, const GUI_WindowBase* w
   return std::find(list.begin(), list.end(), window) != list.end();
 }
 
+// Where a window is drawn: 0 a panel, 1 a note stuck on the scene, 2 a window the player opened,
+// 3 a dialog.
+constexpr int kRanks = 4;
+int Rank(GUI_WindowBase* window) {
+  if (window->IsNote()) return 1;
+  const int layer = GUI_WindowManager::Layer(window);
+  return layer == 0 ? 0 : layer + 1;
+}
+
 }  // namespace
 
+template <class Visit>
+bool GUI_WindowManager::ForEachTopFirst(Visit visit) const {
+  if (!m_fullscreens.empty()) {
+    GUI_WindowBase* current = m_fullscreens.back();
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+      if (*it != current && (*it)->IsDialog() && visit(*it)) return true;
+    }
+    return visit(current);
+  }
+  for (int rank = kRanks - 1; rank >= 0; --rank) {
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+      if (Rank(*it) == rank && visit(*it)) return true;
+    }
+  }
+  return false;
+}
+
 // A window's drawing or input may delete windows (its own or others), so the walks go over a copy
-// and skip any window that has left the list meanwhile. The copies are kept from frame to frame,
+// and skip any window that has left the lists meanwhile. The copies are kept from frame to frame,
 // so a walk allocates nothing once the lists have been as long; a walk inside a walk (a window
 // drawn from another's input) takes the next copy.
 class GUI_WindowManager::Walk {
  public:
-  Walk(GUI_WindowManager& manager, const WindowList& list, bool topFirst) : m_manager(manager) {
-    if (manager.m_walkDepth == manager.m_walks.size()) manager.m_walks.emplace_back();
-    m_copy = &manager.m_walks[manager.m_walkDepth++];
+  // Over a list, bottom first or topmost first.
+  Walk(GUI_WindowManager& manager, const WindowList& list, bool topFirst) : Walk(manager) {
     m_copy->assign(list.begin(), list.end());
     if (topFirst) std::reverse(m_copy->begin(), m_copy->end());
+  }
+  // Over the windows in the order they are drawn, bottom first, or topmost first as the pointer
+  // meets them.
+  Walk(GUI_WindowManager& manager, bool topFirst) : Walk(manager) {
+    std::vector<GUI_WindowBase*>& copy = *m_copy;
+    copy.clear();
+    manager.ForEachTopFirst([&copy](GUI_WindowBase* window) {
+      copy.push_back(window);
+      return false;
+    });
+    if (!topFirst) std::reverse(copy.begin(), copy.end());
   }
   ~Walk() { --m_manager.m_walkDepth; }
   Walk(const Walk&) = delete;
@@ -40,6 +76,11 @@ class GUI_WindowManager::Walk {
   std::vector<GUI_WindowBase*>::const_iterator end() const { return m_copy->end(); }
 
  private:
+  explicit Walk(GUI_WindowManager& manager) : m_manager(manager) {
+    if (manager.m_walkDepth == manager.m_walks.size()) manager.m_walks.emplace_back();
+    m_copy = &manager.m_walks[manager.m_walkDepth++];
+  }
+
   GUI_WindowManager& m_manager;
   std::vector<GUI_WindowBase*>* m_copy = nullptr;
 };
@@ -144,73 +185,101 @@ int GUI_WindowManager::Layer(GUI_WindowBase* window) {
 
 void GUI_WindowManager::Draw(void (*overPanels)()) {
   if (HasFullscreen()) return;
-  const Walk windows(*this, m_windows, false);
-  for (int layer = 0; layer < 3; ++layer) {
-    if (layer == 1 && overPanels) overPanels();
-    for (GUI_WindowBase* window : windows) {
-      if (!Contains(m_windows, window)) continue;
-      if (window->IsVisible() && Layer(window) == layer) window->Draw();
+  // The notes come over the panels and under everything else, drawn by the in-game mode (a note's
+  // own Draw draws nothing).
+  bool notesDrawn = overPanels == nullptr;
+  for (GUI_WindowBase* window : Walk(*this, false)) {
+    if (!Contains(m_windows, window)) continue;
+    if (!notesDrawn && Rank(window) > 0) {
+      overPanels();
+      notesDrawn = true;
     }
+    if (window->IsVisible()) window->Draw();
   }
+  if (!notesDrawn) overPanels();
 }
 
 bool GUI_WindowManager::DrawFullscreen() {
   if (m_fullscreens.empty()) return false;
-  m_fullscreens.back()->Draw();
-  for (GUI_WindowBase* window : Walk(*this, m_windows, false)) {
-    if (!Contains(m_windows, window)) continue;
-    if (window->IsVisible() && window->IsDialog()) window->Draw();
+  GUI_WindowBase* current = m_fullscreens.back();
+  for (GUI_WindowBase* window : Walk(*this, false)) {
+    if (window == current) {
+      current->Draw();  // whatever its visible flag
+    } else if (Contains(m_windows, window) && window->IsVisible()) {
+      window->Draw();
+    }
   }
   // A quit question is never hidden behind a full-screen window's later dialogs.
   GUI_WidgetHost::DrawConfirmDialog();
   return true;
 }
 
+bool GUI_WindowManager::Listed(const GUI_WindowBase* window) const {
+  return Contains(m_windows, window) || Contains(m_fullscreens, window);
+}
+
 bool GUI_WindowManager::CheckClick() {
   const float x = GetInput()->mouseX;
   const float y = GetInput()->mouseY;
-  if (!m_modals.empty()) {
-    for (GUI_WindowBase* window : Walk(*this, m_modals, true)) {
-      if (!Contains(m_modals, window)) continue;
-      if (window->CheckClick(x, y)) return true;
-    }
-    return true;  // nothing below a modal window gets a click
-  }
-  if (m_fullscreens.empty()) {
-    for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
-      if (!Contains(m_windows, window)) continue;
-      if (window->CheckClick(x, y)) return true;
-    }
-    return false;
-  }
-  for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
-    if (!Contains(m_windows, window)) continue;
-    if (window->IsVisible() && window->IsDialog() && window->CheckClick(x, y))
-      return true;
-  }
-  for (GUI_WindowBase* window : Walk(*this, m_fullscreens, true)) {
-    if (!Contains(m_fullscreens, window)) continue;
+  bool shut = false;  // under a modal window, where only modal ones still take clicks
+  for (GUI_WindowBase* window : Walk(*this, true)) {
+    if (!Listed(window) || (shut && !window->IsModal())) continue;
     if (window->CheckClick(x, y)) return true;
+    shut = shut || window->IsModal();
   }
-  return true;
+  // Nothing under a modal window gets the click, nor anything under a full-screen one.
+  return shut || HasFullscreen();
 }
 
 void GUI_WindowManager::ProcessInput() {
-  if (!m_modals.empty()) {
-    for (GUI_WindowBase* window : Walk(*this, m_modals, true)) {
-      if (Contains(m_modals, window)) window->ProcessInput();
-    }
-    return;
-  }
-  if (m_fullscreens.empty()) {
-    for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
-      if (Contains(m_windows, window)) window->ProcessInput();
-    }
-    return;
-  }
-  for (GUI_WindowBase* window : Walk(*this, m_windows, true)) {
-    if (Contains(m_windows, window) && window->IsVisible() && window->IsDialog()) window->ProcessInput();
-  }
   GUI_WindowBase* current = GetTopFullscreen();
-  if (current && !current->IsDialog()) current->ProcessInput();
+  bool shut = false;
+  for (GUI_WindowBase* window : Walk(*this, true)) {
+    if (!Listed(window) || (shut && !window->IsModal())) continue;
+    if (window->IsVisible() || window == current) window->ProcessInput();
+    shut = shut || window->IsModal();
+  }
+  // A window that has the pointer keeps it from the scene, whether or not it eats mouse moves itself.
+  CInput* input = GetInput();
+  if (GUI_WindowBase* owner = WindowAt(input->mouseX, input->mouseY)) input->EatMouseMoves(owner);
+}
+
+GUI_WindowBase* GUI_WindowManager::WindowAt(float x, float y) {
+  GUI_WindowBase* found = nullptr;
+  GUI_WindowBase* shutBy = nullptr;
+  ForEachTopFirst([&found, &shutBy, x, y](GUI_WindowBase* window) {
+    if (shutBy && !window->IsModal()) return false;
+    if (window->HoldsPoint(x, y)) {
+      found = window;
+      return true;
+    }
+    if (!shutBy && window->IsModal()) shutBy = window;
+    return false;
+  });
+  return found ? found : shutBy;
+}
+
+bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) {
+  while (window && window->GetParent()) window = window->GetParent();
+  if (!window || !Listed(window)) return true;
+  return WindowAt(x, y) == window;
+}
+
+void GUI_WindowManager::TieBubble(GUI_WindowBase* bubble, const GUI_BaseElement* opener) {
+  if (bubble && opener && bubble != opener) m_bubbles.emplace_back(bubble, opener);
+}
+
+void GUI_WindowManager::UntieBubble(const GUI_WindowBase* bubble) {
+  std::erase_if(m_bubbles, [bubble](const auto& tie) { return tie.first == bubble; });
+}
+
+void GUI_WindowManager::CloseBubblesOf(const GUI_BaseElement* opener) {
+  // One at a time, searching again after each: a bubble's destructor unties it (from every opener)
+  // and closes the bubbles it opened itself.
+  for (;;) {
+    auto tie = std::find_if(m_bubbles.begin(), m_bubbles.end(), [opener](const auto& t) { return t.second == opener; });
+    if (tie == m_bubbles.end()) break;
+    delete tie->first;
+  }
+  GUI_WidgetHost::OpenerGone(opener);
 }

@@ -7,11 +7,22 @@
 //
 // A button callback may delete its own window or every dialog; once a window has taken a click
 // the manager touches nothing more and returns.
+//
+// The pointer meets the windows in the order they are drawn, topmost first: hover, a tooltip and a
+// click reach only the topmost window that holds the point (GUI_WindowBase::HoldsPoint), and a
+// modal window shuts out everything under it but other modal windows (a help text over a modal
+// chooser leaves the chooser working; a window drawn over a modal one takes its own clicks). Only
+// when no window has the pointer does it reach the scene under them.
+//
+// A bubble (a help text, a disabled button's explanation, a window's one-time hint) goes with what
+// opened it: tied to a window or a control, it is deleted with it.
 #include <cstddef>
 #include <deque>
 #include <list>
+#include <utility>
 #include <vector>
 
+class GUI_BaseElement;
 class GUI_WindowBase;
 
 class GUI_WindowManager {
@@ -47,8 +58,28 @@ class GUI_WindowManager {
   // Where a window is drawn in that order: 0 a panel, 1 an opened plain window, 2 a dialog.
   static int Layer(GUI_WindowBase* window);
   bool DrawFullscreen();  // false (nothing drawn) without a full-screen window
-  bool CheckClick();      // true when the click was taken
+  // True when the click was taken, or swallowed by a modal or full-screen window; false lets it
+  // through to the scene.
+  bool CheckClick();
+  // The per-frame input of every window the pointer can reach, topmost first; when some window has
+  // the pointer, the frame's mouse moves are eaten, so the scene under the windows shows no hover.
   void ProcessInput();
+
+  // The window that has the pointer at the point: the topmost window the pointer can reach that
+  // holds the point, or else the topmost modal window, which shuts the point out of everything
+  // under it. Null when the point reaches the scene.
+  GUI_WindowBase* WindowAt(float x, float y);
+  // Whether hover at the point may reach the window: the window it belongs to (itself or its
+  // topmost parent) has the pointer there, or is not one of the manager's (a menu's own windows).
+  bool Reaches(const GUI_WindowBase* window, float x, float y);
+
+  // The bubble goes when the opener (a window or a control) is deleted; one bubble may be tied to
+  // several openers. Deleting the bubble first unties it.
+  void TieBubble(GUI_WindowBase* bubble, const GUI_BaseElement* opener);
+  // Every bubble tied to the opener is deleted, and the game forgets what it kept waiting for the
+  // opener (GUI_WidgetHost::OpenerGone). The destructors of windows and buttons call it.
+  void CloseBubblesOf(const GUI_BaseElement* opener);
+  void UntieBubble(const GUI_WindowBase* bubble);
 
   const WindowList& GetWindows() const { return m_windows; }
   const WindowList& GetModals() const { return m_modals; }
@@ -58,11 +89,19 @@ class GUI_WindowManager {
 
  private:
   class Walk;
+  // Visits the windows as the pointer meets them, until the visitor returns true: the order they are
+  // drawn in, reversed. Drawn bottom first are, with a full-screen window, the current one and the
+  // dialogs over it; otherwise the panels, the notes, the windows the player opened and the dialogs,
+  // each in z-order.
+  template <class Visit>
+  bool ForEachTopFirst(Visit visit) const;
+  bool Listed(const GUI_WindowBase* window) const;  // still in the windows or the full-screens
   WindowList m_windows;      // bottom first; the last is the topmost
   WindowList m_modals;       // in the order they became modal
   WindowList m_fullscreens;  // the last is the current one
   std::deque<std::vector<GUI_WindowBase*>> m_walks;  // the copies walks go over (see Walk)
   size_t m_walkDepth = 0;                            // walks under way
+  std::vector<std::pair<GUI_WindowBase*, const GUI_BaseElement*>> m_bubbles;  // bubble, opener
 };
 
 GUI_WindowManager* GUI_GetWindowManager();

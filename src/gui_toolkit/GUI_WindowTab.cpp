@@ -32,5 +32,9 @@ void GUI_WindowTab::SetTooltip(const char* key, int delay) {
 
 void GUI_WindowTab::SetParent(GUI_TabContainer* container) {
   GAssert(container != nullptr, __FILE__, __LINE__);
-  if (container) m_container = container;
+  if (!container) return;
+  m_container = container;
+  // The window it belongs to, for hover (GUI_WindowManager::Reaches); the container keeps the tab
+  // among its tabs, not its children.
+  m_parent = container;
 }

@@ -82,7 +82,7 @@ GUI_JobInstanceDetails::GUI_JobInstanceDetails() : GUI_Dialog(true), GUI_TheWind
   GUI_NamedObject::Register("JobSearchButton", m_searchButton);
 
   SetTitle(GTranslation::GetString("JOBINSTANCE_TITLE"));
-  GUI_HintHelp::Launch("jobinstance_dialog");
+  GUI_HintHelp::Launch("jobinstance_dialog", this);
   GUI_NamedObject::Register("Career", this);
   GetDebug()->DebugOut(GFormat("Career window: job %d, %s", job ? job->GetGUID() : -1, m_titleLine.c_str()).c_str());
 }

@@ -45,7 +45,7 @@ GUI_JobSearch::GUI_JobSearch() : GUI_Dialog(true), GUI_TheWindow(this) {
   UpdateClientArea();
   AddHelpButton("HELP_JOBSEARCH");
   PopulateIndSelector();
-  GUI_HintHelp::Launch("jobsearch_dialog");
+  GUI_HintHelp::Launch("jobsearch_dialog", this);
   SetModal(true);
   GUI_GetGUI()->SetInputHandler(this);
 

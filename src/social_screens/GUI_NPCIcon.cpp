@@ -207,7 +207,7 @@ void GUI_NPCIcon::SetHighlightColors() {
   if (ShowsInterest()) {
     if (!BBackgroundHintShown) {
       BBackgroundHintShown = true;
-      GUI_HintHelp::Launch("icon_backgrounds");
+      GUI_HintHelp::Launch("icon_backgrounds", GUI_SocialActivityChooser::PTheWindow);
     }
     if (invited) {
       m_background.SetVertexColor(255, 255, 255, 128);

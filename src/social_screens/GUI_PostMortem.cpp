@@ -93,8 +93,8 @@ GUI_PostMortem::GUI_PostMortem(SIM_SocialiseInstance* instance) : GUI_TheWindow(
   SetRect(&m_textBox, 114, 44, 680, 180);
   Place();
 
-  GUI_HintHelp::Launch("postmortem_gen");
-  GUI_HintHelp::Launch("postmortem_eff");
+  GUI_HintHelp::Launch("postmortem_gen", this);
+  GUI_HintHelp::Launch("postmortem_eff", this);
   AddChild(GUI_GetMindState());
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->RefreshAsChangedOnly();
   GUI_GetFader()->FadeIn();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CInput.h"
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GTranslation.h"
@@ -117,7 +118,7 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true), GUI_T
     GetDebug()->DebugOut("Social chooser: no social event is available today");
   }
   OnNewPlace();
-  GUI_HintHelp::Launch("social_dialog");
+  GUI_HintHelp::Launch("social_dialog", this);
   GUI_GetGUI()->SetInputHandler(this);
   GUI_NamedObject::Register("SocialActivities", this);
 }
@@ -142,7 +143,10 @@ SIM_SocialiseType* GUI_SocialActivityChooser::GetSelectedType() { return PTheWin
 
 void GUI_SocialActivityChooser::CheckDropIcon(GUI_DragIcon* icon) {
   GUI_SocialActivityChooser* chooser = PTheWindow;
-  if (!chooser || !icon || !chooser->MouseInside()) return;
+  // Let go anywhere over the chooser's rectangle, whatever window lies over it there: the headless
+  // player, which drops its guests at the chooser's middle, plays on with its messages left open.
+  CInput* input = GetInput();
+  if (!chooser || !icon || !chooser->PtInside(input->mouseX, input->mouseY)) return;
   SIM_NPC* npc = icon->GetNPC();
   if (npc && chooser->CanInvite(npc) && PTheWindow == chooser) chooser->Invite(npc);
 }

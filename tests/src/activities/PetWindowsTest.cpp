@@ -12,13 +12,17 @@
 #include "GUI_Avatar.h"
 #include "GUI_ButtonText.h"
 #include "GUI_GUI.h"
+#include "GUI_NPC.h"
+#include "GUI_NPCIcon.h"
 #include "GUI_PetAvatar.h"
 #include "GUI_PetDetails.h"
 #include "GUI_PetNameDialog.h"
+#include "GUI_WokeUpScreen.h"
 #include "HeadlessPlayer.h"
 #include "LibTextEngine.h"
 #include "SIM_Asset.h"
 #include "SIM_Dog.h"
+#include "SIM_NPC.h"
 #include "SIM_NamedValue.h"
 #include "SIM_PetBase.h"
 #include "SIM_PetFood.h"
@@ -260,6 +264,50 @@ TEST_F(PetWindows, ClosingTheDetailsTakesTheNameDialogWithItAndLeavesAnotherWind
   GUI_PetDetails::Close();
   EXPECT_EQ(GUI_GetGUI()->GetInputHandler(), &chooser);
   GUI_GetGUI()->SetInputHandler(nullptr);
+}
+
+// The dog's window lies over a friend's face. With the pointer on the window's Rename button, the
+// face under it shows no tooltip and takes no right click: neither with the window alone, nor while
+// the name dialog (modal, elsewhere on the screen) is up over it. Away from every window it does.
+TEST_F(PetWindows, AFaceUnderThePetsWindowGetsNoHoverOrClickThroughIt) {
+  GUI_WokeUpScreen::Close();  // the evening's scene, the faces round the avatar
+  Open(Owned("dog", 0.5f));
+  GUI_ButtonText* rename = GUI_PetDetails::PTheWindow->GetRenameButton();
+  ASSERT_NE(rename, nullptr);
+  GUI_NPCIcon* face = nullptr;
+  for (SIM_NPC* npc : SIM_NPC::All)
+    if (npc->DirectFriendOfVede() && npc->GetIcon() && npc->IsIntroduced()) face = npc->GetIcon();
+  ASSERT_NE(face, nullptr);
+  GUI_NPCIcon::PositionAll();
+  const float x = rename->GetCenterX(), y = rename->GetCenterY();
+  face->SetCenter(x, y);
+  const std::string tip = std::string(GTranslation::GetString("NPCICON_FRIEND_TOOLTIP")).substr(0, 19);
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  // Frames with the pointer still at the point, long past the face tooltip's delay: whether the
+  // tooltip showed, and whether a right click there then opened the person's window.
+  auto hoverAndRightClick = [&](float px, float py) {
+    GetInput()->mouseX = px;
+    GetInput()->mouseY = py;
+    bool shown = false;
+    for (int frame = 0; frame < 70; ++frame) {
+      GetInput()->Process();
+      recorder.Clear();
+      GUI_GetGUI()->ProcessInput();
+      GUI_GetGUI()->Draw();
+      shown = shown || recorder.HasText(tip);
+    }
+    GUI_GetGUI()->CheckRightClick();
+    const bool opened = !GUI_NPC::OpenWindows.empty();
+    while (!GUI_NPC::OpenWindows.empty()) delete GUI_NPC::OpenWindows.front();
+    return std::pair<bool, bool>(shown, opened);
+  };
+  EXPECT_EQ(hoverAndRightClick(x, y), std::make_pair(false, false)) << "the dog's window alone";
+  Rename();
+  EXPECT_EQ(hoverAndRightClick(x, y), std::make_pair(false, false)) << "the name dialog up";
+  GUI_PetNameDialog::Close();
+  GUI_PetDetails::Close();
+  EXPECT_EQ(hoverAndRightClick(x, y), std::make_pair(true, true)) << "no window over the face";
 }
 
 TEST_F(PetWindows, APetRowWithoutItsPictureDrawsNoneAndNamesTheRow) {

@@ -59,21 +59,18 @@ TEST_F(GuiTest, TooltipShowsAfterMoreStillFramesThanItsDelay) {
 }
 
 TEST_F(GuiTest, OnlyTheFirstQueuedVisibleTooltipShows) {
-  // Two windows that let the mouse through, with buttons under the same point.
-  LogWindow* lower = new LogWindow("lower", Rect(0, 0, 400, 400));
-  lower->SetEatMouseMoves(false);
-  LogWindow* upper = new LogWindow("upper", Rect(0, 0, 400, 400));
-  upper->SetEatMouseMoves(false);
-  ButtonWithTooltip(lower, Rect(100, 100, 240, 124), "from the lower window", 0);
-  ButtonWithTooltip(upper, Rect(100, 100, 240, 124), "from the upper window", 0);
+  // Two buttons of one window under the same point both ping their tooltips.
+  LogWindow* window = new LogWindow("w", Rect(0, 0, 400, 400));
+  ButtonWithTooltip(window, Rect(100, 100, 240, 124), "from the first button", 0);
+  ButtonWithTooltip(window, Rect(100, 100, 240, 124), "from the second button", 0);
   MoveMouse(150, 110);
   Frame();
   Frame();
   D3DEngine::GetRecorder().Clear();
   Frame();
-  // The window drawn first queued first.
-  EXPECT_TRUE(TooltipShown("from the lower window"));
-  EXPECT_FALSE(TooltipShown("from the upper window"));
+  // The button drawn first queued first.
+  EXPECT_TRUE(TooltipShown("from the first button"));
+  EXPECT_FALSE(TooltipShown("from the second button"));
   EXPECT_TRUE(GUI_Tooltip::DrawList.empty());
 }
 

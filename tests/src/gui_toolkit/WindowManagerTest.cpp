@@ -254,3 +254,197 @@ TEST_F(GuiTest, TabContainerShowsAndClicksOnlyItsActiveTab) {
   tabs->ActivateTab(5);  // a missing index leaves every tab inactive
   EXPECT_FALSE(second->IsVisible());
 }
+
+namespace {
+// The pieces of the hit-order table. Each window gets one button over its middle (a pass-through
+// panel's is a small icon at its top left) whose click and tooltip name the window.
+enum class Kind { Panel, PassThroughPanel, Note, Window, Dialog, ChooserEatingNoMoves, ModalDialog, FullScreen };
+struct Piece {
+  const char* name;
+  Kind kind;
+  RECT rect;
+};
+
+class NoteWindow : public LogWindow {
+ public:
+  using LogWindow::LogWindow;
+  bool IsNote() override { return true; }
+};
+
+std::vector<std::string> g_pieceNames;
+void ClickPiece(int index) { Log().push_back("click " + g_pieceNames[(size_t)index]); }
+
+GUI_WindowBase* MakePiece(const Piece& p, int index) {
+  GUI_WindowBase* w = nullptr;
+  switch (p.kind) {
+    case Kind::Panel:
+    case Kind::PassThroughPanel:
+      w = new LogWindow(p.name, p.rect);
+      w->SetCloseOnRestart(false);
+      break;
+    case Kind::Note:
+      w = new NoteWindow(p.name, p.rect);
+      break;
+    case Kind::Window:
+      w = new LogWindow(p.name, p.rect);
+      break;
+    case Kind::Dialog:
+    case Kind::ChooserEatingNoMoves:
+    case Kind::ModalDialog:
+      w = new LogDialog(p.name, p.rect);
+      break;
+    case Kind::FullScreen:
+      w = new LogWindow(p.name, p.rect, false);
+      w->MakeFullScreenWindow();
+      break;
+  }
+  const RECT& r = *w->GetRect();  // a full-screen window's is the screen's
+  RECT b = Rect(r.left + 10, r.top + 60, r.right - 10, r.bottom - 10);
+  if (p.kind == Kind::PassThroughPanel) {
+    w->SetEatMouseMoves(false);
+    w->SetCatchClicks(false);
+    w->SetBringToTop(false);
+    b = Rect(r.left + 10, r.top + 10, r.left + 60, r.top + 60);
+  }
+  if (p.kind == Kind::ChooserEatingNoMoves) w->SetEatMouseMoves(false);
+  if (p.kind == Kind::ModalDialog) w->SetModal(true);
+  GUI_ButtonText* button = new GUI_ButtonText("CONFIRM_OK", ClickPiece, index);
+  button->SetRawTooltip(std::string("tip ") + p.name, 0);
+  button->SetPosition((float)b.left, (float)b.top, (float)b.right, (float)b.bottom);
+  w->AddButton(button);
+  return w;
+}
+
+bool TipShown(const std::string& name) {
+  for (const DrawRecord& r : D3DEngine::GetRecorder().Entries())
+    if (r.kind == DrawKind::Text && r.text == "tip " + name) return true;
+  return false;
+}
+}  // namespace
+
+// Hover, tooltips and clicks reach only the topmost window under the pointer, in the order the
+// windows are drawn (panels, notes, opened windows, dialogs), whatever their places in the z-order;
+// a modal window shuts out what lies under it but other modal windows; only a point no window
+// holds reaches the scene (the friends' faces), whose hover the frame's eaten mouse moves then stop.
+TEST_F(GuiTest, ThePointerReachesOnlyTheTopmostWindowUnderIt) {
+  struct Row {
+    const char* what;
+    std::vector<Piece> pieces;  // opened in this order
+    float x, y;
+    const char* owner;  // the window that has the pointer; "" the scene
+    const char* hover;  // the window whose button lights and shows its tooltip; "" none
+    const char* click;  // the window whose button takes the click; "" none
+    bool taken;         // the click goes no further (to the scene)
+  };
+  const RECT left = Rect(0, 0, 400, 400), middle = Rect(200, 200, 600, 600);
+  const Row rows[] = {
+      {"a window over a panel", {{"panel", Kind::Panel, left}, {"window", Kind::Window, middle}}, 300, 300,
+       "window", "window", "window", true},
+      {"a panel raised above a window in the z-order is still drawn under it",
+       {{"window", Kind::Window, middle}, {"panel", Kind::Panel, left}}, 300, 300, "window", "window", "window", true},
+      {"a dialog over a window opened after it",
+       {{"dialog", Kind::Dialog, Rect(100, 100, 500, 500)}, {"window", Kind::Window, Rect(300, 300, 700, 700)}}, 400,
+       420, "dialog", "dialog", "dialog", true},
+      {"a note over a panel", {{"panel", Kind::Panel, left}, {"note", Kind::Note, Rect(100, 20, 300, 300)}}, 200, 200,
+       "note", "note", "note", true},
+      {"a window over a note stuck after it opened",
+       {{"window", Kind::Window, left}, {"note", Kind::Note, Rect(100, 20, 300, 300)}}, 200, 200, "window", "window",
+       "window", true},
+      {"a bubble over a window", {{"window", Kind::Window, Rect(0, 0, 600, 600)}, {"bubble", Kind::ModalDialog, middle}},
+       300, 300, "bubble", "bubble", "bubble", true},
+      {"beside a bubble the window under it is shut out",
+       {{"window", Kind::Window, Rect(0, 0, 600, 600)}, {"bubble", Kind::ModalDialog, middle}}, 100, 500, "bubble", "",
+       "", true},
+      {"beside a bubble the modal dialog under it still works",
+       {{"dialog", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"bubble", Kind::ModalDialog, middle}}, 100, 500,
+       "dialog", "dialog", "dialog", true},
+      {"a window over a modal dialog takes its own clicks",
+       {{"dialog", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"inbox", Kind::Dialog, Rect(400, 100, 800, 500)}}, 500,
+       300, "inbox", "inbox", "inbox", true},
+      {"under a modal dialog the scene gets nothing", {{"dialog", Kind::ModalDialog, Rect(0, 0, 300, 300)}}, 700, 700,
+       "dialog", "", "", true},
+      {"a window over the scene", {{"window", Kind::Window, middle}}, 300, 300, "window", "window", "window", true},
+      {"beside every window the scene has the pointer", {{"window", Kind::Window, middle}}, 700, 700, "", "", "",
+       false},
+      {"between a pass-through panel's icons the scene has the pointer",
+       {{"icons", Kind::PassThroughPanel, Rect(0, 0, 600, 100)}}, 300, 50, "", "", "", false},
+      {"on a pass-through panel's icon", {{"icons", Kind::PassThroughPanel, Rect(0, 0, 600, 100)}}, 30, 30, "icons",
+       "icons", "icons", true},
+      {"a chooser that eats no mouse moves still keeps them from the panel under it",
+       {{"panel", Kind::Panel, left}, {"chooser", Kind::ChooserEatingNoMoves, middle}}, 300, 300, "chooser", "chooser",
+       "chooser", true},
+      {"a dialog over a full-screen window",
+       {{"screen", Kind::FullScreen, Rect(0, 0, 10, 10)}, {"hidden", Kind::Window, left},
+        {"dialog", Kind::Dialog, Rect(500, 300, 800, 600)}},
+       600, 400, "dialog", "dialog", "dialog", true},
+      {"a window hidden under a full-screen one",
+       {{"screen", Kind::FullScreen, Rect(0, 0, 10, 10)}, {"hidden", Kind::Window, left}}, 200, 200, "screen",
+       "screen", "screen", true},
+  };
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    g_pieceNames.clear();
+    std::vector<GUI_WindowBase*> windows;
+    for (const Piece& p : row.pieces) {
+      g_pieceNames.push_back(p.name);
+      windows.push_back(MakePiece(p, (int)windows.size()));
+    }
+    auto nameOf = [&](const GUI_WindowBase* w) -> std::string {
+      for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i] == w) return row.pieces[i].name;
+      return w ? "another window" : "";
+    };
+
+    MoveMouse(row.x, row.y);
+    EXPECT_EQ(nameOf(manager->WindowAt(row.x, row.y)), row.owner);
+    for (int frame = 0; frame < 3; ++frame) {
+      D3DEngine::GetRecorder().Clear();
+      Frame();
+    }
+    EXPECT_EQ(GetInput()->IsMouseMovesEaten(), *row.owner != '\0');
+    for (size_t i = 0; i < windows.size(); ++i) {
+      const std::string name = row.pieces[i].name;
+      const bool lit = name == row.hover;
+      GUI_ButtonBase* button = windows[i]->GetButtons().back();
+      EXPECT_EQ(button->GetState() == GUI_ButtonBase::GUIBUTTONSTATE_HIGHLIGHTED, lit) << name;
+      EXPECT_EQ(button->MouseInside(), lit) << name;
+      EXPECT_EQ(TipShown(name), lit) << name;
+    }
+
+    Log().clear();
+    EXPECT_EQ(ClickAt(row.x, row.y), row.taken);
+    std::vector<std::string> clicks;
+    for (const std::string& s : Log())
+      if (s.rfind("click ", 0) == 0) clicks.push_back(s.substr(6));
+    EXPECT_EQ(clicks, *row.click ? std::vector<std::string>{row.click} : std::vector<std::string>{});
+
+    manager->CloseAll();
+    while (!manager->GetFullscreens().empty()) delete manager->GetFullscreens().back();
+  }
+}
+
+// A bubble goes with its opener, a window or a control, whichever goes first; one closed first is
+// forgotten (its opener's going later deletes nothing twice), and a bubble's own bubble goes with it.
+TEST_F(GuiTest, ABubbleGoesWithTheWindowOrTheControlThatOpenedIt) {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  LogDialog* owner = new LogDialog("owner", Rect(0, 0, 400, 400));
+  GUI_ButtonText* control = AddCountingButton(owner, Rect(20, 60, 200, 84), 1);
+
+  manager->TieBubble(new LogWindow("of the control", Rect(500, 0, 600, 100)), control);
+  LogWindow* ofTheWindow = new LogWindow("of the window", Rect(500, 200, 600, 300));
+  manager->TieBubble(ofTheWindow, owner);
+  manager->TieBubble(new LogWindow("of that bubble", Rect(500, 400, 600, 500)), ofTheWindow);
+  LogWindow* closedFirst = new LogWindow("closed first", Rect(500, 600, 600, 700));
+  manager->TieBubble(closedFirst, owner);
+  delete closedFirst;
+
+  Log().clear();
+  owner->RemoveButton(control);
+  delete control;
+  EXPECT_EQ(Log(), (std::vector<std::string>{"delete of the control"}));
+  Log().clear();
+  delete owner;
+  EXPECT_EQ(Log(), (std::vector<std::string>{"delete owner", "delete of the window", "delete of that bubble"}));
+  EXPECT_TRUE(manager->GetWindows().empty());
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WorkTestSupport.h"
+#include "CInput.h"
 #include "D3DEngine.h"
 #include "DrawRecorder.h"
 #include "GTranslation.h"
@@ -13,6 +14,9 @@
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
 #include "GUI_GUI.h"
+#include "GUI_HelpButton.h"
+#include "GUI_HelpWindow.h"
+#include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
 #include "GUI_IndustryIcon.h"
 #include "GUI_JobAd.h"
@@ -61,6 +65,29 @@ class JobScreens : public worktest::WorkGame {
   static GUI_JobBrowser* Browse(const char* industry) {
     GUI_JobBrowser::Create(Industry(industry));
     return GUI_JobBrowser::PTheWindow;
+  }
+  // A click on the element's middle, as the in-game mode routes a player's click.
+  static void ClickOn(const GUI_BaseElement* element) {
+    ASSERT_NE(element, nullptr);
+    GetInput()->mouseX = element->GetCenterX();
+    GetInput()->mouseY = element->GetCenterY();
+    GUI_GetGUI()->CheckClick();
+  }
+  template <class Button>
+  static Button* FindButton(const GUI_WindowBase* window, GUI_ButtonBase::Callback callback = nullptr) {
+    for (GUI_ButtonBase* button : window->GetButtons()) {
+      auto* found = dynamic_cast<Button*>(button);
+      if (found && (!callback || button->GetCallback() == callback)) return found;
+    }
+    return nullptr;
+  }
+  static void CloseHints() {
+    while (!GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();
+  }
+  static bool HintUp(const char* key) {
+    for (const GUI_HintHelp* window : GUI_HintHelp::AllWindows)
+      if (window->GetHint() && window->GetHint()->key == key) return true;
+    return false;
   }
 };
 
@@ -141,6 +168,58 @@ TEST_F(JobScreens, EveryWayOfClosingTheChooserUsesTheEveningSlotButTheBrowserDoe
   const std::string help = Str("HELP_JOBSEARCH");
   EXPECT_NE(help.find("close"), std::string::npos) << help;
   EXPECT_EQ(help.find("whichever industry you pick"), std::string::npos) << help;
+}
+
+// A bubble goes with the window or the button that opened it: the chooser's help when an industry
+// is picked, and the browser's word on a job out of reach when Back leaves the browser.
+TEST_F(JobScreens, HelpAndExplanationBubblesGoWithWhatOpenedThem) {
+  GUI_JobSearch::Create();
+  GUI_JobSearch* search = GUI_JobSearch::PTheWindow;
+  ASSERT_NE(search, nullptr);
+  CloseHints();
+  ClickOn(FindButton<GUI_HelpButton>(search));
+  ASSERT_TRUE(GUI_HelpWindow::IsOpen());
+  EXPECT_EQ(GUI_HelpWindow::PTheWindow->GetText(), Str("HELP_JOBSEARCH"));
+  ClickOn(search->GetIcons()[0]);
+  ASSERT_TRUE(GUI_JobBrowser::IsOpen());
+  EXPECT_FALSE(GUI_HelpWindow::IsOpen()) << "the chooser's help outlived the chooser";
+
+  GUI_JobBrowser::Close();
+  GUI_JobBrowser* browser = Browse("acting");  // the part needs "test_flag" 0.5
+  ASSERT_NE(browser, nullptr);
+  browser->UpdateButtons();
+  ASSERT_FALSE(browser->GetChooseButton()->IsEnabled());
+  ClickOn(browser->GetChooseButton());
+  ASSERT_TRUE(GUI_HelpWindow::IsOpen());
+  EXPECT_EQ(GUI_HelpWindow::PTheWindow->GetText(), Str("CHOOSE_JOB_DISABLED"));
+  ClickOn(FindButton<GUI_IconButton>(browser, GUI_JobBrowser::GoBack));
+  ASSERT_TRUE(GUI_JobSearch::IsOpen());
+  EXPECT_FALSE(GUI_JobBrowser::IsOpen());
+  EXPECT_FALSE(GUI_HelpWindow::IsOpen()) << "the explanation outlived the browser";
+  GUI_JobSearch::Close();  // its closing ends the evening through the control panel, which the teardown deletes
+}
+
+// A window's own hint closes with the window; launched while another hint is up, it waits no
+// longer than the window and, unseen, shows at the window's next opening.
+TEST_F(JobScreens, AWindowsHintGoesWithItAndWaitsNoLongerThanIt) {
+  GUI_JobSearch::Create();
+  ASSERT_TRUE(HintUp("jobsearch_dialog"));
+  // The chooser takes the keys even under its hint: Escape closes it.
+  GUI_GetGUI()->HandleKey(GUI_JobSearch::KEY_ESCAPE);
+  EXPECT_FALSE(GUI_JobSearch::IsOpen());
+  EXPECT_FALSE(GUI_HintHelp::IsActive()) << "the chooser's hint outlived the chooser";
+
+  GUI_HintHelp::Launch("weekend");
+  ASSERT_TRUE(HintUp("weekend"));
+  GUI_JobInstanceDetails::Create(0);
+  ASSERT_TRUE(GUI_JobInstanceDetails::IsOpen());
+  EXPECT_FALSE(HintUp("jobinstance_dialog"));
+  GUI_JobInstanceDetails::Close();
+  CloseHints();
+  GUI_HintHelp::ShowPending();
+  EXPECT_FALSE(GUI_HintHelp::IsActive()) << "the career window's hint opened after the window had gone";
+  GUI_JobInstanceDetails::Create(0);
+  EXPECT_TRUE(HintUp("jobinstance_dialog"));
 }
 
 TEST_F(JobScreens, IndustryIconsFillRowsOfFour) {
