@@ -305,7 +305,7 @@ void GUI_Avatar::RefreshOverridenLayers() {
   SetOverridenLayer(AVATAR_CLOTHESBOTTOM, kSuitTrousers);
   SetOverridenLayer(AVATAR_CLOTHESTOP, "Mans Suit Shirt");
   SetOverridenLayer(AVATAR_COAT, "Mans Suit Jacket");
-  SetOverridenLayer(AVATAR_TIE, "Mans Tie 2");
+  SetOverridenLayer(AVATAR_TIE, "Man's Plain Tie");
 }
 
 void GUI_Avatar::SetOverriden(bool on) {

@@ -102,7 +102,8 @@ AVATARLAYER GUI_AvatarLayer::TypeFromName(const std::string& name) {
 namespace {
 // Layers that once had another name, the old name first: a saved game or a figure in the user's
 // folder still names them so.
-const std::pair<const char*, const char*> kFormerNames[] = {{"Mans Tie 1", "Man's Striped Tie"}};
+const std::pair<const char*, const char*> kFormerNames[] = {{"Mans Tie 1", "Man's Striped Tie"},
+                                                            {"Mans Tie 2", "Man's Plain Tie"}};
 }  // namespace
 
 GUI_AvatarLayer* GUI_AvatarLayer::Find(const std::string& name) {

@@ -167,8 +167,6 @@ const Known kAllowed[] = {
      "a developer's window nothing in play opens: a fixed frame and lines 12 pixels apart in a 16-point font, "
      "so a long list runs into itself and out of the frame"},
     {"", "GUI_BoredomWatcher", "", "", "", "the same developer's window, for a person's boredom"},
-    {"", "GUI_LayerPicker", "Mans Tie 2", kNotAName, "",
-     "the work clothes' tie, which the game puts on a man on his working days by this name"},
     {"", "GUI_NPC", "", kUnderButton, "Summary",
      "a person's window sets its title 12 pixels below its top in 24 points and its tab buttons 33 below: a "
      "long name's descender reaches the top of the tab under it with no pixel between"},

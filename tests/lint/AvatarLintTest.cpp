@@ -28,7 +28,7 @@ const char* const kSlots[] = {"AVATAR_HAIRBOTTOM", "AVATAR_COATBEHIND",    "AVAT
 const std::pair<const char*, const char*> kCodeNames[] = {
     {"Male Coat Behind None", "AVATAR_COATBEHIND"}, {"Mans Suit Shoes", "AVATAR_SHOES"},
     {"Mans Suit Trousers", "AVATAR_CLOTHESBOTTOM"},  {"Mans Suit Shirt", "AVATAR_CLOTHESTOP"},
-    {"Mans Suit Jacket", "AVATAR_COAT"},             {"Mans Tie 2", "AVATAR_TIE"},
+    {"Mans Suit Jacket", "AVATAR_COAT"},             {"Man's Plain Tie", "AVATAR_TIE"},
     {"Woman's sunglasses", "AVATAR_GLASSES"},        {"Man's Sunglasses", "AVATAR_GLASSES"},
 };
 

@@ -189,13 +189,15 @@ TEST_F(AvatarTest, APresetNamingAMissingLayerStillGivesTenFilledSlots) {
   ExpectTenFilledSlotsSaved();
 }
 
-// A layer given a name that reads as one ("Mans Tie 1" became "Man's Striped Tie") is still found
+// A layer given a name that reads as one ("Mans Tie 1" became "Man's Striped Tie", "Mans Tie 2" "Man's
+// Plain Tie") is still found
 // by its old name, as a figure in the user's folder and a saved game name it: the figure wears the
 // same tie, with no warning.
 TEST_F(AvatarTest, ARenamedLayerIsStillFoundByItsOldName) {
   GUI_AvatarLayer* striped = GUI_AvatarLayer::GetByGUIName("Man's Striped Tie");
   ASSERT_NE(striped, nullptr);
   EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 1"), striped);
+  EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 2"), GUI_AvatarLayer::GetByGUIName("Man's Plain Tie"));
   EXPECT_EQ(GUI_AvatarLayer::Find("Mans Tie 9"), nullptr);
 
   const std::string path =
@@ -263,7 +265,7 @@ TEST_F(AvatarTest, SuitTrousersGoOverTheShirtOnlyWhenThePlayerWearsThem) {
   drawn = DrawnTextures(avatar);
   EXPECT_EQ(IndexOf(drawn, tee), drawn.size());
   EXPECT_LT(IndexOf(drawn, trousers), IndexOf(drawn, shirt));
-  EXPECT_LT(IndexOf(drawn, GUI_AvatarLayer::GetByGUIName("Mans Tie 2")),
+  EXPECT_LT(IndexOf(drawn, GUI_AvatarLayer::GetByGUIName("Man's Plain Tie")),
             IndexOf(drawn, GUI_AvatarLayer::GetByGUIName("Mans Suit Jacket")));
 
   // The designer sunglasses show whatever the glasses slot holds, also in work clothes.

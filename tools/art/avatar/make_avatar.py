@@ -522,7 +522,7 @@ def layers():
             rows.append(("ties", f"{g}1_none", "Man No Tie", "AVATAR_TIE", g, None, "255,255,255", None))
             rows.append(("ties", f"{g}2_tie1", "Man's Striped Tie", "AVATAR_TIE", g,
                          ("tie_striped", lambda: tie_svg("striped", False)), "170,40,50", None))
-            rows.append(("ties", f"{g}3_tie2", "Mans Tie 2", "AVATAR_TIE", g,
+            rows.append(("ties", f"{g}3_tie2", "Man's Plain Tie", "AVATAR_TIE", g,
                          ("tie_plain", lambda: tie_svg("plain", False)), "40,60,130", None))
         else:
             rows.append(("ties", f"{g}1_none", "Woman No Scarf", "AVATAR_TIE", g, None, "255,255,255", None))
