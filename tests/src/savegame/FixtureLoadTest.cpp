@@ -2,6 +2,7 @@
 // missing optional sections and elements read as the reset left them or as 0 and empty, a group
 // naming something the game does not have is skipped with one warning, and the saved turn decides
 // where the day goes on.
+#include <cstdlib>
 #include <fstream>
 
 #include "GUI_CommuteBackScreen.h"
@@ -166,3 +167,28 @@ TEST_F(Fixture, ASaveMadeAfterWorkReopensItsPageAndIsPaidOnce) {
 }
 
 }  // namespace
+
+// Nightly autosaves of a 300-night game of the test player (seed 6), written by the game of two
+// earlier builds: the one before the value ranges, the folder lock and the pets' and the cinema's
+// kept values, and one from before films were many. A program that has played no game loads each
+// as the load menu does, with nothing unknown and nothing damaged, and plays on; what it then saves
+// loads again.
+class EarlierBuildsSave : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EarlierBuildsSave, LoadsFirstThingAndPlaysOn) {
+  const std::string name = GetParam();
+  HeadlessPlayer::StartApplication();
+  std::srand(6);
+  testsupport::WriteFile(SIM_SaveGame::PathOf(name), testsupport::ReadFile(testsupport::FixturePath("savegame/" + name + ".xml")));
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(name.c_str())) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(LogLinesWith("is not known"), 0);
+  EXPECT_GE(SIM_GetVede()->CountFriendships(), 1);
+  EXPECT_GE(SIM_GetSim()->GetTurnCount(), 299);
+  savetest::PlayNights(7, 6, false);
+  ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("played on"));
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("played on")) << SIM_GetLoadGame()->GetFailureText();
+  savetest::ExpectCleanLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EarlierBuildsSave, ::testing::Values("older_game_300_nights", "previous_game_300_nights"),
+                         [](const ::testing::TestParamInfo<const char*>& each) { return std::string(each.param); });
