@@ -103,24 +103,28 @@ SIM_Restaurant::~SIM_Restaurant() = default;
 
 void SIM_Restaurant::Open(const char* restaurantsFile, const char* foodFile) {
   TURN_MARK();
-  if (BOpened) return;
-  Close();
-  SIM_RestaurantOption::Open(foodFile);
-  const char* file = restaurantsFile ? restaurantsFile : kRestaurantTable;
-  std::unique_ptr<CSpreadsheet> sheet;
-  if (GFile::FileExists(file)) sheet.reset(CSpreadsheet::Create(file));
-  if (!sheet) {
-    GWarnOnce(GFormat("restaurant-table:%s", file),
-              GFormat("%s: missing; there are no restaurants in town", file).c_str(), __FILE__, __LINE__);
-  } else {
-    for (size_t row = 0; row < sheet->size(); ++row) {
-      SIM_Restaurant* restaurant = new SIM_Restaurant;
-      restaurant->Load(sheet->at(row), sheet->Origin(row));
-      restaurant->Initialise(sheet->Origin(row));
+  if (!BOpened) {
+    Close();
+    SIM_RestaurantOption::Open(foodFile);
+    const char* file = restaurantsFile ? restaurantsFile : kRestaurantTable;
+    std::unique_ptr<CSpreadsheet> sheet;
+    if (GFile::FileExists(file)) sheet.reset(CSpreadsheet::Create(file));
+    if (!sheet) {
+      GWarnOnce(GFormat("restaurant-table:%s", file),
+                GFormat("%s: missing; there are no restaurants in town", file).c_str(), __FILE__, __LINE__);
+    } else {
+      for (size_t row = 0; row < sheet->size(); ++row) {
+        SIM_Restaurant* restaurant = new SIM_Restaurant;
+        restaurant->Load(sheet->at(row), sheet->Origin(row));
+        restaurant->Initialise(sheet->Origin(row));
+      }
     }
+    BOpened = true;
   }
-  BOpened = true;
-  // Tonight's tables, quietly: the evening's own draw is the moment the day records.
+  // Tonight's tables, quietly (the evening's own draw is the moment the day records), judged on
+  // the player of the game being started or loaded, whether or not the tables were read for a game
+  // before it: a load after another looks the same values up as a load in a fresh program, and
+  // seats nobody by the last game's player.
   for (SIM_Restaurant* restaurant : All) restaurant->CalculateTableAvailability();
 }
 

@@ -20,8 +20,9 @@ class SIM_Restaurant : public FamilyMember<SIM_Restaurant> {
   SIM_Restaurant();
   virtual ~SIM_Restaurant();
 
-  // Reads the restaurants and their dishes once per program run (later calls do nothing), then
-  // draws tonight's tables. The file names are for tests; null means the game's tables.
+  // Reads the restaurants and their dishes once per program run, then draws tonight's tables; a
+  // later call (each new game and each load makes one) draws them again for the game's player. The
+  // file names are for tests (read by the first call only); null means the game's tables.
   static void Open(const char* restaurantsFile = nullptr, const char* foodFile = nullptr);
   static void Close();  // every restaurant; the next Open reads the tables again
   static void CalculateTableAvailabilityAll();

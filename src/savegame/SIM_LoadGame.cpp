@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <list>
 
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "SIM_JobBase.h"
+#include "SIM_NamedValue.h"
 #include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SocialiseType.h"
@@ -123,6 +125,29 @@ void SIM_LoadGame::ReadSections() {
   LoadMisc();
   LoadTurn();
   LoadAppointments();
+}
+
+void SIM_LoadGame::RestoreSavedOrders() {
+  RestoreOrder(SIM_NamedValueList::Globals, m_globalOrder);
+  RestoreOrder(SIM_GetVede()->GetSkills(), m_skillOrder);
+}
+
+void SIM_LoadGame::RestoreOrder(SIM_NamedValueList& list, const std::vector<std::string>& names) {
+  const std::list<SIM_NamedValue*> now = list.GetRawList();
+  std::vector<SIM_NamedValue*> ordered;
+  for (const std::string& name : names) {
+    for (SIM_NamedValue* value : now) {
+      if (value->GetName() == name && std::find(ordered.begin(), ordered.end(), value) == ordered.end()) {
+        ordered.push_back(value);
+        break;
+      }
+    }
+  }
+  list.RemoveAll();
+  for (SIM_NamedValue* value : now) {
+    if (std::find(ordered.begin(), ordered.end(), value) == ordered.end()) list.AddValue(value);
+  }
+  for (SIM_NamedValue* value : ordered) list.AddValue(value);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 class SIM_AchievementBase;
 class SIM_Attribute;
 class SIM_Boredom;
+class SIM_NamedValueList;
 class SIM_Person;
 class SIM_SocialiseType;
 class SIM_TimeChunkType;
@@ -168,7 +169,6 @@ class SIM_LoadGame {
   void LoadCrime();
   void LoadDate();
   void LoadGlobals();
-  void RestoreGlobalOrder();
   void LoadHealth();
   void LoadRomance();
   void LoadStatistics();
@@ -198,6 +198,12 @@ class SIM_LoadGame {
   void Rebuild(const std::string& name);
   // The loading screen's bar, `done` from 0 to 1.
   static void ShowProgress(float done);
+  // Every look-up of a named value moves it to the front of its list, so the reading and the
+  // rebuilding shuffle the lists a file holds in their order (the game-wide values, the player's
+  // skills, which the skills panel shows in that order): the file's order is put back last, and
+  // saving again writes the same file. Values the file did not hold keep their place in front.
+  void RestoreSavedOrders();
+  static void RestoreOrder(SIM_NamedValueList& list, const std::vector<std::string>& names);
 
   // The element's type by the table of values (TEXT when it has no rule there), and whether its
   // value is one; `why` says what is wrong.
@@ -222,6 +228,7 @@ class SIM_LoadGame {
   int m_effectsLoaded = 0;
   int m_effectsSkipped = 0;
   std::vector<std::string> m_globalOrder;  // the game-wide values in the file's order
+  std::vector<std::string> m_skillOrder;   // the player's skills in the file's order
 };
 
 SIM_LoadGame* SIM_GetLoadGame();

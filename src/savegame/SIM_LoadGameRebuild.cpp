@@ -80,12 +80,13 @@ void SIM_LoadGame::Rebuild(const std::string& name) {
 
   GUI_GetAvatar()->ComputeAdjustedWidth();
   ShowProgress(1.0f);
-  if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Refresh();
   GUI_ChangeNotifier::CloseAll();
   Game* game = GetGame();
   game->SetGameMode(Game::GAMEMODE_INGAME);
   game->SetGameInProgress(true);
   game->SetCurrentGameName(name.c_str());
-  // Last: the avatar and the panels above look values up too.
-  RestoreGlobalOrder();
+  // Last: the avatar and the panels above look values up too. The skills panel, which lists the
+  // skills in their order and looks nothing up, is made once that is the file's.
+  RestoreSavedOrders();
+  if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->Refresh();
 }

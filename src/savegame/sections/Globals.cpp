@@ -51,27 +51,3 @@ void SIM_LoadGame::LoadGlobals() {
   m_globalOrder.clear();
   for (SIM_NamedValue* value : ordered) m_globalOrder.push_back(value->GetName());
 }
-
-// Every look-up of a game-wide value moves it to the front of the list, so the reading and the
-// rebuilding shuffle it; the file's order is put back last, and saving again writes the same file.
-void SIM_LoadGame::RestoreGlobalOrder() {
-  SIM_NamedValueList& globals = SIM_NamedValueList::Globals;
-  std::list<SIM_NamedValue*> now = globals.GetRawList();
-  std::vector<SIM_NamedValue*> ordered;
-  for (const std::string& name : m_globalOrder) {
-    for (SIM_NamedValue* value : now) {
-      if (value->GetName() == name && std::find(ordered.begin(), ordered.end(), value) == ordered.end()) {
-        ordered.push_back(value);
-        break;
-      }
-    }
-  }
-  // Values the rebuilding made that the file did not hold keep their place in front.
-  std::vector<SIM_NamedValue*> added;
-  for (SIM_NamedValue* value : now) {
-    if (std::find(ordered.begin(), ordered.end(), value) == ordered.end()) added.push_back(value);
-  }
-  globals.RemoveAll();
-  for (SIM_NamedValue* value : added) globals.AddValue(value);
-  for (SIM_NamedValue* value : ordered) globals.AddValue(value);
-}

@@ -99,6 +99,7 @@ void SIM_LoadGame::LoadVede() {
   Seek("skills");
   SIM_Skill::Clear();
   vede->GetSkills().RemoveAll();
+  m_skillOrder.clear();
   ForEachGroup("skill", [&](int) {
     const std::string name = LoadVar("name");
     LoadVar("guiname");
@@ -107,6 +108,7 @@ void SIM_LoadGame::LoadVede() {
     SIM_Skill* skill = new SIM_Skill(name);
     skill->SetValue(value);
     vede->GetSkills().AddValue(skill);
+    m_skillOrder.push_back(name);
   });
   Seek("/skills");
 

@@ -110,43 +110,12 @@ std::vector<std::string> GroupsSorted(const std::vector<std::string>& section) {
   return groups;
 }
 
-// The section with the items of one of its lists (named by its path, "skills/skill") in the order
-// of their text: for a list whose order is not the game's state.
-std::vector<std::string> ItemsSorted(std::vector<std::string> section, const std::string& item) {
-  const std::string open = item + "/ {", close = item + "/ }";
-  for (size_t first = 0; first < section.size(); ++first) {
-    if (section[first] != open) continue;
-    std::vector<std::vector<std::string>> items;
-    size_t end = first;
-    while (end < section.size() && section[end] == open) {
-      std::vector<std::string> lines;
-      while (end < section.size() && section[end] != close) lines.push_back(section[end++]);
-      if (end < section.size()) lines.push_back(section[end++]);
-      items.push_back(lines);
-    }
-    std::sort(items.begin(), items.end());
-    size_t at = first;
-    for (const std::vector<std::string>& lines : items)
-      for (const std::string& line : lines) section[at++] = line;
-    first = end;
-  }
-  return section;
-}
-
 // Every section of `expected` as `actual` has it, line for line; those named `unordered` hold the
-// same groups in any order, and the lists named in `unorderedLists` ("section:item path") the same
-// items in any order.
+// same groups in any order.
 void ExpectSameSections(const std::string& expected, const std::string& actual, const std::string& what,
-                        const std::vector<std::string>& unordered = {},
-                        const std::vector<std::string>& unorderedLists = {}) {
-  SaveLines want = Split(expected);
-  SaveLines got = Split(actual);
-  for (const std::string& list : unorderedLists) {
-    const std::string section = list.substr(0, list.find(':'));
-    const std::string item = list.substr(list.find(':') + 1);
-    if (want.sections.count(section)) want.sections[section] = ItemsSorted(want.sections[section], item);
-    if (got.sections.count(section)) got.sections[section] = ItemsSorted(got.sections[section], item);
-  }
+                        const std::vector<std::string>& unordered = {}) {
+  const SaveLines want = Split(expected);
+  const SaveLines got = Split(actual);
   EXPECT_EQ(got.order, want.order) << what;
   for (const std::string& section : want.order) {
     const auto found = got.sections.find(section);
@@ -321,12 +290,10 @@ TEST(FreshLoadOfALongGame, EachSaveWrittenAgainIsTheMorningItWasSavedFor) {
       savetest::ExpectCleanLog();
       // The order of the game-wide values is no part of the game (a look-up moves a value to the
       // front): the loaded night puts back the file's, while the game that went on looked values up
-      // on its way to the morning. Nor is the order of the player's skills: the rebuild of a load
-      // looks some up (the restaurants judge the player's cooking and languages) and moves them to
-      // the front.
+      // on its way to the morning.
       const std::string morning = testsupport::ReadFile(Exchanged("morning " + std::to_string(point)));
       ExpectSameSections(morning, testsupport::ReadFile(Exchanged(name + " again")), name + " written again",
-                         {kind[0] == 'n' ? "globals" : ""}, {"vede:skills/skill"});
+                         {kind[0] == 'n' ? "globals" : ""});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -29,6 +30,7 @@
 #include "SIM_Asset.h"
 #include "SIM_Attribute.h"
 #include "SIM_NPC.h"
+#include "SIM_Restaurant.h"
 #include "SIM_Vede.h"
 #include "SaveGameTestSupport.h"
 
@@ -205,6 +207,95 @@ TEST(LoadAfterLoad, TheScreenIsTheSameGameLoadedInAFreshProgram) {
     EXPECT_GT(Reuse::Given(), 0u) << "no attribute was made where a skill of the first game stood";
   });
   EXPECT_EQ(afterAnother, fresh);
+}
+
+// The player's skills as the file holds them (xml/vede/skills/skill/name), in its order.
+std::vector<std::string> SkillsOfTheFile(const std::string& name) {
+  std::vector<SIM_LoadGame::Line> lines;
+  std::string why;
+  EXPECT_EQ(SIM_LoadGame::Parse(savetest::SaveFile(name), &lines, &why), SIM_LoadGame::LOAD_OK) << why;
+  const std::vector<std::string> skillPath = {"xml", "vede", "skills", "skill"};
+  std::vector<std::string> path;
+  std::vector<std::string> skills;
+  for (const SIM_LoadGame::Line& line : lines) {
+    switch (line.kind) {
+      case SIM_LoadGame::Line::OPEN: path.push_back(line.tag); break;
+      case SIM_LoadGame::Line::CLOSE: path.pop_back(); break;
+      case SIM_LoadGame::Line::ELEMENT:
+        if (path == skillPath && line.tag == "name") skills.push_back(line.value);
+        break;
+    }
+  }
+  return skills;
+}
+
+// The player's skills that tonight's tables weigh: cooking and the restaurants' languages.
+std::set<std::string> WeighedSkills() {
+  std::set<std::string> weighed = {"exp_cooking"};
+  for (const SIM_Restaurant* restaurant : SIM_Restaurant::All) {
+    if (!restaurant->GetLanguageValueName().empty()) weighed.insert(restaurant->GetLanguageValueName());
+  }
+  return weighed;
+}
+
+// What a load leaves that follows from the file alone, whatever the program ran before: tonight's
+// tables judged on this player, and the player's skills in the file's order (the skills panel
+// shows that order) although the judging looks the weighed skills up, which moves them to the
+// front of the list; so the file written again is the file.
+void ExpectTheLoadFollowsTheFile(const char* name) {
+  ASSERT_FALSE(SIM_Restaurant::All.empty());
+  const std::set<std::string> weighed = WeighedSkills();
+  const std::vector<std::string> file = SkillsOfTheFile(name);
+  bool another = false, behindAnother = false;
+  for (const std::string& skill : file) {
+    if (!weighed.count(skill)) another = true;
+    else if (another) behindAnother = true;
+  }
+  ASSERT_TRUE(behindAnother) << "the save must hold a weighed skill behind another";
+
+  std::vector<std::string> loaded;
+  for (SIM_NamedValue* skill : SIM_GetVede()->GetSkills().GetRawList()) loaded.push_back(skill->GetName());
+  EXPECT_EQ(loaded, file);
+  EXPECT_TRUE(SIM_GetSaveGame()->Compose() == savetest::SaveFile(name)) << "the file written again differs";
+  ExpectRowsShowTheirOwnValues();
+  for (const SIM_Restaurant* restaurant : SIM_Restaurant::All) {
+    const std::array<float, SIM_Restaurant::kAdmissionValues> now = restaurant->ReadAdmissionValues();
+    for (int i = 0; i < SIM_Restaurant::kAdmissionValues; ++i)
+      EXPECT_EQ(restaurant->GetAdmissionValue(i), now[(size_t)i]) << restaurant->GetGUIName() << ", value " << i;
+  }
+}
+
+// A game whose player cooks, saved with a skill the tables do not weigh looked up last (so in front
+// of the cooking), and another game: the first is loaded in a fresh program, after the other was
+// loaded and played, and after a new game, each a program of its own (whose screen is not wanted
+// here).
+TEST(LoadAfterLoad, TonightsTablesAndTheSkillsOrderFollowTheFileWhateverRanBefore) {
+  ScreenLinesInChild([] {
+    savetest::PlayNights(200, 1);
+    const std::set<std::string> weighed = WeighedSkills();
+    std::string last;
+    for (SIM_NamedValue* skill : SIM_GetVede()->GetSkills().GetRawList())
+      if (!weighed.count(skill->GetName())) last = skill->GetName();
+    ASSERT_NE(SIM_GetVede()->GetSkills().GetNamedValue(last), nullptr);
+    ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("cook")) << SIM_GetSaveGame()->GetLastError();
+    savetest::PlayNights(20, 2);
+    ASSERT_TRUE(SIM_GetSaveGame()->SaveGame("other")) << SIM_GetSaveGame()->GetLastError();
+  });
+  ScreenLinesInChild([] {
+    ASSERT_TRUE(Load("cook"));
+    ExpectTheLoadFollowsTheFile("cook");
+  });
+  ScreenLinesInChild([] {
+    ASSERT_TRUE(Load("other"));
+    savetest::PlayNights(2, 1, false);
+    ASSERT_TRUE(Load("cook"));
+    ExpectTheLoadFollowsTheFile("cook");
+  });
+  ScreenLinesInChild([] {
+    savetest::PlayNights(3, 4);
+    ASSERT_TRUE(Load("cook"));
+    ExpectTheLoadFollowsTheFile("cook");
+  });
 }
 
 }  // namespace
