@@ -160,6 +160,10 @@ bool SIM_Vede::DressFigure(int slot, const std::string& name, int r, int g, int 
   return true;
 }
 
+void SIM_Vede::DressFigurePlain(int slot) {
+  GUI_GetAvatar()->SetLayer(AVATARLAYER(slot), GUI_AvatarLayer::GetValidChild(AVATARLAYER(slot), m_gender));
+}
+
 void SIM_Vede::GetGenderFromTexture(const char* texture) {
   char first = texture ? texture[0] : '\0';
   if (first == 'm') {

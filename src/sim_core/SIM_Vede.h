@@ -70,6 +70,9 @@ class SIM_Vede : public SIM_Person {
   void ResetFigure();
   // Puts the layer of that name, tinted, in the slot; false, and no change, when no layer has it.
   bool DressFigure(int slot, const std::string& layer, int r, int g, int b);
+  // Puts the slot's first layer of the player's gender in it (the plain one where a slot has one):
+  // a load's slot that names no layer the game has, so that it does not keep the drawn preset's.
+  void DressFigurePlain(int slot);
 
   void _dbg_CheatEffect(const char* name, float amount);
 

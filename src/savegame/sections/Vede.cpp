@@ -130,11 +130,15 @@ void SIM_LoadGame::LoadVede() {
     const std::vector<std::string> rgb = SplitList(LoadVar("color"));
     Seek("/layer");
     auto channel = [&rgb](size_t i) { return ClampInt(i < rgb.size() ? ToInt(rgb[i]) : 0, 0, 255); };
-    if (!guiName.empty() && !vede->DressFigure(slot, guiName, channel(0), channel(1), channel(2))) {
-      Warn("avatar layer", guiName, line);
+    if (guiName.empty() || !vede->DressFigure(slot, guiName, channel(0), channel(1), channel(2))) {
+      if (!guiName.empty()) Warn("avatar layer", guiName, line);
+      // Not the preset's layer drawn at random (of either gender) that ResetFigure left there: a
+      // load gives the same figure whatever was drawn before it.
+      vede->DressFigurePlain(slot);
     }
     ++slot;
   }
+  for (; slot < SIM_Vede::kFigureSlots; ++slot) vede->DressFigurePlain(slot);
   Seek("/avatar");
   Seek("/vede");
 }

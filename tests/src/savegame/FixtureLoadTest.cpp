@@ -108,6 +108,38 @@ TEST_F(Fixture, AnUnknownNameSkipsItsGroupWithOneWarning) {
   savetest::ExpectCleanLog();
 }
 
+// A figure's slot that names no layer the game has (the kilt), or that the file leaves out, holds the
+// slot's first layer of the player's gender, whichever preset the figure was drawn from before the
+// load: the same save gives the same figure in every program that loads it.
+TEST_F(Fixture, AnUnknownOrMissingLayerGivesTheSlotsFirstWhateverWasDrawnBefore) {
+  // The layers are made afresh by every load: they are told apart by name.
+  auto nameIn = [](int slot) {
+    const GUI_AvatarLayer* layer = GUI_GetAvatar()->GetLayer(slot);
+    return layer ? layer->GetGUIName() : std::string("(none)");
+  };
+  std::vector<std::string> first;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::srand(seed);
+    Load("unknown_names");
+    std::vector<std::string> figure;
+    for (int slot = 0; slot < SIM_Vede::kFigureSlots; ++slot) figure.push_back(nameIn(slot));
+    if (first.empty()) first = figure;
+    EXPECT_EQ(figure, first) << "seed " << seed;
+  }
+  EXPECT_EQ(first[AVATAR_CLOTHESBOTTOM], GUI_AvatarLayer::GetValidChild(AVATAR_CLOTHESBOTTOM, SIM_MALE)->GetGUIName());
+  // A file of fewer layers.
+  std::string text = testsupport::ReadFile(testsupport::FixturePath("savegame/unknown_names.xml"));
+  const size_t last = text.rfind("<layer>");
+  text.erase(last, text.find("</layer>", last) + std::string("</layer>\n").size() - last);
+  testsupport::WriteFile(SIM_SaveGame::PathOf("nine layers"), text);
+  for (unsigned seed : {3u, 4u}) {
+    std::srand(seed);
+    ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("nine layers")) << SIM_GetLoadGame()->GetFailureText();
+    EXPECT_EQ(nameIn(SIM_Vede::kFigureSlots - 1),
+              GUI_AvatarLayer::GetValidChild(AVATARLAYER(SIM_Vede::kFigureSlots - 1), SIM_MALE)->GetGUIName());
+  }
+}
+
 // The Koi Club's drinks and the pizzeria once called Chez Armand (menu "chez_armand") were renamed:
 // a save holds their names only as the sources of the player's effects, text that the load keeps
 // as it was, so an older save loads whole and plays on among the renamed restaurants.
