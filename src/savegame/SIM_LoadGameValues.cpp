@@ -217,7 +217,7 @@ bool SIM_LoadGame::CheckRule(const ValueRule& rule, const std::string& value, st
         break;
       case V::FLOAT:
         if (!SIM_LoadGame::ReadFloat(text, &number)) *why = "is not a finite number";
-        read = number;
+        read = static_cast<double>(number);
         break;
       case V::BOOL:
         if (text != "0" && text != "1") *why = "is not 0 or 1";

@@ -307,8 +307,8 @@ const SIM_LoadGame::ValueRule* SIM_SaveGame::RuleOf(const char* key) {
 }
 
 double SIM_SaveGame::Kept(const char* key, const SIM_LoadGame::ValueRule* rule, size_t item, double value) {
-  double low = -std::numeric_limits<float>::max();
-  double high = std::numeric_limits<float>::max();
+  double low = -static_cast<double>(std::numeric_limits<float>::max());
+  double high = static_cast<double>(std::numeric_limits<float>::max());
   if (rule) {
     low = rule->RangeOf(item).low;
     high = rule->RangeOf(item).high;
