@@ -28,6 +28,7 @@ namespace {
 constexpr int kTooltipDelay = 60;
 constexpr float kButtonSize = 64.0f;
 constexpr float kButtonPitch = 74.0f;
+constexpr float kStripHeight = 128.0f;
 
 // One button of the strip with its picture cells and tooltip.
 GUI_IconButton* MakeButton(GUI_ControlPanel* panel, GUI_ButtonBase::Callback callback, const char* tooltip,
@@ -92,11 +93,13 @@ void GUI_ControlPanel::Reset() {
     order[k]->SetPosition(left, y0, left + kButtonSize, H + 1.0f);
   }
 
-  m_strip.SetSize(W, 128.0f);
-  m_strip.PlaceLocal(W / 2.0f, H - 64.0f);
+  m_strip.SetSize(W, kStripHeight);
+  m_strip.PlaceLocal(W / 2.0f, H - kStripHeight / 2.0f);
   // The skills panel stands on the screen's bottom edge.
   if (GUI_Skills::PTheWindow && GUI_Skills::PTheWindow->GetParent() == this) GUI_Skills::PTheWindow->Refresh();
 }
+
+float GUI_ControlPanel::StripTop() { return D3DEngine::H - kStripHeight; }
 
 void GUI_ControlPanel::UpdateButtons() {
   const SIM_SIM::TURNMODE mode = SIM_GetSim()->GetTurnMode();

@@ -20,6 +20,8 @@ class GUI_ControlPanel : public GUI_WindowBase {
 
   // Lays the strip and the buttons out for the current screen size.
   void Reset();
+  // Where the strip's picture begins, across the whole screen: what lies lower is hidden under it.
+  static float StripTop();
   void Initialise() {}  // a new game changes nothing here
   // While set, a finished day shows no prompt (the web-surfing activity holds it back).
   void PostponeEndDay(bool postpone) { m_postponeEndDay = postpone; }

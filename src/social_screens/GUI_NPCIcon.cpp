@@ -1,5 +1,6 @@
 #include "GUI_NPCIcon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_Avatar.h"
+#include "GUI_ControlPanel.h"
 #include "GUI_Cursor.h"
 #include "GUI_DragIcon.h"
 #include "GUI_HintHelp.h"
@@ -45,11 +47,31 @@ constexpr float kSubSpacing = 62.0f;
 constexpr float kConnectorX = 485.0f;
 constexpr float kConnectorThickness = 4.0f;
 constexpr float kIconDotSize = 12.0f;
+// The snub marker and the heart hang this far over the portrait's top corners.
+constexpr float kMarkerOverhang = 6.0f;
 const char* const kClickedAction = "clicked npc icon";
 
 uint32_t ConnectorGrey() { return SpriteColor(192, 192, 192, 255); }
 
 SIM_NPC* AsIconNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
+
+// A column of icons: the centre of the first and the step to the next.
+struct Column {
+  float first;
+  float spacing;
+};
+
+// The column as laid out, unless a crowd of people takes it off the screen: then its first icon
+// comes down to the top edge, and the spacing closes just enough for the last to stand clear of
+// the control strip, which would hide it. `above` and `below` are how far an icon and what it
+// carries reach from its centre.
+Column FitOnScreen(int count, Column column, float above, float below) {
+  column.first = std::max(column.first, above);
+  const float lowest = GUI_ControlPanel::StripTop() - below;
+  const float last = column.first + column.spacing * (float)(count - 1);
+  if (count > 1 && last > lowest) column.spacing = std::max(0.0f, (lowest - column.first) / (float)(count - 1));
+  return column;
+}
 
 }  // namespace
 
@@ -100,7 +122,12 @@ void GUI_NPCIcon::PositionAll() {
   friends.sort(RelationshipGreaterThan);  // stable: equal strengths keep the player's order
 
   const V2 anchor(kAnchorX, GUI_GetAvatar()->GetCenter().y);
-  float y = anchor.y + (kFriendSpacing * (float)n) / -2.0f + 25.0f;
+  // A friend's heart and snub marker rise over the icon's top, the heart further under the mouse.
+  const float half = kFriendSize / 2.0f;
+  const float rise = kMarkerOverhang + (GUI_LoveIcon::kHoveredSize - GUI_LoveIcon::kSize) / 2.0f;
+  const Column column =
+      FitOnScreen(n, {anchor.y + (kFriendSpacing * (float)n) / -2.0f + 25.0f, kFriendSpacing}, half + rise, half);
+  float y = column.first;
   int index = 0;
   for (SIM_Relationship* link : friends) {
     SIM_NPC* npc = AsIconNPC(link->GetOther(vede));
@@ -113,7 +140,7 @@ void GUI_NPCIcon::PositionAll() {
       icon->SetVisible(true);
       icon->SetPositionIndex(index);
     }
-    y += kFriendSpacing;
+    y += column.spacing;
     ++index;
   }
   NumPositionIndexes = index;
@@ -134,14 +161,17 @@ void GUI_NPCIcon::PositionSubIcons(SIM_NPC* npc) {
     if (!other || other == vede || other->DirectFriendOfVede()) continue;
     if (SIM_NPC* person = AsIconNPC(other)) acquaintances.push_back(person);
   }
-  float y = -31.0f * (float)acquaintances.size() + D3DEngine::H / 2.0f;
+  const int count = (int)acquaintances.size();
+  const float half = kAcquaintanceSize / 2.0f;
+  const Column column = FitOnScreen(count, {-31.0f * (float)count + D3DEngine::H / 2.0f, kSubSpacing}, half, half);
+  float y = column.first;
   for (SIM_NPC* person : acquaintances) {
     if (GUI_NPCIcon* icon = person->GetIcon()) {
       icon->SetVisible(true);
       icon->SetStyle(ICONSTYLE_ACQUAINTANCE);
       icon->SetCenter(kSubColumnX, y);
     }
-    y += kSubSpacing;
+    y += column.spacing;
   }
 }
 
@@ -248,12 +278,12 @@ void GUI_NPCIcon::Draw() {
   const float pTop = m_y - half;
   const float pRight = m_x + half;
   if (m_npc->IsSnubbed()) {
-    m_snubIcon->SetPosition(pRight - 16.0f, pTop - 6.0f, pRight + 6.0f, pTop + 16.0f);
+    m_snubIcon->SetPosition(pRight - 16.0f, pTop - kMarkerOverhang, pRight + kMarkerOverhang, pTop + 16.0f);
     Icons.Add(m_snubIcon);
   }
   if (SIM_GetRomance()->IsCurrentPartner(m_npc)) {
     m_loveIcon->SetVisible(true);
-    m_loveIcon->SetPosition(pLeft - 6.0f, pTop - 6.0f, pLeft + 16.0f, pTop + 16.0f);
+    m_loveIcon->SetPosition(pLeft - kMarkerOverhang, pTop - kMarkerOverhang, pLeft + 16.0f, pTop + 16.0f);
     Icons.Add(m_loveIcon);
   } else {
     m_loveIcon->SetVisible(false);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kIconTooltipDelay = 40;
 constexpr float kMarkerSize = 22.0f;
-constexpr float kHoveredHeartSize = 28.0f;
 
 // The tooltip of a small marker: under it, and pinged while the mouse rests on it.
 void HoverTooltip(GUI_BaseElement* element, GUI_Tooltip* tooltip) {
@@ -105,13 +104,13 @@ void GUI_NPCSnubIcon::Refresh(const std::string& name, const std::string& activi
 
 GUI_LoveIcon::GUI_LoveIcon() : GUI_ButtonBase(nullptr, 0) {
   m_sprite.SetTexture("heart.dds");
-  m_sprite.SetSize(kMarkerSize, kMarkerSize);
+  m_sprite.SetSize(kSize, kSize);
   SetTooltip("ROMANCE_ICON_TOOLTIP", kIconTooltipDelay);
 }
 
 void GUI_LoveIcon::Draw() {
   const bool hovered = MouseInside();
-  const float size = hovered ? kHoveredHeartSize : kMarkerSize;
+  const float size = hovered ? kHoveredSize : kSize;
   m_sprite.SetSize(size, size);
   m_sprite.PlaceLocal(GetCenterX(), GetCenterY());
   m_sprite.Draw();

@@ -59,6 +59,10 @@ class GUI_NPCSnubIcon : public GUI_BaseElement {
 // The heart on the partner's icon; a click opens the romance summary.
 class GUI_LoveIcon : public GUI_ButtonBase {
  public:
+  // The heart's size, and its size while the mouse is on it (it grows about its centre).
+  static constexpr float kSize = 22.0f;
+  static constexpr float kHoveredSize = 28.0f;
+
   GUI_LoveIcon();
   void Draw() override;
   void Click() override;

@@ -21,12 +21,14 @@
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
 #include "GUI_ConfirmDialog.h"
+#include "GUI_ControlPanel.h"
 #include "GUI_Crossword.h"
 #include "GUI_Dialog.h"
 #include "GUI_GUI.h"
 #include "GUI_GameModeBase.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
+#include "GUI_NPCIcon.h"
 #include "GUI_Postit.h"
 #include "GUI_VideoGame.h"
 #include "GUI_WindowBase.h"
@@ -259,6 +261,8 @@ struct Element {
   std::string screen;
   std::string title;
   std::string hint;
+  bool faces = false;
+  bool strip = false;
   std::function<void()> draw;
 };
 
@@ -276,6 +280,7 @@ Element ElementOf(GUIButtonList* list) {
   if (dynamic_cast<GUI_HintHelp*>(list)) e.note = Note::Hint;
   if (dynamic_cast<GUI_Postit*>(list)) e.note = Note::PostIt;
   e.timed = dynamic_cast<GUI_Crossword*>(list) || dynamic_cast<GUI_VideoGame*>(list);
+  e.strip = dynamic_cast<GUI_ControlPanel*>(list) != nullptr;
   e.draw = [list] { list->Draw(); };
   if (auto* dialog = dynamic_cast<GUI_Dialog*>(list)) e.title = dialog->GetTitle();
   if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) {
@@ -311,6 +316,8 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
     w.title = element.title;
     w.hint = element.hint;
     w.screen = element.screen;
+    w.faces = element.faces;
+    w.strip = element.strip;
   }
   std::vector<Box> inner = within;
   inner.push_back((*out)[index].rect);
@@ -398,6 +405,20 @@ Screen Shoot(const std::vector<GUIButtonList*>& held) {
       if (GUI_ConfirmDialog::PTheWindow) add(GUI_ConfirmDialog::PTheWindow);
       shootAll();
     } else {
+      // The scene's contact icons, under every window. A look launches nothing: the hint a first
+      // green background brings waits for a frame of the game.
+      Element faces;
+      faces.id = &GUI_NPCIcon::All;
+      faces.name = "GUI_NPCIcon";
+      faces.rect = Box{0.0f, 0.0f, D3DEngine::W, D3DEngine::H};
+      faces.faces = true;
+      faces.draw = [] {
+        const bool shown = GUI_NPCIcon::BBackgroundHintShown;
+        GUI_NPCIcon::BBackgroundHintShown = true;
+        GUI_NPCIcon::DrawAll();
+        GUI_NPCIcon::BBackgroundHintShown = shown;
+      };
+      ShootElement(faces, {}, &screen);
       for (int layer = 0; layer < 3; ++layer) {
         if (layer == 1) {
           shootAll();
@@ -561,6 +582,22 @@ std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
         const Text& u = window.texts[j];
         if (Shadow(t, u) || !LettersMeet(t, u)) continue;
         found.push_back({window.name, t.text, kOverText, u.text, t.ink.Describe() + " / " + u.ink.Describe()});
+      }
+    }
+    if (window.faces) {
+      for (const Backing& b : window.backings) {
+        const std::string what = b.texture.empty() ? "a connector" : b.texture;
+        if (b.box.Outside(window.rect) > kTouch)
+          found.push_back({window.name, what, kOffScreen, "", b.box.Describe() + " in " + window.rect.Describe()});
+        for (size_t n = w + 1; n < screen.size(); ++n) {
+          if (!screen[n].strip) continue;
+          for (const Backing& panel : screen[n].backings) {
+            if (!b.box.Meets(panel.box, kTouch)) continue;
+            found.push_back(
+                {window.name, what, kUnderStrip, screen[n].name, b.box.Describe() + " / " + panel.box.Describe()});
+            break;
+          }
+        }
       }
     }
     for (size_t n = w + 1; n < screen.size(); ++n) {

@@ -2,7 +2,8 @@
 // What a screen shows, window by window, as the recording renderer saw it, and the check for
 // text a player cannot read because something else is in its way.
 //
-// Each window of the current game mode is drawn alone with recording on: what its child windows
+// Each window of the current game mode is drawn alone with recording on (on the in-game screen,
+// the contact icons of the player's friends first, as one window): what its child windows
 // draw is taken out of its drawing (they are windows of their own), and each text is marked with
 // the button that drew it. A text's extent is the ink of its letters, laid out as the text engine
 // lays them and cut to what each glyph of the font's sheet shows; an icon button's face is the
@@ -18,7 +19,9 @@
 //    face, inside the rim: the marker is too small for it;
 //  - with a list of what each screen explains in its hints: a hint over a text or button of a
 //    screen (a full-screen window or a dialog) that it does not explain;
-//  - from two looks some time apart, a text on a see-through panel with something moving under it.
+//  - from two looks some time apart, a text on a see-through panel with something moving under it;
+//  - a contact icon (a face, its friendship bar, snub marker or heart, or the acquaintances'
+//    connectors) off the screen or under the control strip, which hides it.
 // Letters are placed to the pixel: one may touch an edge or the next line by a pixel and still read.
 //
 //   layout::Screen screen = layout::Shoot({});  // the current game mode, window by window
@@ -104,6 +107,8 @@ struct Window {
   // The class of the screen it belongs to (itself or the window it is a child of): a full-screen
   // window or a dialog, what an activity opens; "" for the in-game screen's panels.
   std::string screen;
+  bool faces = false;  // the in-game screen's contact icons, drawn under every window
+  bool strip = false;  // the control strip, under which nothing of the scene is seen
 };
 
 // The windows of the current game mode in the order a frame draws them (bottom first), each with
@@ -116,7 +121,8 @@ Screen Shoot(const std::vector<GUIButtonList*>& held);
 struct Finding {
   std::string window;   // the class of the window the text belongs to
   std::string text;     // the text, or "[label]" for a button
-  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote, kOffBadge or kShowsThrough
+  std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote, kOffBadge, kShowsThrough,
+                        // kOffScreen or kUnderStrip
   std::string other;    // the button, the text or the note it meets
   std::string where;    // the boxes, for a person reading the failure
   std::string Describe() const;
@@ -128,6 +134,8 @@ inline constexpr const char* kOverText = "runs into a text";
 inline constexpr const char* kUnderNote = "lies under a note";
 inline constexpr const char* kOffBadge = "runs off its marker's face";
 inline constexpr const char* kShowsThrough = "stands on a see-through panel over moving";
+inline constexpr const char* kOffScreen = "leaves the screen";
+inline constexpr const char* kUnderStrip = "lies under the control strip";
 
 // Whether a screen's hints include a key: the hint explains that screen (window class, hint key).
 using Explains = std::function<bool(const std::string& window, const std::string& hint)>;

@@ -128,6 +128,21 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   Window otherHint = ownHint;
   otherHint.id = &g_identities[63];
   otherHint.hint = "weekend";
+  // The contact icons on the scene, and the control strip drawn over its bottom: a face that
+  // reaches into the strip, a heart over the top edge, and a column that stands clear of both (a
+  // face's square may touch the strip by a pixel).
+  const Box screenBox{0, 0, 1024, 768};
+  Window strip = Win("GUI_ControlPanel", Box{586, 705, 1024, 769});
+  strip.strip = true;
+  strip.backings = {{Box{0, 640, 1024, 768}, 1, 255, "menu_strip.png"}};
+  Window sunk = Win("GUI_NPCIcon", screenBox);
+  sunk.faces = true;
+  sunk.backings = {{Box{568, 617, 642, 691}, 1, 255, "npc_icon_background.png"}};
+  Window raised = sunk;
+  raised.backings = {{Box{577, -3, 605, 25}, 1, 255, "heart.png"}};
+  Window clearOfBoth = sunk;
+  clearOfBoth.backings = {{Box{577, 0, 605, 28}, 1, 255, "heart.png"},
+                          {Box{568, 567, 642, 641}, 2, 255, "npc_icon_background.png"}};
 
   std::vector<Case> cases = {
       {"a text inside its window", {Win("Dialog", kFrame, {T("fits", Box{120, 120, 200, 134})})}, {}},
@@ -161,6 +176,9 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a line that touches an icon's picture", {icon}, {}},
       {"a figure past its round marker's face", {disc}, {layout::kOffBadge}},
       {"a figure on a marker stretched to hold it", {pill}, {}},
+      {"a face under the control strip", {sunk, strip}, {layout::kUnderStrip}},
+      {"a heart over the top edge", {raised, strip}, {layout::kOffScreen}},
+      {"a column clear of the strip and the top edge", {clearOfBoth, strip}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
 

@@ -47,6 +47,7 @@
 #include "GUI_Message.h"
 #include "GUI_MobilePhoneInbox.h"
 #include "GUI_NPC.h"
+#include "GUI_NPCIcon.h"
 #include "GUI_NPCMessage.h"
 #include "GUI_NoMoneyDialog.h"
 #include "GUI_PetDetails.h"
@@ -80,11 +81,13 @@
 #include "SIM_Boredom.h"
 #include "SIM_CommuteMethod.h"
 #include "SIM_Dentist.h"
+#include "SIM_FriendGenerator.h"
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobOffer.h"
 #include "SIM_Memory.h"
 #include "SIM_PetBase.h"
+#include "SIM_Relationship.h"
 #include "SIM_Romance.h"
 #include "SIM_SaveGame.h"
 #include "SIM_RoyaltyStream.h"
@@ -820,6 +823,37 @@ TEST_F(Overlaps, Panels) {
     GUI_GetGUI()->CloseLeftHandWindows();
     GUI_EveningClasses::Close();
   }
+}
+
+// The contact icons on the in-game screen: the most friends a player keeps (promotions stop at
+// nine), the partner's heart on the last face and a sulking friend's marker, and a friend who knows
+// every other person of the town.
+TEST_F(Overlaps, FriendsAndAcquaintances) {
+  ToEvening();
+  SIM_Vede* vede = SIM_GetVede();
+  for (int met = 0; met < 9 && vede->CountFriendships() < 9; ++met) SIM_GetFriendGenerator()->MeetNewFriend();
+  CloseScreens();
+  // Alike in strength, the friends stand in the player's order.
+  std::vector<SIM_NPC*> friends;
+  for (SIM_Relationship* link : vede->GetRelationships()) {
+    if (!link->IsFriendship()) continue;
+    link->SetStrength(0.5f);
+    friends.push_back(dynamic_cast<SIM_NPC*>(link->GetOther(vede)));
+  }
+  ASSERT_EQ(friends.size(), 9u);
+  SIM_GetRomance()->SetRomanticPartner(friends.back());
+  friends.front()->SetSnubDelay(3);
+  GUI_NPCIcon::PositionAll();
+  EXPECT_EQ(friends.back()->GetIcon()->GetPositionIndex(), 8) << "the partner's face is the column's last";
+  Look("nine friends");
+
+  SIM_NPC* pal = friends.front();
+  for (SIM_NPC* npc : SIM_NPC::All)
+    if (npc != pal && !npc->IsHidden() && !npc->DirectFriendOfVede() && !pal->GetRelationship(npc))
+      SIM_Relationship::Create(pal, npc);
+  GUI_NPCIcon::UnhighlightAll();
+  pal->GetIcon()->Highlight();
+  Look("a friend's acquaintances: the whole town");
 }
 
 // The tutorial the game ships, step by step as a player follows it: Next where there is one,

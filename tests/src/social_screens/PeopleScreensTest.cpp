@@ -17,6 +17,7 @@
 #include "GClock.h"
 #include "GTranslation.h"
 #include "GUI_Avatar.h"
+#include "GUI_ControlPanel.h"
 #include "GUI_DragIcon.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_ButtonTab.h"
@@ -28,6 +29,7 @@
 #include "GUI_Relationship.h"
 #include "GUI_TabContainer.h"
 #include "GUI_ValueBar.h"
+#include "SIM_Romance.h"
 #include "GUI_WindowManager.h"
 
 namespace {
@@ -99,7 +101,8 @@ TEST_F(PeopleScreens, OneFriendSitsJustRightOfTheColumnAboveTheAvatar) {
 }
 
 TEST_F(PeopleScreens, TheColumnStartsAt35nAboveAndCurvesRoundTheAvatar) {
-  for (int n = 1; n <= 8; ++n) {
+  // Up to seven friends the column fits above the control strip (more friends: the next test).
+  for (int n = 1; n <= 7; ++n) {
     SIM_NPC::Close();
     std::vector<SIM_NPC*> friends = Friends(std::vector<float>(n, 0.5f));
     const V2 a = Anchor();
@@ -111,6 +114,101 @@ TEST_F(PeopleScreens, TheColumnStartsAt35nAboveAndCurvesRoundTheAvatar) {
       EXPECT_TRUE(icon->IsVisible());
     }
     EXPECT_EQ(GUI_NPCIcon::NumPositionIndexes, n);
+  }
+}
+
+// Where every face of the column, with its bar, snub marker and heart, lies as drawn, compared
+// with the screen between its top edge and the control strip.
+struct Reach {
+  float top = 1e9f;
+  float bottom = -1e9f;
+};
+Reach DrawnReach() {
+  Reach reach;
+  for (const DrawRecord& r : D3DEngine::GetRecorder().Filter(DrawKind::Quad)) {
+    reach.top = std::min(reach.top, r.top);
+    reach.bottom = std::max(reach.bottom, r.bottom);
+  }
+  return reach;
+}
+
+TEST_F(PeopleScreens, AColumnTooTallForTheScreenClosesUpClearOfTheControlStrip) {
+  const float strip = GUI_ControlPanel::StripTop();
+  EXPECT_FLOAT_EQ(strip, 768.0f - 128.0f);
+  // Eight friends already reach under the strip, nine are the most a player keeps; a saved game
+  // may hold more.
+  for (int n : {8, 9, 12}) {
+    SIM_NPC::Close();
+    std::vector<float> strengths;
+    for (int i = 0; i < n; ++i) strengths.push_back(0.9f - 0.05f * (float)i);
+    const std::vector<SIM_NPC*> f = Friends(strengths);
+    // The top face carries the heart, under the mouse, and the bottom one a snub marker.
+    SIM_GetRomance()->SetRomanticPartner(f.front());
+    f.back()->SetSnubDelay(3);
+    const GUI_NPCIcon* top = f.front()->GetIcon();
+    MouseAt(top->GetX() - 37.0f + 5.0f, top->GetY() - 37.0f + 5.0f);
+    Rec().Clear();
+    GUI_NPCIcon::DrawAll();
+    ASSERT_EQ(Quads("heart.dds").size(), 1u);
+    EXPECT_FLOAT_EQ(Quads("heart.dds")[0].Width(), 28.0f) << "hovered";
+    ASSERT_EQ(Quads("snubbed_icon.dds").size(), 1u);
+    const Reach reach = DrawnReach();
+    EXPECT_GE(reach.top, 0.0f) << n << " friends";
+    EXPECT_LE(reach.bottom, strip + 0.01f) << n << " friends";  // a float's step of the column's sum
+
+    // The first face stays where it stood, and the rest close up evenly, still round the avatar.
+    const V2 a = Anchor();
+    const float described = a.y - 35.0f * (float)n + 25.0f;
+    if (n <= 9) {
+      EXPECT_FLOAT_EQ(top->GetY(), described) << n;
+    }
+    const float spacing = f[1]->GetIcon()->GetY() - top->GetY();
+    EXPECT_LT(spacing, 70.0f) << n;
+    EXPECT_GT(spacing, 0.0f) << n;
+    for (int i = 0; i < n; ++i) {
+      const GUI_NPCIcon* icon = f[i]->GetIcon();
+      EXPECT_NEAR(icon->GetY(), top->GetY() + spacing * (float)i, 1e-3f) << n << " friends, #" << i;
+      EXPECT_NEAR(icon->GetX(), 538.0f + std::hypot(a.x - 538.0f, a.y - icon->GetY()) - 460.0f, 1e-3f);
+    }
+    EXPECT_NEAR(f.back()->GetIcon()->GetY() + 37.0f, strip, 1e-3f) << "closed no more than needed";
+  }
+}
+
+TEST_F(PeopleScreens, ManyAcquaintancesCloseUpOnTheScreenClearOfTheControlStrip) {
+  const float strip = GUI_ControlPanel::StripTop();
+  // Nine still fit as laid out; a friend's circle can grow past a dozen as evenings mix them.
+  for (int m : {9, 10, 13, 24}) {
+    SIM_NPC::Close();
+    SIM_NPC* pal = Friends({0.5f})[0];
+    std::vector<SIM_NPC*> known;
+    for (int i = 0; i < m; ++i) {
+      known.push_back(Npc());
+      known.back()->SetIntroduced(true);
+      Link(pal, known.back(), 0.4f, true);
+    }
+    MouseAt(pal->GetIcon()->GetX(), pal->GetIcon()->GetY());
+    GUI_NPCIcon::CheckClickAll();
+    ASSERT_TRUE(pal->GetIcon()->IsHighlighted());
+    Rec().Clear();
+    GUI_NPCIcon::DrawAll();
+    const Reach reach = DrawnReach();  // the friend and the connectors with them
+    EXPECT_GE(reach.top, 0.0f) << m << " acquaintances";
+    EXPECT_LE(reach.bottom, strip + 0.01f) << m << " acquaintances";
+
+    const float described = 384.0f - 31.0f * (float)m;
+    const float first = known[0]->GetIcon()->GetY();
+    const float spacing = known[1]->GetIcon()->GetY() - first;
+    if (m <= 9) {
+      EXPECT_FLOAT_EQ(first, described);
+      EXPECT_FLOAT_EQ(spacing, 62.0f);
+    } else {
+      EXPECT_FLOAT_EQ(first, std::max(described, 28.0f)) << m;
+      EXPECT_NEAR(known.back()->GetIcon()->GetY() + 28.0f, strip, 1e-3f) << m;
+    }
+    for (int i = 0; i < m; ++i) {
+      EXPECT_FLOAT_EQ(known[i]->GetIcon()->GetX(), 385.0f);
+      EXPECT_NEAR(known[i]->GetIcon()->GetY(), first + spacing * (float)i, 1e-3f) << m << ", #" << i;
+    }
   }
 }
 
