@@ -10,9 +10,12 @@
 #include "GRandom.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DragIcon.h"
+#include "GUI_HintHelp.h"
+#include "GUI_NPCMessage.h"
 #include "GUI_NPCIcon.h"
 #include "GUI_NPCIconParts.h"
 #include "GUI_SocialActivityChooser.h"
+#include "GUI_WindowManager.h"
 #include "HeadlessOutings.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessStyle.h"
@@ -87,6 +90,23 @@ float OwnWish(SIM_SocialiseType* type, float friends, bool date) {
   const float fancy = HeadlessStyle::FancyFor(type);
   if (!GRandom::IsChance(fancy)) return 0.0f;
   return fancy >= kHabit ? 2.0f * (friends + 1.0f) : friends + 1.0f;
+}
+
+// A person's message or a hint up over the chooser's middle is read and closed (the message
+// with its button, the hint with its cross) before a face is let go there: a face dropped on
+// another window goes nowhere, as it does for a player.
+void ClearTheChooser(const GUI_SocialActivityChooser* chooser) {
+  GUI_WindowManager* manager = GUI_GetWindowManager();
+  for (int closed = 0; closed < 8; ++closed) {
+    GUI_WindowBase* over = manager->WindowAt(chooser->GetCenterX(), chooser->GetCenterY());
+    if (dynamic_cast<GUI_NPCMessage*>(over)) {
+      GUI_NPCMessage::Close();
+    } else if (dynamic_cast<GUI_HintHelp*>(over)) {
+      delete over;  // what its close button does
+    } else {
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -222,6 +242,7 @@ bool HeadlessFriends::GoOut() {
     // the places the player wants filled are filled or everybody was asked.
     for (SIM_NPC* npc : GuestsToAsk(chooser, people)) {
       if ((int)chooser->GetInvitees().size() >= wanted) break;
+      ClearTheChooser(chooser);
       GUI_DragIcon::Create(npc);
       CInput* input = GetInput();
       input->mouseX = chooser->GetCenterX();

@@ -16,6 +16,7 @@
 #include "GUI_NPC.h"
 #include "GUI_NamedObject.h"
 #include "GUI_Sounds.h"
+#include "GUI_WindowManager.h"
 #include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_Finances.h"
@@ -143,10 +144,11 @@ SIM_SocialiseType* GUI_SocialActivityChooser::GetSelectedType() { return PTheWin
 
 void GUI_SocialActivityChooser::CheckDropIcon(GUI_DragIcon* icon) {
   GUI_SocialActivityChooser* chooser = PTheWindow;
-  // Let go anywhere over the chooser's rectangle, whatever window lies over it there: the headless
-  // player, which drops its guests at the chooser's middle, plays on with its messages left open.
+  // Let go over the chooser where it shows: a face dropped on a window lying over it goes nowhere,
+  // as a click there would.
   CInput* input = GetInput();
   if (!chooser || !icon || !chooser->PtInside(input->mouseX, input->mouseY)) return;
+  if (!GUI_GetWindowManager()->Reaches(chooser, input->mouseX, input->mouseY)) return;
   SIM_NPC* npc = icon->GetNPC();
   if (npc && chooser->CanInvite(npc) && PTheWindow == chooser) chooser->Invite(npc);
 }

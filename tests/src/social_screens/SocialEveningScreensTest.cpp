@@ -13,11 +13,13 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DataButton.h"
+#include "GUI_Dialog.h"
 #include "GUI_DragIcon.h"
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
 #include "GUI_MovieChooser.h"
+#include "GUI_NPCMessage.h"
 #include "GUI_PostMortem.h"
 #include "GUI_PostMortemPanels.h"
 #include "GUI_Skills.h"
@@ -214,6 +216,23 @@ TEST_F(SocialScreens, FriendsFillPlacesFromTheLeftAndTheRefusedChangeNothing) {
   GetInput()->mouseY = chooser->GetCenterY();
   GUI_DragIcon::Drop();
   EXPECT_TRUE(chooser->GetInvitees().empty());
+
+  // Nor through a window lying over it: a face let go there goes nowhere, as a click would.
+  GUI_NPCMessage::Create(friends[1], "Sorry, I'm washing my hair.");
+  Drop(friends[0]);
+  EXPECT_TRUE(chooser->GetInvitees().empty()) << "dropped on a person's message";
+  GUI_NPCMessage::Close();
+  auto* panel = new GUI_Dialog(false);  // a window opened after the chooser, as a pet's is
+  panel->SetPosition(chooser->GetCenterX() - 50.0f, chooser->GetCenterY() - 50.0f, chooser->GetCenterX() + 50.0f,
+                     chooser->GetCenterY() + 50.0f);
+  Drop(friends[0]);
+  EXPECT_TRUE(chooser->GetInvitees().empty()) << "dropped on a window over the chooser's middle";
+  GUI_DragIcon::Create(friends[0]);
+  GetInput()->mouseX = chooser->GetCenterX() + 80.0f;  // beside that window, still on the chooser
+  GetInput()->mouseY = chooser->GetCenterY();
+  GUI_DragIcon::Drop();
+  EXPECT_EQ(chooser->GetInvitees().size(), 1u) << "dropped beside it";
+  delete panel;
 }
 
 TEST_F(SocialScreens, ARomanticEveningIsForThePartnerAlone) {
