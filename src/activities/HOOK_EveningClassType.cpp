@@ -174,6 +174,7 @@ bool HOOK_EveningClassType::Load(const std::string& row, const std::string& orig
   SetGUIName(mod ? name : GTranslation::GetString("nv_" + CutClassField(name, kMaxClassKeyName)));
   SetDescription(csv.GetNextString());
   SetScript(csv.GetNextString());
+  if (mod && !SIM_Script::CheckNumbers(GetScript(), origin, csv.Column())) return false;
   double number = 0.0;
   csv.GetNextNumber(kFeeColumn, number);  // always usable: the fee falls back to 0
   SetCost((float)number);

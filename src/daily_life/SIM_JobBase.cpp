@@ -20,6 +20,7 @@
 #include "SIM_NPC.h"
 #include "SIM_PortraitDatabase.h"
 #include "SIM_Relationship.h"
+#include "SIM_Script.h"
 #include "SIM_TurnMarks.h"
 #include "SIM_Date.h"
 #include "SIM_Vede.h"
@@ -224,7 +225,7 @@ bool SIM_JobBase::ReadInfluencesAndPrerequisites(CSV& csv, const std::string& or
   return true;
 }
 
-void SIM_JobBase::LoadJobsFromCSV(const char* path) {
+void SIM_JobBase::LoadJobsFromCSV(const char* path, bool mod) {
   CSpreadsheet table(path);
   for (size_t i = 0; i < table.size(); ++i) {
     // The table reader has cut and reported an over-long row: what is left of it is no job.
@@ -232,7 +233,8 @@ void SIM_JobBase::LoadJobsFromCSV(const char* path) {
     CSV csv;
     csv.StartRow(table[i], table.Origin(i));
     SIM_JobBase* job = new SIM_JobBase();
-    if (!job->Load(csv, table.Origin(i))) delete job;
+    if (!job->Load(csv, table.Origin(i)) || (mod && !SIM_Script::CheckNumbers(job->m_dailyScript, table.Origin(i), 0)))
+      delete job;
   }
 }
 
@@ -242,7 +244,7 @@ void SIM_JobBase::LoadModdedJobs() {
   GFileList files;
   files.AddFiles((folder + "/*.csv").c_str());
   for (const std::string& name : files.Names()) {
-    LoadJobsFromCSV(GFormat("%s/%s", folder.c_str(), name.c_str()).c_str());
+    LoadJobsFromCSV(GFormat("%s/%s", folder.c_str(), name.c_str()).c_str(), true);
   }
 }
 

@@ -46,7 +46,8 @@ class SIM_JobBase : public SIM_TimeChunkType {
   // --- The tables
   static void Open();
   static void Close();
-  static void LoadJobsFromCSV(const char* path);
+  // A mod's job is also refused when its daily script gives an effect a number play cannot take.
+  static void LoadJobsFromCSV(const char* path, bool mod = false);
   static void LoadModdedJobs();
   static void UpdateAvailability();
   static void NextDayAll();

@@ -77,10 +77,18 @@ bool SIM_LoadGame::LoadFromText(const std::string& text, const std::string& name
   m_night = false;
   m_effectsLoaded = 0;
   m_effectsSkipped = 0;
+  m_degradesMended = 0;
 
   ShowProgress(0.0f);
   SIM_GetSim()->ResetGame(SIM_SIM::START_LOAD);
   ReadSections();
+  if (m_degradesMended > 0) {
+    GWarning(GFormat("%s:%d: <degrade> of <sim_effect> \"%g\" is outside 0 to 1; it and every such degrade of the "
+                     "file (%d) are taken as the nearest end",
+                     m_origin.c_str(), m_firstMendedLine, (double)m_firstMendedDegrade, m_degradesMended)
+                 .c_str(),
+             __FILE__, __LINE__);
+  }
   m_lines.clear();
   ShowProgress(0.85f);
   Rebuild(name);

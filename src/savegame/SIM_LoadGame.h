@@ -227,6 +227,11 @@ class SIM_LoadGame {
   bool m_night = false;
   int m_effectsLoaded = 0;
   int m_effectsSkipped = 0;
+  // Effects whose degrade lay outside 0 to 1 and was brought to its nearest end; the first one's
+  // line and value, for the load's one warning about them.
+  int m_degradesMended = 0;
+  int m_firstMendedLine = 0;
+  float m_firstMendedDegrade = 0.0f;
   std::vector<std::string> m_globalOrder;  // the game-wide values in the file's order
   std::vector<std::string> m_skillOrder;   // the player's skills in the file's order
 };

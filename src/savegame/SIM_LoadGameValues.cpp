@@ -45,7 +45,8 @@ constexpr Range kMoney{-1e12, 1e12};
 // What scripts and evenings move without a bound of their own (named values, boredom, the
 // memories' and the links' balances).
 constexpr Range kScore{-1e6, 1e6};
-// An attribute's effect and its daily decay, as the data's and the mods' scripts give them.
+// An attribute's effect and its daily decay, as the data's and the mods' scripts give them. A decay
+// outside 0 to 1, which an older build took from a mod, loads: the effects' reader brings it into 0 to 1.
 constexpr Range kEffect{-100, 100};
 // A project's progress passes 1 on its last evening.
 constexpr Range kProgress{0, 10};

@@ -1,5 +1,6 @@
 #include "SIM_Script.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CSV.h"
@@ -30,6 +31,10 @@ std::string TrimStart(const std::string& text) {
   size_t start = text.find_first_not_of(" \t\r\n");
   return start == std::string::npos ? std::string() : text.substr(start);
 }
+
+// The numbers of an effect that play can take; a degrade of 1 lasts.
+constexpr CSVNumberRule kEffectAmount = CSVNumberRule("ApplyEffect's amount", -SIM_Vede::kMostEffect, SIM_Vede::kMostEffect);
+constexpr CSVNumberRule kEffectDegrade = CSVNumberRule("ApplyEffect's degrade", 0, 1);
 }  // namespace
 
 SIM_Script* SIM_GetScript() { return StaticInstance<SIM_Script>(); }
@@ -43,7 +48,7 @@ void SIM_Script::AddScriptableFunction(SIM_ScriptFunction function, const std::s
   m_functions.push_back({name, function});
 }
 
-bool SIM_Script::ReadScriptFile(const std::string& name, std::string& out, std::string& path) {
+bool SIM_Script::ReadScriptText(const std::string& name, std::string& text, std::string& path) {
   path = kScriptFolder + name;
   FILE* file = Mac_fopen(path.c_str(), "rt");
   if (!file) {
@@ -51,23 +56,35 @@ bool SIM_Script::ReadScriptFile(const std::string& name, std::string& out, std::
     file = std::fopen(modPath.c_str(), "rt");
     if (file) path = modPath;
   }
-  if (!file) {
-    GErrorOnce("script:" + path, GFormat("Failed to find %s", path.c_str()).c_str(), __FILE__, __LINE__);
-    return false;
-  }
-  std::string text;
+  if (!file) return false;
   char buffer[4096];
   for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
   std::fclose(file);
   // A mod's script names values the save keeps: they hold the game's characters only.
   BlankNonTextBytes(text, path);
+  return true;
+}
+
+std::string SIM_Script::JoinLines(const std::string& text, std::vector<size_t>* starts) {
   // Lines are joined without a separator, so one instruction may run over several lines.
+  std::string joined;
   for (size_t begin = 0; begin <= text.size();) {
     size_t end = text.find('\n', begin);
     if (end == std::string::npos) end = text.size();
-    out += TrimEnd(text.substr(begin, end - begin));
+    if (starts) starts->push_back(joined.size());
+    joined += TrimEnd(text.substr(begin, end - begin));
     begin = end + 1;
   }
+  return joined;
+}
+
+bool SIM_Script::ReadScriptFile(const std::string& name, std::string& out, std::string& path) {
+  std::string text;
+  if (!ReadScriptText(name, text, path)) {
+    GErrorOnce("script:" + path, GFormat("Failed to find %s", path.c_str()).c_str(), __FILE__, __LINE__);
+    return false;
+  }
+  out += JoinLines(text);
   return true;
 }
 
@@ -151,41 +168,98 @@ void SIM_Script::RunStoredScripts() {
   for (const std::string& script : scripts) RunScript(script, 1.0f);
 }
 
+bool SIM_Script::ReadInstruction(const std::string& instruction, std::string& name,
+                                 std::string (&arguments)[MAX_ARGUMENTS]) {
+  // Every instruction starts from empty slots: an argument it leaves out reads as empty (0), never
+  // as what an earlier instruction gave.
+  for (std::string& argument : arguments) argument.clear();
+  size_t open = instruction.find('(');
+  if (open == std::string::npos) {
+    name = TrimEnd(instruction);
+    return true;
+  }
+  name = TrimEnd(instruction.substr(0, open));
+  std::string argumentText = instruction.substr(open + 1);
+  size_t close = argumentText.rfind(')');
+  if (close != std::string::npos) argumentText.resize(close);
+
+  CSV csv;
+  csv.Initialise(argumentText.c_str(), ',');
+  for (int slot = 0; !csv.Finished(); ++slot) {
+    std::string argument = TrimStart(csv.GetNextString());
+    if (slot == MAX_ARGUMENTS) return false;
+    arguments[slot] = argument;
+  }
+  return true;
+}
+
 void SIM_Script::ParseInstruction(std::string& instruction) {
   instruction = TrimStart(instruction);
   GetDebug()->DebugOut(GFormat("ParseInstruction [%s]", instruction.c_str()).c_str());
-
-  // Every instruction starts from empty slots: an argument it leaves out reads as empty (0), never
-  // as what an earlier instruction gave.
-  for (std::string& argument : m_arguments) argument.clear();
-
-  size_t open = instruction.find('(');
-  if (open == std::string::npos) {
-    m_instructionName = TrimEnd(instruction);
-  } else {
-    m_instructionName = TrimEnd(instruction.substr(0, open));
-    std::string argumentText = instruction.substr(open + 1);
-    size_t close = argumentText.rfind(')');
-    if (close != std::string::npos) argumentText.resize(close);
-
-    CSV csv;
-    csv.Initialise(argumentText.c_str(), ',');
-    int slot = 0;
-    while (!csv.Finished()) {
-      std::string argument = TrimStart(csv.GetNextString());
-      if (slot < MAX_ARGUMENTS) {
-        m_arguments[slot++] = argument;
-      } else {
-        GWarnOnce("script arguments:" + m_scriptName + ":" + m_instructionName,
-                  GFormat("%s: more than %d arguments; the rest are ignored", m_instructionName.c_str(),
-                          MAX_ARGUMENTS)
-                      .c_str(),
-                  __FILE__, __LINE__);
-        break;
-      }
-    }
+  if (!ReadInstruction(instruction, m_instructionName, m_arguments)) {
+    GWarnOnce("script arguments:" + m_scriptName + ":" + m_instructionName,
+              GFormat("%s: more than %d arguments; the rest are ignored", m_instructionName.c_str(), MAX_ARGUMENTS)
+                  .c_str(),
+              __FILE__, __LINE__);
   }
   Execute();
+}
+
+bool SIM_Script::CheckNumbers(const std::string& script, const std::string& origin, int column) {
+  std::string joined = script;
+  std::string path;
+  std::vector<size_t> starts;  // of the file's lines in `joined`
+  if (script.find(".txt") != std::string::npos) {
+    std::string text;
+    if (!ReadScriptText(script, text, path)) return true;
+    joined = JoinLines(text, &starts);
+    if (joined.size() >= MAX_SCRIPT_LENGTH) {
+      GWarnRow(origin, GFormat("%s: a script of %zu characters (the limit is %zu); the row is skipped", path.c_str(),
+                               joined.size(), MAX_SCRIPT_LENGTH - 1));
+      return false;
+    }
+  }
+  std::vector<std::string> instructions;
+  if (!Split(script, joined, instructions)) return false;
+
+  bool usable = true;
+  size_t from = 0;
+  for (const std::string& instruction : instructions) {
+    const size_t found = joined.find(instruction, from);
+    const size_t at = found == std::string::npos ? from : found;
+    from = at + instruction.size();
+    std::string name;
+    std::string arguments[MAX_ARGUMENTS];
+    ReadInstruction(instruction, name, arguments);
+    if (name != "ApplyEffect") continue;
+    // Where each argument begins in the instruction, for a file's column.
+    size_t cursor = std::min(instruction.find('('), instruction.size());
+    for (int slot = 0; slot < 3; ++slot) {
+      const size_t begins = std::min(instruction.find(arguments[slot], cursor), instruction.size());
+      cursor = begins + arguments[slot].size();
+      if (slot == 0) continue;
+      const CSVNumberRule& rule = slot == 1 ? kEffectAmount : kEffectDegrade;
+      std::string where = column > 0 ? GFormat("column %d (%s)", column, rule.column) : rule.column;
+      if (!starts.empty()) {
+        const size_t offset = at + begins;
+        const size_t line = (size_t)(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
+        where = GFormat("%s:%zu, column %zu (%s)", path.c_str(), line, offset - starts[line - 1] + 1, rule.column);
+      }
+      const std::string& text = arguments[slot];
+      if (!text.empty() && text[0] == '_') {
+        if (SIM_GetGlobalVariables()->Has(text)) continue;
+        GWarnRow(origin, GFormat("%s: \"%s\" is no tuning variable of the game; the row is skipped", where.c_str(),
+                                 text.c_str()));
+        usable = false;
+        continue;
+      }
+      CSVNumberRule placed = rule;
+      placed.column = where.c_str();
+      double value = 0.0;
+      usable = CSV::CheckNumber(text, placed, origin, 0, value) && usable;
+    }
+  }
+  return usable;
 }
 
 float SIM_Script::ReadAmount(const std::string& argument) const {

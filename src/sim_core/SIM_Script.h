@@ -35,6 +35,15 @@ class SIM_Script {
   void ParseInstruction(std::string& instruction);
   void Execute();
 
+  // Whether every number a script gives an effect is one play can take: an amount a finite number
+  // from -SIM_Vede::kMostEffect to kMostEffect, a degrade one from 0 to 1 (1 lasts), each written as
+  // a number or naming a tuning variable the game has. A reader of a mod's table asks this of the
+  // script a row holds or names, so that a number no effect can take never reaches play. Each such
+  // number gets one warning naming `origin` (the row's "file:line") and where the number lies: the
+  // row's `column` for a script the field holds, the file's own line and column for a ".txt" name.
+  // False when the row is to be skipped. A file that is not there passes: running it reports it.
+  static bool CheckNumbers(const std::string& script, const std::string& origin, int column);
+
   float GetScale() const { return m_scale; }
   const std::string& GetInstructionName() const { return m_instructionName; }
   const std::string& GetArgument(int index) const;  // 0-based; "" outside the slots
@@ -44,6 +53,16 @@ class SIM_Script {
   // The script text of a ".txt" name and the path it was read from, or false after reporting the
   // missing file once.
   bool ReadScriptFile(const std::string& name, std::string& out, std::string& path);
+  // The text of a ".txt" name's file as it lies there (the data's first, then the mods'), with
+  // anything that is no character of the game's text blanked; false when there is no such file.
+  static bool ReadScriptText(const std::string& name, std::string& text, std::string& path);
+  // The lines of a script file joined as they run; `starts`, when given, gets where each line
+  // begins in the joined text.
+  static std::string JoinLines(const std::string& text, std::vector<size_t>* starts = nullptr);
+  // The command's name and its arguments, the slots it leaves out empty; false when it gives more
+  // than MAX_ARGUMENTS (the rest are dropped).
+  static bool ReadInstruction(const std::string& instruction, std::string& name,
+                              std::string (&arguments)[MAX_ARGUMENTS]);
   struct ScriptFile {
     std::string path;  // where it was read from
     std::vector<std::string> instructions;

@@ -209,7 +209,7 @@ float SIM_Vede::GetAdjustedEffect(const std::string& name, float amount) {
 
 void SIM_Vede::ApplyEffect(const std::string& name, float amount, float degrade,
                            const std::string& source) {
-  GAssert(amount > -1000.0f && amount < 1000.0f, __FILE__, __LINE__);
+  GAssert(amount >= -kMostEffect && amount <= kMostEffect, __FILE__, __LINE__);
   float adjusted = GetAdjustedEffect(name, amount);
 
   if (name == "alcohol" && amount > 0.0f) {

@@ -33,6 +33,8 @@ class SIM_Vede : public SIM_Person {
   // them in prerequisites.
   static const std::vector<std::string>& ComputedValues();
   SIM_NamedValue* GetNamedValue(const std::string& name, bool create);
+  // The largest amount an effect may have either way: more is a fault of the code or the data.
+  static constexpr float kMostEffect = 1000.0f;
   void ApplyEffect(const std::string& name, float amount, float degrade, const std::string& source);
   float GetAdjustedEffect(const std::string& name, float amount);
   void RecalcAttributes();

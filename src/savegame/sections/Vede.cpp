@@ -1,6 +1,7 @@
 // <vede>: the player's names and age, attributes with their effects, skills, boredom and the
 // avatar's layers.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,18 @@ SIM_Attribute* SIM_LoadGame::LoadAttribute() {
     const std::string debugName = LoadVar("debugname");
     float degrade = 0.0f;
     float effect = 0.0f;
+    const int degradeLine = CurrentLine();
     LoadFloat(&degrade, "degrade");
     LoadFloat(&effect, "effect");
+    // An older build took any degrade from a mod's script and kept it (infinity as 100): an effect
+    // that grew or swung for ever. The file is the player's game, so it is mended, not refused.
+    if (degrade < 0.0f || degrade > 1.0f) {
+      if (m_degradesMended++ == 0) {
+        m_firstMendedLine = degradeLine;
+        m_firstMendedDegrade = degrade;
+      }
+      degrade = std::clamp(degrade, 0.0f, 1.0f);
+    }
     attribute->AttachEffect(effect, degrade, debugName);
     ++m_effectsLoaded;
   });

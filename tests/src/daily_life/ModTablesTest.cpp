@@ -1,6 +1,7 @@
 // Mod tables with bad numbers, ids taken twice and prerequisites that name nothing: every such row
 // of the user's mods/jobs and mods/classes is skipped, or its value clamped, with one warning that
-// names the file, the line and the column. Each case is one row of a mod file.
+// names the file, the line and the column. Each case is one row of a mod file. The numbers of a
+// mod's scripts are checked so too, and the game plays on without an alert.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "Game.h"
 #include "HOOK_EveningClassType.h"
+#include "HeadlessPlayer.h"
+#include "Paths.h"
+#include "SIM_Attribute.h"
 #include "SIM_JobBase.h"
 #include "WorkTestSupport.h"
 
@@ -23,8 +27,10 @@ std::string ModJobRow(const std::string& guid, const std::string& name, const st
 
 // A mod class row: months, seven day flags, prerequisites and progress as given.
 std::string ModClassRow(const std::string& name, const std::string& fee = "5", const std::string& months = "-1,-1",
-                        const std::string& days = "1,0,0,0,0,0,0", const std::string& tail = "#,0.1") {
-  return "#,ADULT," + name + ",About " + name + ",," + fee + "," + months + "," + days + ",," + tail + "\n";
+                        const std::string& days = "1,0,0,0,0,0,0", const std::string& tail = "#,0.1",
+                        const std::string& script = "") {
+  return "#,ADULT," + name + ",About " + name + ",\"" + script + "\"," + fee + "," + months + "," + days + ",," + tail +
+         "\n";
 }
 
 struct ModCase {
@@ -149,6 +155,73 @@ TEST_F(ModTables, BadMonthsNamesAndPrerequisitesOfModClassesAreSkippedOrClampedW
   EXPECT_NE(HOOK_EveningClassType::GetClassByName("mod_fine")->GetOrigin().find("careless.csv:2"), std::string::npos);
   EXPECT_FLOAT_EQ(HOOK_EveningClassType::GetClassByName("pays_you")->GetCost(), 0.0f);
   EXPECT_FLOAT_EQ(HOOK_EveningClassType::GetClassByName("one_lesson")->GetModifiers().front()->GetValue(), 1.0f);
+}
+
+// A lesson script whose effect play cannot take (an amount beyond the one the game allows or no
+// finite number, a degrade outside 0 to 1 that makes an effect last for ever or swing, a tuning
+// variable the game lacks) skips its row with one warning naming the file, the line and the column
+// where the number lies: the row's script column, or the line and column in the mod's script file
+// that the row names. A mod job's daily script is checked so too. The lessons of every class that
+// loads are then played on evenings of a headless game without an alert.
+TEST_F(ModTables, BadNumbersInTheScriptsOfModsAreWarnedWhereTheyLieAndNeverReachPlay) {
+  struct ScriptCase {
+    const char* name;
+    const char* script;
+    std::string where;  // in the one warning; "" for a row that loads
+  };
+  const std::string scripts = GetUserFolder() + "/mods/scripts/";
+  // The bad degrade is on the third line, an instruction running over two.
+  testsupport::WriteFile(scripts + "careless_lesson.txt",
+                         "ApplyEffect(stress,0.01,0.5,careless);\n  ApplyEffect(happiness,\n0.01,1e9,careless);\n");
+  const std::vector<ScriptCase> cases = {
+      {"huge_amount", "ApplyEffect(stress,5000,0.9,h);", "column 5 (ApplyEffect's amount): \"5000\""},
+      {"inf_amount", "ApplyEffect(stress,0.01,0.9,h);ApplyEffect(stress,inf,0.9,h);",
+       "column 5 (ApplyEffect's amount): \"inf\""},
+      {"nan_amount", "ApplyEffect(stress,nan,0.9,h);", "column 5 (ApplyEffect's amount): \"nan\""},
+      {"swinging_degrade", "ApplyEffect(stress,0.01,-5,h);", "column 5 (ApplyEffect's degrade): \"-5\""},
+      {"endless_degrade", "ApplyEffect(stress,0.01,inf,h);", "column 5 (ApplyEffect's degrade): \"inf\""},
+      {"untuned_degrade", "ApplyEffect(stress,0.01,_NO_SUCH_DEGRADE,h);",
+       "column 5 (ApplyEffect's degrade): \"_NO_SUCH_DEGRADE\""},
+      {"script_file", "careless_lesson.txt", scripts + "careless_lesson.txt:3, column 6 (ApplyEffect's degrade): \"1e9\""},
+      {"fine_lesson", "ApplyEffect(stress,-999,_DEGRADE_FAST,h);ApplyEffect(happiness,0.01,1,h);", ""},
+  };
+  std::string table = "Lessons of a careless modder\n";
+  for (const ScriptCase& c : cases) table += ModClassRow(c.name, "5", "-1,-1", "1,1,1,1,1,1,1", "#,0.1", c.script);
+  const std::string classes = GetGame()->GetModClassesDir() + "/careless.csv";
+  testsupport::WriteFile(classes, table);
+  testsupport::WriteFile(GetGame()->GetModJobsDir() + "/careless.csv", "Jobs\n" + ModJobRow("5000", "careless_job"));
+  testsupport::WriteFile(scripts + "jobs/careless_job.txt", "ApplyEffect(stress,1e30,0.9,careless);\n");
+  // A new game reads the mods, as a player's would.
+  Start(worktest::kJobs, worktest::kIndustries, worktest::OneStoryOfEachType());
+
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const ScriptCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = LogLinesWith(classes + ":" + std::to_string(i + 2) + ":");
+    HOOK_EveningClassType* cls = HOOK_EveningClassType::GetClassByName(c.name);
+    EXPECT_EQ(cls != nullptr, c.where.empty());
+    if (c.where.empty()) {
+      EXPECT_TRUE(lines.empty()) << lines.front();
+      continue;
+    }
+    EXPECT_EQ(lines.size(), 1u);
+    if (lines.size() != 1) continue;
+    EXPECT_NE(lines[0].find(c.where), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("the row is skipped"), std::string::npos) << lines[0];
+  }
+  EXPECT_EQ(JobNamed("careless_job"), nullptr);
+  EXPECT_EQ(LogLinesWith(scripts + "jobs/careless_job.txt:1, column 20 (ApplyEffect's amount): \"1e30\"").size(), 1u);
+
+  // Before these checks every row loaded: enrolled in them all, the player took the first one's
+  // lesson on the first free evening.
+  for (HOOK_EveningClassType* cls : HOOK_EveningClassType::AllClasses)
+    if (cls->GetOrigin().find(classes) == 0) cls->Enroll();
+  for (int night = 0; night < 3; ++night) HeadlessPlayer::PlayDay();
+  EXPECT_GT(SIM_GetVede()->GetValue("fine_lesson"), 0.0f) << "no lesson was played";
+  for (const std::string& line : HeadlessPlayer::LogProblems()) ADD_FAILURE() << line;
+  for (SIM_Attribute* attribute : SIM_Attribute::All)
+    for (const SIM_Effect* effect : attribute->GetEffects())
+      EXPECT_TRUE(effect->GetDegrade() >= 0.0f && effect->GetDegrade() <= 1.0f) << attribute->GetName();
 }
 
 }  // namespace

@@ -168,6 +168,25 @@ TEST_F(SaveDamage, AValueOutsideItsRangeIsRefusedWithItsLineAndItsEdgesLoad) {
   savetest::ExpectCleanLog();
 }
 
+// An older build kept a mod's degrade outside 0 to 1 (infinity written as 100) and its effect grew
+// or swung for ever. The file is the player's game: it loads with each such degrade at its nearest
+// end and one warning naming the first one's line, and saving again writes the ends.
+TEST_F(SaveDamage, ADegradeOutsideZeroToOneLoadsAtItsNearestEndWithOneWarning) {
+  int high = 0;
+  int low = 0;
+  std::string text = WithValue(m_whole, "degrade", "100", &high, "<sim_effect>");
+  text = WithValue(text, "degrade", "-5", &low, "<sim_effect>", 1);
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadFromText(text, "whole", "old.xml")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(DebugLogLinesWith("old.xml:"), 1);
+  EXPECT_EQ(DebugLogLinesWith("old.xml:" + std::to_string(high) + ": <degrade> of <sim_effect> \"100\" is outside 0 to 1"),
+            1);
+  int line = 0;
+  const std::string mended = WithValue(WithValue(m_whole, "degrade", "1", &line, "<sim_effect>"), "degrade", "0", &line,
+                                       "<sim_effect>", 1);
+  EXPECT_EQ(SIM_GetSaveGame()->Compose(), mended);
+  savetest::ExpectCleanLog();
+}
+
 // A run of zeros over several lines merges them into the element it began in; the tags still line
 // up, and before, the game went on without the attribute effects the run swallowed.
 TEST_F(SaveDamage, ARunOfZerosAcrossLinesIsRefused) {
