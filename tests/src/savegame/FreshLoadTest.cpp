@@ -8,13 +8,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "GUI_AdvancedBackdrop.h"
+#include "GUI_Palette.h"
+#include "GUI_Rain.h"
+#include "GUI_Sounds.h"
+#include "GameFrame.h"
 #include "SIM_CommuteMethod.h"
 #include "SIM_ScheduledEvents.h"
+#include "SIM_Weather.h"
 #include "SaveGameTestSupport.h"
 
 namespace {
@@ -296,6 +303,83 @@ TEST(FreshLoadOfALongGame, EachSaveWrittenAgainIsTheMorningItWasSavedFor) {
                          {kind[0] == 'n' ? "globals" : ""});
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The weather
+
+struct WeatherCase {
+  const char* name;
+  int type;
+  float intensity;
+  int sky;  // the sky's style on the first evening; -1: a clear one (the day's or the evening's)
+};
+
+const WeatherCase kWeathers[] = {
+    {"sun", SIM_Weather::WEATHER_SUN, 0.8f, -1},
+    {"cloud", SIM_Weather::WEATHER_CLOUD, 0.57f, GUI_AdvancedBackdrop::STYLE_OVERCAST},
+    {"rain", SIM_Weather::WEATHER_RAIN, 0.9f, GUI_AdvancedBackdrop::STYLE_RAIN},
+    {"snow", SIM_Weather::WEATHER_SNOW, 0.41f, GUI_AdvancedBackdrop::STYLE_OVERCAST},
+};
+
+// A hand-made save whose game-wide weather values say the case's weather, put in the save folder
+// under the case's name.
+void PutSaveUnder(const WeatherCase& weather) {
+  std::string text = testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml"));
+  const char* kinds[SIM_Weather::WEATHER_COUNT] = {"sun", "cloud", "rain", "snow"};
+  for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type) {
+    const size_t name = text.find(std::string("<name>weather_") + kinds[type] + "</name>");
+    ASSERT_NE(name, std::string::npos) << kinds[type];
+    const size_t value = text.find("<value>", name) + std::strlen("<value>");
+    const size_t end = text.find("</value>", value);
+    text.replace(value, end - value, type == weather.type ? SIM_SaveGame::FormatFloat(weather.intensity) : "0");
+  }
+  testsupport::WriteFile(SIM_SaveGame::PathOf(weather.name), text);
+}
+
+// The save loaded from the folder as the load menu does; on its first evening a player meets the
+// weather the file holds: the weather itself (the commute's and the small talk's), the sky, the
+// rain, the wind's loop and the interface colours of a snowy day.
+void ExpectTheLoadShowsItsWeather(const WeatherCase& weather) {
+  SCOPED_TRACE(weather.name);
+  HeadlessPlayer::StartApplication();
+  PutSaveUnder(weather);
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(weather.name)) << SIM_GetLoadGame()->GetFailureText();
+  const SIM_Weather* now = SIM_GetWeather();
+  EXPECT_EQ(now->GetType(), weather.type);
+  for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type)
+    EXPECT_EQ(now->GetIntensity(type), type == weather.type ? weather.intensity : 0.0f) << "type " << type;
+
+  HeadlessPlayer::PlayToEndOfDay(true);
+  ASSERT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
+  gameframe::Draw();
+  const int sky = GUI_GetAdvancedBackdrop()->GetTargetStyle();
+  if (weather.sky < 0) {
+    EXPECT_TRUE(sky == GUI_AdvancedBackdrop::STYLE_DAY || sky == GUI_AdvancedBackdrop::STYLE_EVENING) << sky;
+  } else {
+    EXPECT_EQ(sky, weather.sky);
+  }
+  const bool rain = weather.type == SIM_Weather::WEATHER_RAIN, snow = weather.type == SIM_Weather::WEATHER_SNOW;
+  EXPECT_EQ(GUI_GetRain()->GetTargetIntensity(), rain ? weather.intensity : 0.0f);
+  EXPECT_EQ(GUI_GetSounds()->IsPlaying("data/sounds/cold_wind_loop.ogg"), snow);
+  const uint32_t usual = GUI_Palette().GetColor(GUI_Palette::PALETTE_0).GetD3DColor();
+  EXPECT_EQ(GUI_GetPalette()->GetColor(GUI_Palette::PALETTE_0).GetD3DColor() == usual, !snow) << "the colours";
+}
+
+// Each save loaded first thing in a program of its own, and all of them one after another in a
+// program that played a game first (the first again at the end, after the snow): the weather is
+// the file's every time.
+TEST(FreshLoadOfTheWeather, TheFirstEveningShowsTheFilesWeatherFreshAndAfterAnotherGame) {
+  for (const WeatherCase& weather : kWeathers) {
+    EXPECT_TRUE(InChild([&] {
+      ExpectTheLoadShowsItsWeather(weather);
+      return !::testing::Test::HasFailure();
+    })) << weather.name << " loaded in a fresh program";
+  }
+  savetest::PlayNights(3, 2);
+  for (const WeatherCase& weather : kWeathers) ExpectTheLoadShowsItsWeather(weather);
+  ExpectTheLoadShowsItsWeather(kWeathers[0]);
+  savetest::ExpectCleanLog();
 }
 
 }  // namespace
