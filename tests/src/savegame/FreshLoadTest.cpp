@@ -9,12 +9,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "GUI_AdvancedBackdrop.h"
+#include "GUI_Avatar.h"
+#include "GUI_AvatarLayer.h"
+#include "GUI_HintHelp.h"
+#include "GUI_MenuNew.h"
 #include "GUI_Palette.h"
 #include "GUI_Rain.h"
 #include "GUI_Sounds.h"
@@ -379,6 +384,50 @@ TEST(FreshLoadOfTheWeather, TheFirstEveningShowsTheFilesWeatherFreshAndAfterAnot
   savetest::PlayNights(3, 2);
   for (const WeatherCase& weather : kWeathers) ExpectTheLoadShowsItsWeather(weather);
   ExpectTheLoadShowsItsWeather(kWeathers[0]);
+  savetest::ExpectCleanLog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hints
+
+// The figure a load draws before it dresses the save's is a woman's (this world's presets are all
+// women's) and the save's a man's: the load names the new figure on the new-game screen, which it
+// makes but never shows. The screen's hint is not used up there: no window opens and the player's
+// hints file marks nothing; the screen shown later brings it.
+TEST(FreshLoadOfAFigure, OneOfTheOtherGenderUsesUpNoHint) {
+  const std::string presets = testsupport::ResourcesRoot() + "/data/avatarpresets/";
+  const std::string woman = testsupport::ReadFile(presets + "casual_woman.txt");
+  for (const char* man : {"bookish_man.txt", "casual_man.txt"}) {
+    std::filesystem::remove(presets + man);  // the link into the repository, not its file
+    testsupport::WriteFile(presets + man, woman);
+  }
+  HeadlessPlayer::StartApplication();
+  GUI_GetAvatar()->Init();
+  SIM_GENDER gender = SIM_MALE;
+  ASSERT_TRUE(GUI_MenuNew::SkinGender(&gender));
+  ASSERT_EQ(gender, SIM_FEMALE);
+  testsupport::WriteFile(SIM_SaveGame::PathOf("his"),
+                         testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml")));
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("his")) << SIM_GetLoadGame()->GetFailureText();
+  ASSERT_TRUE(GUI_MenuNew::SkinGender(&gender));
+  ASSERT_EQ(gender, SIM_MALE);
+  ASSERT_NE(GUI_MenuNew::PTheWindow, nullptr) << "the load made no new-game screen";
+  auto marked = [] {
+    return testsupport::Exists(GUI_HintHelp::HintsFilePath()) &&
+           testsupport::ReadFile(GUI_HintHelp::HintsFilePath()).find("\nnewgame = 1\n") != std::string::npos;
+  };
+  EXPECT_EQ(savetest::LogLinesWith("Hint: newgame"), 0);
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(GUI_HintHelp::AllWindows.empty());
+
+  // The player leaves the game and goes to a new one: the screen shows, and its hint over it.
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+  gameframe::Draw();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "newgame");
+  EXPECT_EQ(savetest::LogLinesWith("Hint: newgame"), 1);
+  EXPECT_TRUE(marked());
   savetest::ExpectCleanLog();
 }
 
