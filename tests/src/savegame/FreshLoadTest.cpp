@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -327,19 +328,19 @@ const WeatherCase kWeathers[] = {
     {"snow", SIM_Weather::WEATHER_SNOW, 0.41f, GUI_AdvancedBackdrop::STYLE_OVERCAST},
 };
 
-// A hand-made save whose game-wide weather values say the case's weather, put in the save folder
-// under the case's name.
-void PutSaveUnder(const WeatherCase& weather) {
+// A hand-made save whose game-wide weather values are the given intensities (sun, cloud, rain,
+// snow), put in the save folder under the name.
+void PutSaveWithWeather(const char* name, const std::array<float, SIM_Weather::WEATHER_COUNT>& intensities) {
   std::string text = testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml"));
   const char* kinds[SIM_Weather::WEATHER_COUNT] = {"sun", "cloud", "rain", "snow"};
   for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type) {
-    const size_t name = text.find(std::string("<name>weather_") + kinds[type] + "</name>");
-    ASSERT_NE(name, std::string::npos) << kinds[type];
-    const size_t value = text.find("<value>", name) + std::strlen("<value>");
+    const size_t at = text.find(std::string("<name>weather_") + kinds[type] + "</name>");
+    ASSERT_NE(at, std::string::npos) << kinds[type];
+    const size_t value = text.find("<value>", at) + std::strlen("<value>");
     const size_t end = text.find("</value>", value);
-    text.replace(value, end - value, type == weather.type ? SIM_SaveGame::FormatFloat(weather.intensity) : "0");
+    text.replace(value, end - value, SIM_SaveGame::FormatFloat(intensities[(size_t)type]));
   }
-  testsupport::WriteFile(SIM_SaveGame::PathOf(weather.name), text);
+  testsupport::WriteFile(SIM_SaveGame::PathOf(name), text);
 }
 
 // The save loaded from the folder as the load menu does; on its first evening a player meets the
@@ -348,7 +349,9 @@ void PutSaveUnder(const WeatherCase& weather) {
 void ExpectTheLoadShowsItsWeather(const WeatherCase& weather) {
   SCOPED_TRACE(weather.name);
   HeadlessPlayer::StartApplication();
-  PutSaveUnder(weather);
+  std::array<float, SIM_Weather::WEATHER_COUNT> intensities = {};
+  intensities[(size_t)weather.type] = weather.intensity;
+  PutSaveWithWeather(weather.name, intensities);
   ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(weather.name)) << SIM_GetLoadGame()->GetFailureText();
   const SIM_Weather* now = SIM_GetWeather();
   EXPECT_EQ(now->GetType(), weather.type);
@@ -384,6 +387,21 @@ TEST(FreshLoadOfTheWeather, TheFirstEveningShowsTheFilesWeatherFreshAndAfterAnot
   savetest::PlayNights(3, 2);
   for (const WeatherCase& weather : kWeathers) ExpectTheLoadShowsItsWeather(weather);
   ExpectTheLoadShowsItsWeather(kWeathers[0]);
+  savetest::ExpectCleanLog();
+}
+
+// A damaged save names two kinds at once: the strongest is the day's weather, once reported, and
+// the scripts' values say the same.
+TEST(FreshLoadOfTheWeather, ASaveNamingTwoKindsKeepsTheStrongest) {
+  HeadlessPlayer::StartApplication();
+  PutSaveWithWeather("two skies", {0.0f, 0.3f, 0.7f, 0.0f});
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("two skies")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(SIM_GetWeather()->GetType(), SIM_Weather::WEATHER_RAIN);
+  EXPECT_EQ(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_RAIN), 0.7f);
+  EXPECT_EQ(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_CLOUD), 0.0f);
+  EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_rain"), 0.7f);
+  EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_cloud"), 0.0f);
+  EXPECT_EQ(savetest::LogLinesWith("The saved weather is no single kind of weather"), 1);
   savetest::ExpectCleanLog();
 }
 
