@@ -43,7 +43,6 @@ GUI_MenuNew::GUI_MenuNew() : GUI_TheWindow(this) {
   m_surname = new GUI_NameEditor(SIM_Names::GetSurname().c_str(), "SURNAMEEDITOR_TITLE");
   m_town = new GUI_NameEditor(SIM_Names::GetTownName().c_str(), "TOWNEDITOR_TITLE");
   Reset();
-  GUI_HintHelp::Launch("newgame");
 }
 
 GUI_MenuNew::~GUI_MenuNew() {
@@ -114,6 +113,9 @@ void GUI_MenuNew::HandleKey(unsigned key) {
 void GUI_MenuNew::Activate() {
   ClearStates();
   GUI_GetFader()->FadeIn();
+  // The screen's hint goes with the screen shown, not made: a load whose figure changes gender
+  // makes this screen to name the figure anew, and a hint launched then would be used up unseen.
+  GUI_HintHelp::Launch("newgame");
 }
 
 void GUI_MenuNew::Deactivate() {}

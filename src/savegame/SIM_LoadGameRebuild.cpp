@@ -10,6 +10,7 @@
 #include "GUI_GUI.h"
 #include "GUI_LoadingScreen.h"
 #include "GUI_NPCIcon.h"
+#include "GUI_Palette.h"
 #include "GUI_Skills.h"
 #include "GUI_WindowManager.h"
 #include "GUI_WokeUpScreen.h"
@@ -46,6 +47,7 @@ void SIM_LoadGame::Rebuild(const std::string& name) {
   // The last game's windows go; the in-game screen starts as at a new game, with the morning page.
   GUI_GetWindowManager()->CloseOnRestart();
   GUI_GetGUI()->StartNewGame();
+  GUI_GetPalette()->NextDay();  // the colours of the weather read, as its night set them
   SIM_JobOffer::RaiseAnsweredCalls();  // after the phone of the game left is emptied
 
   const int slots = std::max(1, m_maxActs);

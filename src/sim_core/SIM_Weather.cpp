@@ -19,6 +19,12 @@
 
 SIM_Weather* SIM_GetWeather() { return StaticInstance<SIM_Weather>(); }
 
+namespace {
+// The game-wide value of each kind, in the kinds' order.
+const char* const kGlobalNames[SIM_Weather::WEATHER_COUNT] = {"weather_sun", "weather_cloud", "weather_rain",
+                                                              "weather_snow"};
+}  // namespace
+
 SIM_Weather::SIM_Weather() {
   std::snprintf(m_windSound, sizeof m_windSound, "%s", "data/sounds/cold_wind_loop.ogg");
   // Until a table is read every month is plain sun, so a pick never fails.
@@ -98,11 +104,45 @@ void SIM_Weather::SetNewWeather(int type) {
   m_type = type;
   for (float& intensity : m_intensity) intensity = 0.0f;
   m_intensity[type] = GRandom::RandReal(0.1f, 1.0f);
-  SIM_NamedValueList::ForceGlobal("weather_snow", m_intensity[WEATHER_SNOW]);
-  SIM_NamedValueList::ForceGlobal("weather_sun", m_intensity[WEATHER_SUN]);
-  SIM_NamedValueList::ForceGlobal("weather_rain", m_intensity[WEATHER_RAIN]);
-  SIM_NamedValueList::ForceGlobal("weather_cloud", m_intensity[WEATHER_CLOUD]);
+  PublishGlobals();
   UpdateWindSound();
+}
+
+void SIM_Weather::PublishGlobals() const {
+  for (int type : {WEATHER_SNOW, WEATHER_SUN, WEATHER_RAIN, WEATHER_CLOUD})
+    SIM_NamedValueList::ForceGlobal(kGlobalNames[type], m_intensity[type]);
+}
+
+void SIM_Weather::RestoreFromGlobals() {
+  float saved[WEATHER_COUNT] = {};
+  // Walked, not looked up: a look-up would move each value to the front of the file's order.
+  for (const SIM_NamedValue* value : SIM_NamedValueList::Globals.GetRawList()) {
+    for (int type = 0; type < WEATHER_COUNT; ++type) {
+      if (value->GetName() == kGlobalNames[type]) saved[type] = value->GetValue();
+    }
+  }
+  int type = WEATHER_SUN;
+  int kinds = 0;
+  bool outOfRange = false;
+  for (int each = 0; each < WEATHER_COUNT; ++each) {
+    outOfRange = outOfRange || saved[each] < 0.0f || saved[each] > 1.0f;
+    if (saved[each] <= 0.0f) continue;
+    ++kinds;
+    if (saved[each] > saved[type] || saved[type] <= 0.0f) type = each;
+  }
+  m_type = type;
+  for (float& intensity : m_intensity) intensity = 0.0f;
+  m_intensity[type] = std::clamp(saved[type], 0.0f, 1.0f);
+  m_daysLeft = 0;
+  if (kinds > 1 || outOfRange) {
+    GWarning(GFormat("The saved weather is no single kind of weather (sun %g, cloud %g, rain %g, snow %g); %s at %g "
+                     "is kept",
+                     (double)saved[WEATHER_SUN], (double)saved[WEATHER_CLOUD], (double)saved[WEATHER_RAIN],
+                     (double)saved[WEATHER_SNOW], kGlobalNames[type], (double)m_intensity[type])
+                 .c_str(),
+             __FILE__, __LINE__);
+    PublishGlobals();
+  }
 }
 
 void SIM_Weather::UpdateWindSound() {

@@ -17,6 +17,12 @@ class SIM_Weather {
   void NextDay();
   void PickNewWeather();
   void SetNewWeather(int type);
+  // A loaded game's weather, from the game-wide values its file holds: the kind and intensity the
+  // night that drew them left, with no draw of its own, so the sky, the sounds, the commute and
+  // the scripts agree from the first frame. No file holds the nights left: the next night draws
+  // anew, as it does in a program just started. Values that name no kind leave no weather; a
+  // damaged file naming more than one keeps the strongest (reported).
+  void RestoreFromGlobals();
   void UpdateWindSound();
   void MuteWindSound();
 
@@ -29,6 +35,8 @@ class SIM_Weather {
   float GetProbability(int month, int type) const;
 
  private:
+  void PublishGlobals() const;
+
   float m_intensity[WEATHER_COUNT] = {};
   int m_type = WEATHER_SUN;
   int m_daysLeft = 0;

@@ -8,6 +8,7 @@
 #include "SIM_LoadGame.h"
 #include "SIM_NamedValue.h"
 #include "SIM_SaveGame.h"
+#include "SIM_Weather.h"
 
 void SIM_SaveGame::SaveGlobals() {
   SaveList("globals", "global", SIM_NamedValueList::Globals.GetRawList(), [this](const SIM_NamedValue* value) {
@@ -50,4 +51,6 @@ void SIM_LoadGame::LoadGlobals() {
   }
   m_globalOrder.clear();
   for (SIM_NamedValue* value : ordered) m_globalOrder.push_back(value->GetName());
+  // The weather the file holds, not the one the program had before the load.
+  SIM_GetWeather()->RestoreFromGlobals();
 }

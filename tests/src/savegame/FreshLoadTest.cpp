@@ -7,14 +7,27 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "GUI_AdvancedBackdrop.h"
+#include "GUI_Avatar.h"
+#include "GUI_AvatarLayer.h"
+#include "GUI_HintHelp.h"
+#include "GUI_MenuNew.h"
+#include "GUI_Palette.h"
+#include "GUI_Rain.h"
+#include "GUI_Sounds.h"
+#include "GameFrame.h"
 #include "SIM_CommuteMethod.h"
 #include "SIM_ScheduledEvents.h"
+#include "SIM_Weather.h"
 #include "SaveGameTestSupport.h"
 
 namespace {
@@ -296,6 +309,144 @@ TEST(FreshLoadOfALongGame, EachSaveWrittenAgainIsTheMorningItWasSavedFor) {
                          {kind[0] == 'n' ? "globals" : ""});
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The weather
+
+struct WeatherCase {
+  const char* name;
+  int type;
+  float intensity;
+  int sky;  // the sky's style on the first evening; -1: a clear one (the day's or the evening's)
+};
+
+const WeatherCase kWeathers[] = {
+    {"sun", SIM_Weather::WEATHER_SUN, 0.8f, -1},
+    {"cloud", SIM_Weather::WEATHER_CLOUD, 0.57f, GUI_AdvancedBackdrop::STYLE_OVERCAST},
+    {"rain", SIM_Weather::WEATHER_RAIN, 0.9f, GUI_AdvancedBackdrop::STYLE_RAIN},
+    {"snow", SIM_Weather::WEATHER_SNOW, 0.41f, GUI_AdvancedBackdrop::STYLE_OVERCAST},
+};
+
+// A hand-made save whose game-wide weather values are the given intensities (sun, cloud, rain,
+// snow), put in the save folder under the name.
+void PutSaveWithWeather(const char* name, const std::array<float, SIM_Weather::WEATHER_COUNT>& intensities) {
+  std::string text = testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml"));
+  const char* kinds[SIM_Weather::WEATHER_COUNT] = {"sun", "cloud", "rain", "snow"};
+  for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type) {
+    const size_t at = text.find(std::string("<name>weather_") + kinds[type] + "</name>");
+    ASSERT_NE(at, std::string::npos) << kinds[type];
+    const size_t value = text.find("<value>", at) + std::strlen("<value>");
+    const size_t end = text.find("</value>", value);
+    text.replace(value, end - value, SIM_SaveGame::FormatFloat(intensities[(size_t)type]));
+  }
+  testsupport::WriteFile(SIM_SaveGame::PathOf(name), text);
+}
+
+// The save loaded from the folder as the load menu does; on its first evening a player meets the
+// weather the file holds: the weather itself (the commute's and the small talk's), the sky, the
+// rain, the wind's loop and the interface colours of a snowy day.
+void ExpectTheLoadShowsItsWeather(const WeatherCase& weather) {
+  SCOPED_TRACE(weather.name);
+  HeadlessPlayer::StartApplication();
+  std::array<float, SIM_Weather::WEATHER_COUNT> intensities = {};
+  intensities[(size_t)weather.type] = weather.intensity;
+  PutSaveWithWeather(weather.name, intensities);
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(weather.name)) << SIM_GetLoadGame()->GetFailureText();
+  const SIM_Weather* now = SIM_GetWeather();
+  EXPECT_EQ(now->GetType(), weather.type);
+  for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type)
+    EXPECT_EQ(now->GetIntensity(type), type == weather.type ? weather.intensity : 0.0f) << "type " << type;
+
+  HeadlessPlayer::PlayToEndOfDay(true);
+  ASSERT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
+  gameframe::Draw();
+  const int sky = GUI_GetAdvancedBackdrop()->GetTargetStyle();
+  if (weather.sky < 0) {
+    EXPECT_TRUE(sky == GUI_AdvancedBackdrop::STYLE_DAY || sky == GUI_AdvancedBackdrop::STYLE_EVENING) << sky;
+  } else {
+    EXPECT_EQ(sky, weather.sky);
+  }
+  const bool rain = weather.type == SIM_Weather::WEATHER_RAIN, snow = weather.type == SIM_Weather::WEATHER_SNOW;
+  EXPECT_EQ(GUI_GetRain()->GetTargetIntensity(), rain ? weather.intensity : 0.0f);
+  EXPECT_EQ(GUI_GetSounds()->IsPlaying("data/sounds/cold_wind_loop.ogg"), snow);
+  const uint32_t usual = GUI_Palette().GetColor(GUI_Palette::PALETTE_0).GetD3DColor();
+  EXPECT_EQ(GUI_GetPalette()->GetColor(GUI_Palette::PALETTE_0).GetD3DColor() == usual, !snow) << "the colours";
+}
+
+// Each save loaded first thing in a program of its own, and all of them one after another in a
+// program that played a game first (the first again at the end, after the snow): the weather is
+// the file's every time.
+TEST(FreshLoadOfTheWeather, TheFirstEveningShowsTheFilesWeatherFreshAndAfterAnotherGame) {
+  for (const WeatherCase& weather : kWeathers) {
+    EXPECT_TRUE(InChild([&] {
+      ExpectTheLoadShowsItsWeather(weather);
+      return !::testing::Test::HasFailure();
+    })) << weather.name << " loaded in a fresh program";
+  }
+  savetest::PlayNights(3, 2);
+  for (const WeatherCase& weather : kWeathers) ExpectTheLoadShowsItsWeather(weather);
+  ExpectTheLoadShowsItsWeather(kWeathers[0]);
+  savetest::ExpectCleanLog();
+}
+
+// A damaged save names two kinds at once: the strongest is the day's weather, once reported, and
+// the scripts' values say the same.
+TEST(FreshLoadOfTheWeather, ASaveNamingTwoKindsKeepsTheStrongest) {
+  HeadlessPlayer::StartApplication();
+  PutSaveWithWeather("two skies", {0.0f, 0.3f, 0.7f, 0.0f});
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("two skies")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_EQ(SIM_GetWeather()->GetType(), SIM_Weather::WEATHER_RAIN);
+  EXPECT_EQ(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_RAIN), 0.7f);
+  EXPECT_EQ(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_CLOUD), 0.0f);
+  EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_rain"), 0.7f);
+  EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_cloud"), 0.0f);
+  EXPECT_EQ(savetest::LogLinesWith("The saved weather is no single kind of weather"), 1);
+  savetest::ExpectCleanLog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hints
+
+// The figure a load draws before it dresses the save's is a woman's (this world's presets are all
+// women's) and the save's a man's: the load names the new figure on the new-game screen, which it
+// makes but never shows. The screen's hint is not used up there: no window opens and the player's
+// hints file marks nothing; the screen shown later brings it.
+TEST(FreshLoadOfAFigure, OneOfTheOtherGenderUsesUpNoHint) {
+  const std::string presets = testsupport::ResourcesRoot() + "/data/avatarpresets/";
+  const std::string woman = testsupport::ReadFile(presets + "casual_woman.txt");
+  for (const char* man : {"bookish_man.txt", "casual_man.txt"}) {
+    std::filesystem::remove(presets + man);  // the link into the repository, not its file
+    testsupport::WriteFile(presets + man, woman);
+  }
+  HeadlessPlayer::StartApplication();
+  GUI_GetAvatar()->Init();
+  SIM_GENDER gender = SIM_MALE;
+  ASSERT_TRUE(GUI_MenuNew::SkinGender(&gender));
+  ASSERT_EQ(gender, SIM_FEMALE);
+  testsupport::WriteFile(SIM_SaveGame::PathOf("his"),
+                         testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml")));
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("his")) << SIM_GetLoadGame()->GetFailureText();
+  ASSERT_TRUE(GUI_MenuNew::SkinGender(&gender));
+  ASSERT_EQ(gender, SIM_MALE);
+  ASSERT_NE(GUI_MenuNew::PTheWindow, nullptr) << "the load made no new-game screen";
+  auto marked = [] {
+    return testsupport::Exists(GUI_HintHelp::HintsFilePath()) &&
+           testsupport::ReadFile(GUI_HintHelp::HintsFilePath()).find("\nnewgame = 1\n") != std::string::npos;
+  };
+  EXPECT_EQ(savetest::LogLinesWith("Hint: newgame"), 0);
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(GUI_HintHelp::AllWindows.empty());
+
+  // The player leaves the game and goes to a new one: the screen shows, and its hint over it.
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+  gameframe::Draw();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "newgame");
+  EXPECT_EQ(savetest::LogLinesWith("Hint: newgame"), 1);
+  EXPECT_TRUE(marked());
+  savetest::ExpectCleanLog();
 }
 
 }  // namespace
