@@ -141,7 +141,7 @@ void GUI_Skills::DrawNotificationText() {
 }
 
 void GUI_Skills::Draw() {
-  if (!m_visible || m_children.empty()) return;
+  if (!Shows()) return;
   GUI_WindowBackground::DrawTiled(rect, GUI_WindowBackground::PRESET_CLIENT, 32.0f, 1.0f);
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("anime14.dds", 14.0f);

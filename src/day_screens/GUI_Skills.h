@@ -42,6 +42,8 @@ class GUI_Skills : public GUI_WindowBase, public GUI_TheWindow<GUI_Skills> {
   void DrawNotificationText();
 
   void Draw() override;
+  // A panel with no skill in it shows nothing.
+  bool Shows() const { return m_visible && !m_children.empty(); }
 
   bool IsExpanded() const { return m_expanded; }
   GUI_IconButton* GetExpandButton() const { return m_expandButton; }

@@ -1,5 +1,7 @@
 #include "GUI_Assets.h"
 
+#include <algorithm>
+
 #include "GUI_AssetIcon.h"
 #include "SIM_Asset.h"
 
@@ -74,6 +76,13 @@ void GUI_Assets::Refresh() {
       x = (float)rect.left;
     }
   }
+}
+
+float GUI_Assets::Bottom() {
+  float bottom = 0.0f;
+  if (g_assets)
+    for (const GUI_AssetIcon* icon : g_assets->m_icons) bottom = std::max(bottom, (float)icon->rect.bottom + kMargin);
+  return bottom;
 }
 
 void GUI_Assets::Forget(SIM_Asset* asset) {

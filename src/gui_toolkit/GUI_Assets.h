@@ -24,6 +24,9 @@ class GUI_Assets : public GUI_WindowBase {
   // The icon side for a number of owned assets, and how many icons make a row.
   static float IconSize(int owned);
   static int IconsPerRow(int owned);
+  // How far down the tiles of the icons reach (each tile is the icon with its margin), what of the
+  // scene lies under them being hidden; 0 with no icon or no panel.
+  static float Bottom();
   // An asset that is being destroyed loses its icon (only when the panel exists).
   static void Forget(SIM_Asset* asset);
   // Every icon goes, when there is a panel (a new or loaded game's assets follow).

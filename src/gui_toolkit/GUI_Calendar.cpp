@@ -48,7 +48,7 @@ const std::string& GUI_Calendar::GetDayName(int dayOfWeek) const {
 
 void GUI_Calendar::Initialise() {
   AddToGUI();
-  SetPosition(0.0f, 0.0f, 426.0f, 109.0f);
+  SetPosition(0.0f, 0.0f, kRight, kBottom);
   for (int k = 0; k < DAYS; ++k) {
     const float left = (float)rect.left + 150.0f + 38.0f * (float)k;
     m_cells[k]->SetPosition(left, (float)rect.top, left + 36.0f, (float)rect.top + 50.0f);

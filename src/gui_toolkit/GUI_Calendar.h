@@ -14,6 +14,9 @@ class GUI_CalendarDay;
 class GUI_Calendar : public GUI_WindowBase {
  public:
   static constexpr int DAYS = 7;
+  // Where it stands, from the screen's top left corner: what of the scene lies under it is hidden.
+  static constexpr float kRight = 426.0f;
+  static constexpr float kBottom = 109.0f;
 
   GUI_Calendar();
   ~GUI_Calendar() override;

@@ -9,13 +9,16 @@
 #include "D3DEngine.h"
 #include "GDebug.h"
 #include "GTranslation.h"
+#include "GUI_Assets.h"
 #include "GUI_Avatar.h"
+#include "GUI_Calendar.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_Cursor.h"
 #include "GUI_DragIcon.h"
 #include "GUI_HintHelp.h"
 #include "GUI_NPC.h"
 #include "GUI_NPCIconParts.h"
+#include "GUI_Skills.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_Tutorial.h"
@@ -47,13 +50,42 @@ constexpr float kSubSpacing = 62.0f;
 constexpr float kConnectorX = 485.0f;
 constexpr float kConnectorThickness = 4.0f;
 constexpr float kIconDotSize = 12.0f;
-// The snub marker and the heart hang this far over the portrait's top corners.
+// The snub marker and the heart hang this far over the portrait's top corners, and a friend's bar
+// this far left of the icon.
 constexpr float kMarkerOverhang = 6.0f;
+constexpr float kBarOverhang = 11.0f;
 const char* const kClickedAction = "clicked npc icon";
 
 uint32_t ConnectorGrey() { return SpriteColor(192, 192, 192, 255); }
 
 SIM_NPC* AsIconNPC(SIM_Person* person) { return dynamic_cast<SIM_NPC*>(person); }
+
+// How far left the friends' column and the acquaintances' column reach, what their icons carry
+// included: the friends' bars, the acquaintances' connectors lying to their right.
+constexpr float kFriendsLeft = kColumnX - GUI_NPCIcon::kFriendSize / 2.0f - kBarOverhang;
+constexpr float kAcquaintancesLeft = kSubColumnX - GUI_NPCIcon::kAcquaintanceSize / 2.0f;
+
+// The height of the screen a column has: what the panels standing on the scene all evening leave
+// it. Each hides what lies under it: the calendar and the possessions along the top, the skills
+// panel and the control strip along the bottom, as far as each reaches across to the column.
+struct Room {
+  float top;
+  float bottom;
+  bool operator==(const Room&) const = default;
+};
+
+Room RoomFrom(float left) {
+  Room room{GUI_Assets::Bottom(), GUI_ControlPanel::StripTop()};
+  if (left < GUI_Calendar::kRight) room.top = std::max(room.top, GUI_Calendar::kBottom);
+  const GUI_Skills* skills = GUI_Skills::PTheWindow;
+  if (skills && skills->Shows() && left < (float)skills->rect.right)
+    room.bottom = std::min(room.bottom, (float)skills->rect.top);
+  return room;
+}
+
+// The rooms the columns were last laid out in.
+Room g_friendsRoom{-1.0f, -1.0f};
+Room g_acquaintancesRoom{-1.0f, -1.0f};
 
 // A column of icons: the centre of the first and the step to the next.
 struct Column {
@@ -61,13 +93,13 @@ struct Column {
   float spacing;
 };
 
-// The column as laid out, unless a crowd of people takes it off the screen: then its first icon
-// comes down to the top edge, and the spacing closes just enough for the last to stand clear of
-// the control strip, which would hide it. `above` and `below` are how far an icon and what it
-// carries reach from its centre.
-Column FitOnScreen(int count, Column column, float above, float below) {
-  column.first = std::max(column.first, above);
-  const float lowest = GUI_ControlPanel::StripTop() - below;
+// The column as laid out, unless a crowd of people takes it out of its room: then its first icon
+// comes down to the room's top, and the spacing closes just enough for the last to stand clear of
+// the room's bottom. `above` and `below` are how far an icon and what it carries reach from its
+// centre.
+Column FitInRoom(int count, Column column, float above, float below, Room room) {
+  column.first = std::max(column.first, room.top + above);
+  const float lowest = room.bottom - below;
   const float last = column.first + column.spacing * (float)(count - 1);
   if (count > 1 && last > lowest) column.spacing = std::max(0.0f, (lowest - column.first) / (float)(count - 1));
   return column;
@@ -110,6 +142,11 @@ GUI_NPCIcon::~GUI_NPCIcon() {
 
 void GUI_NPCIcon::PositionAll() {
   TURN_MARK();  // a moment of the day turn's order
+  LayOutFriends();
+}
+
+void GUI_NPCIcon::LayOutFriends() {
+  g_friendsRoom = RoomFrom(kFriendsLeft);
   for (GUI_NPCIcon* icon : All) icon->SetVisible(false);
   SIM_Vede* vede = SIM_GetVede();
   const int n = vede->CountFriendships();
@@ -125,8 +162,8 @@ void GUI_NPCIcon::PositionAll() {
   // A friend's heart and snub marker rise over the icon's top, the heart further under the mouse.
   const float half = kFriendSize / 2.0f;
   const float rise = kMarkerOverhang + (GUI_LoveIcon::kHoveredSize - GUI_LoveIcon::kSize) / 2.0f;
-  const Column column =
-      FitOnScreen(n, {anchor.y + (kFriendSpacing * (float)n) / -2.0f + 25.0f, kFriendSpacing}, half + rise, half);
+  const Column column = FitInRoom(n, {anchor.y + (kFriendSpacing * (float)n) / -2.0f + 25.0f, kFriendSpacing},
+                                  half + rise, half, g_friendsRoom);
   float y = column.first;
   int index = 0;
   for (SIM_Relationship* link : friends) {
@@ -163,7 +200,9 @@ void GUI_NPCIcon::PositionSubIcons(SIM_NPC* npc) {
   }
   const int count = (int)acquaintances.size();
   const float half = kAcquaintanceSize / 2.0f;
-  const Column column = FitOnScreen(count, {-31.0f * (float)count + D3DEngine::H / 2.0f, kSubSpacing}, half, half);
+  g_acquaintancesRoom = RoomFrom(kAcquaintancesLeft);
+  const Column column =
+      FitInRoom(count, {-31.0f * (float)count + D3DEngine::H / 2.0f, kSubSpacing}, half, half, g_acquaintancesRoom);
   float y = column.first;
   for (SIM_NPC* person : acquaintances) {
     if (GUI_NPCIcon* icon = person->GetIcon()) {
@@ -269,7 +308,7 @@ void GUI_NPCIcon::Draw() {
   const float left = (float)rect.left;
   const float top = (float)rect.top;
   if (m_npc->DirectFriendOfVede()) {
-    m_statusBar->SetPosition(left - 11.0f, top + 12.0f, left + 5.0f, (float)rect.bottom - 11.0f);
+    m_statusBar->SetPosition(left - kBarOverhang, top + 12.0f, left + 5.0f, (float)rect.bottom - 11.0f);
     StatusBars.Add(m_statusBar);
   }
   // The markers hang on the portrait's corners, which are the icon's own.
@@ -291,7 +330,19 @@ void GUI_NPCIcon::Draw() {
   GUI_ButtonBase::Draw();
 }
 
+void GUI_NPCIcon::KeepClearOfPanels() {
+  const Room acquaintances = RoomFrom(kAcquaintancesLeft);
+  if (RoomFrom(kFriendsLeft) == g_friendsRoom && acquaintances == g_acquaintancesRoom) return;
+  g_acquaintancesRoom = acquaintances;  // kept with no friend open too
+  LayOutFriends();
+  for (GUI_NPCIcon* icon : All) {
+    if (icon->m_highlighted && icon->m_style == ICONSTYLE_FRIEND && icon->IsVisible())
+      icon->PositionSubIcons(icon->m_npc);
+  }
+}
+
 void GUI_NPCIcon::DrawAll() {
+  KeepClearOfPanels();
   DrawConnectors();
   for (GUI_NPCIcon* icon : All) icon->Draw();
   Bases.Draw();

@@ -81,6 +81,11 @@ class GUI_NPCIcon : public GUI_ButtonBase {
   static bool BBackgroundHintShown;
 
  private:
+  static void LayOutFriends();  // PositionAll's work
+  // The columns laid out again when a panel standing beside them has grown or shrunk since (a
+  // skill learnt, the skills panel expanded, a possession bought): each keeps clear of them. Each
+  // frame, before they are drawn.
+  static void KeepClearOfPanels();
   static void DrawConnectors();
   static void DrawConnect(float x1, float y1, float x2, float y2);
   // Visible, mouse moves not eaten, allowed by the tutorial, and someone the player has met.

@@ -263,6 +263,7 @@ struct Element {
   std::string hint;
   bool faces = false;
   bool strip = false;
+  bool panel = false;
   std::function<void()> draw;
 };
 
@@ -281,6 +282,8 @@ Element ElementOf(GUIButtonList* list) {
   if (dynamic_cast<GUI_Postit*>(list)) e.note = Note::PostIt;
   e.timed = dynamic_cast<GUI_Crossword*>(list) || dynamic_cast<GUI_VideoGame*>(list);
   e.strip = dynamic_cast<GUI_ControlPanel*>(list) != nullptr;
+  // The windows a game opens close when it ends; the in-game screen's own panels stand.
+  if (auto* window = dynamic_cast<GUI_WindowBase*>(list)) e.panel = !e.strip && !window->GetCloseOnRestart();
   e.draw = [list] { list->Draw(); };
   if (auto* dialog = dynamic_cast<GUI_Dialog*>(list)) e.title = dialog->GetTitle();
   if (auto* hint = dynamic_cast<GUI_HintHelp*>(list)) {
@@ -318,6 +321,7 @@ std::vector<DrawRecord> ShootElement(const Element& element, const std::vector<B
     w.screen = element.screen;
     w.faces = element.faces;
     w.strip = element.strip;
+    w.panel = element.panel;
   }
   std::vector<Box> inner = within;
   inner.push_back((*out)[index].rect);
@@ -550,6 +554,12 @@ Box MarkerFace(const Text& t, const Window& w) {
   return Box{marker.left + rim, marker.top + rim, marker.right - rim, marker.bottom - rim};
 }
 
+// The part of a box inside another (empty when they do not meet).
+Box Within(const Box& box, const Box& room) {
+  return Box{std::max(box.left, room.left), std::max(box.top, room.top), std::min(box.right, room.right),
+             std::min(box.bottom, room.bottom)};
+}
+
 bool Drew(const Window& w, const Backing& b) {
   for (const Backing& o : w.backings)
     if (o.texture == b.texture && o.box.left == b.box.left && o.box.top == b.box.top && o.box.right == b.box.right &&
@@ -590,11 +600,16 @@ std::vector<Finding> Check(const Screen& screen, const Explains& explains) {
         if (b.box.Outside(window.rect) > kTouch)
           found.push_back({window.name, what, kOffScreen, "", b.box.Describe() + " in " + window.rect.Describe()});
         for (size_t n = w + 1; n < screen.size(); ++n) {
-          if (!screen[n].strip) continue;
-          for (const Backing& panel : screen[n].backings) {
-            if (!b.box.Meets(panel.box, kTouch)) continue;
-            found.push_back(
-                {window.name, what, kUnderStrip, screen[n].name, b.box.Describe() + " / " + panel.box.Describe()});
+          const Window& over = screen[n];
+          if (!over.strip && !over.panel) continue;
+          // A panel hides the scene where it stands; a picture may be larger than what it shows.
+          std::vector<Box> hiding;
+          for (const Backing& drawn : over.backings) hiding.push_back(over.strip ? drawn.box : Within(drawn.box, over.rect));
+          for (const Button& button : over.buttons) hiding.push_back(button.face);
+          for (const Box& hides : hiding) {
+            if (!b.box.Meets(hides, kTouch)) continue;
+            found.push_back({window.name, what, over.strip ? kUnderStrip : kUnderPanel, over.name,
+                             b.box.Describe() + " / " + hides.Describe()});
             break;
           }
         }

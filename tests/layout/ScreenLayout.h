@@ -21,7 +21,8 @@
 //    screen (a full-screen window or a dialog) that it does not explain;
 //  - from two looks some time apart, a text on a see-through panel with something moving under it;
 //  - a contact icon (a face, its friendship bar, snub marker or heart, or the acquaintances'
-//    connectors) off the screen or under the control strip, which hides it.
+//    connectors) off the screen, under the control strip, or under a panel that stands on the
+//    scene all evening (the possessions along the top, the skills panel), which hides it.
 // Letters are placed to the pixel: one may touch an edge or the next line by a pixel and still read.
 //
 //   layout::Screen screen = layout::Shoot({});  // the current game mode, window by window
@@ -109,6 +110,9 @@ struct Window {
   std::string screen;
   bool faces = false;  // the in-game screen's contact icons, drawn under every window
   bool strip = false;  // the control strip, under which nothing of the scene is seen
+  // A panel that stands on the scene all evening beside the contact icons (the possessions, the
+  // skills panel): what it draws, its buttons too, hides the scene under it.
+  bool panel = false;
 };
 
 // The windows of the current game mode in the order a frame draws them (bottom first), each with
@@ -122,7 +126,7 @@ struct Finding {
   std::string window;   // the class of the window the text belongs to
   std::string text;     // the text, or "[label]" for a button
   std::string problem;  // kLeaves, kUnderButton, kOverText, kUnderNote, kOffBadge, kShowsThrough,
-                        // kOffScreen or kUnderStrip
+                        // kOffScreen, kUnderStrip or kUnderPanel
   std::string other;    // the button, the text or the note it meets
   std::string where;    // the boxes, for a person reading the failure
   std::string Describe() const;
@@ -136,6 +140,7 @@ inline constexpr const char* kOffBadge = "runs off its marker's face";
 inline constexpr const char* kShowsThrough = "stands on a see-through panel over moving";
 inline constexpr const char* kOffScreen = "leaves the screen";
 inline constexpr const char* kUnderStrip = "lies under the control strip";
+inline constexpr const char* kUnderPanel = "lies under a panel";
 
 // Whether a screen's hints include a key: the hint explains that screen (window class, hint key).
 using Explains = std::function<bool(const std::string& window, const std::string& hint)>;

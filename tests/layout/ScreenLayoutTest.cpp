@@ -140,9 +140,29 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
   sunk.backings = {{Box{568, 617, 642, 691}, 1, 255, "npc_icon_background.png"}};
   Window raised = sunk;
   raised.backings = {{Box{577, -3, 605, 25}, 1, 255, "heart.png"}};
+  // A panel standing beside the column: a heart under a possession's tile (a button of the panel),
+  // a face into the skills panel's corner.
+  Window possessions = Win("GUI_Assets", Box{450, 10, 900, 115});
+  possessions.panel = true;
+  possessions.buttons = {B(kButtonA, Box{550, 10, 600, 60})};
+  Window skills = Win("GUI_Skills", Box{0, 522, 375, 768});
+  skills.panel = true;
+  skills.backings = {{Box{0, 522, 375, 768}, 1, 255, "client.png"}};
+  Window hearted = sunk;
+  hearted.backings = {{Box{578, 51, 600, 73}, 1, 255, "heart.png"}};
+  Window cornered = sunk;
+  cornered.backings = {{Box{357, 480, 413, 536}, 1, 255, "npc_icon_background.png"}};
   Window clearOfBoth = sunk;
   clearOfBoth.backings = {{Box{577, 0, 605, 28}, 1, 255, "heart.png"},
                           {Box{568, 567, 642, 641}, 2, 255, "npc_icon_background.png"}};
+  // The calendar's picture is larger than the panel it shows: only the panel hides.
+  Window calendar = Win("GUI_Calendar", Box{0, 0, 426, 109});
+  calendar.panel = true;
+  calendar.backings = {{Box{0, 0, 512, 128}, 1, 255, "calendar_background.png"}};
+  Window clearOfPanels = sunk;
+  clearOfPanels.backings = {{Box{578, 61, 600, 83}, 1, 255, "heart.png"},
+                            {Box{357, 109, 413, 165}, 2, 255, "mystery.png"},
+                            {Box{357, 466, 413, 522}, 3, 255, "npc_icon_background.png"}};
 
   std::vector<Case> cases = {
       {"a text inside its window", {Win("Dialog", kFrame, {T("fits", Box{120, 120, 200, 134})})}, {}},
@@ -179,6 +199,9 @@ TEST(ScreenLayout, TheCheckFindsEachKindOfOverlapAndPassesWhatReads) {
       {"a face under the control strip", {sunk, strip}, {layout::kUnderStrip}},
       {"a heart over the top edge", {raised, strip}, {layout::kOffScreen}},
       {"a column clear of the strip and the top edge", {clearOfBoth, strip}, {}},
+      {"a heart under a possession", {hearted, possessions, skills}, {layout::kUnderPanel}},
+      {"a face into the skills panel's corner", {cornered, possessions, skills}, {layout::kUnderPanel}},
+      {"a column clear of the panels", {clearOfPanels, calendar, possessions, skills, strip}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(layout::Check(c.screen)), c.expected) << c.what;
 

@@ -20,6 +20,7 @@
 #include "GUI_AvatarBuilder.h"
 #include "GUI_AvatarLayer.h"
 #include "GUI_AfterWorkScreen.h"
+#include "GUI_Assets.h"
 #include "GUI_Attribute.h"
 #include "GUI_AttributeGraph.h"
 #include "GUI_AttributeWatcher.h"
@@ -48,6 +49,7 @@
 #include "GUI_MobilePhoneInbox.h"
 #include "GUI_NPC.h"
 #include "GUI_NPCIcon.h"
+#include "GUI_NPCIconParts.h"
 #include "GUI_NPCMessage.h"
 #include "GUI_NoMoneyDialog.h"
 #include "GUI_PetDetails.h"
@@ -86,6 +88,7 @@
 #include "SIM_JobBase.h"
 #include "SIM_JobOffer.h"
 #include "SIM_Memory.h"
+#include "SIM_Skill.h"
 #include "SIM_PetBase.h"
 #include "SIM_Relationship.h"
 #include "SIM_Romance.h"
@@ -368,6 +371,20 @@ class Overlaps : public ::testing::Test {
     HeadlessPlayer::PlayToEndOfDay(true);
     CloseScreens();
     SIM_GetFinances()->SetCash(100000.0f);
+  }
+  // Nine friends of the player, alike in strength: they stand in the player's order.
+  static std::vector<SIM_NPC*> NineFriends() {
+    SIM_Vede* vede = SIM_GetVede();
+    for (int met = 0; met < 9 && vede->CountFriendships() < 9; ++met) SIM_GetFriendGenerator()->MeetNewFriend();
+    CloseScreens();
+    std::vector<SIM_NPC*> friends;
+    for (SIM_Relationship* link : vede->GetRelationships()) {
+      if (!link->IsFriendship()) continue;
+      link->SetStrength(0.5f);
+      friends.push_back(dynamic_cast<SIM_NPC*>(link->GetOther(vede)));
+    }
+    GUI_NPCIcon::PositionAll();
+    return friends;
   }
   // The player's friends, widest names first (every NPC is one after SetUp's renaming).
   static std::vector<SIM_NPC*> Friends(size_t count) {
@@ -830,20 +847,10 @@ TEST_F(Overlaps, Panels) {
 // every other person of the town.
 TEST_F(Overlaps, FriendsAndAcquaintances) {
   ToEvening();
-  SIM_Vede* vede = SIM_GetVede();
-  for (int met = 0; met < 9 && vede->CountFriendships() < 9; ++met) SIM_GetFriendGenerator()->MeetNewFriend();
-  CloseScreens();
-  // Alike in strength, the friends stand in the player's order.
-  std::vector<SIM_NPC*> friends;
-  for (SIM_Relationship* link : vede->GetRelationships()) {
-    if (!link->IsFriendship()) continue;
-    link->SetStrength(0.5f);
-    friends.push_back(dynamic_cast<SIM_NPC*>(link->GetOther(vede)));
-  }
+  const std::vector<SIM_NPC*> friends = NineFriends();
   ASSERT_EQ(friends.size(), 9u);
   SIM_GetRomance()->SetRomanticPartner(friends.back());
   friends.front()->SetSnubDelay(3);
-  GUI_NPCIcon::PositionAll();
   EXPECT_EQ(friends.back()->GetIcon()->GetPositionIndex(), 8) << "the partner's face is the column's last";
   Look("nine friends");
 
@@ -854,6 +861,62 @@ TEST_F(Overlaps, FriendsAndAcquaintances) {
   GUI_NPCIcon::UnhighlightAll();
   pal->GetIcon()->Highlight();
   Look("a friend's acquaintances: the whole town");
+}
+
+// A long game's evening: nine friends with the partner's face on top, its heart under the mouse,
+// and possessions along the top in one row, in two and in four; then the skills panel at its
+// tallest, then expanded to its widest, with a friend of six acquaintances open beside it.
+TEST_F(Overlaps, FacesBesideThePanels) {
+  ToEvening();
+  const std::vector<SIM_NPC*> friends = NineFriends();
+  ASSERT_EQ(friends.size(), 9u);
+  SIM_GetRomance()->SetRomanticPartner(friends.front());
+  const GUI_LoveIcon* heart = friends.front()->GetIcon()->GetLoveIcon();
+  const auto pointAtHeart = [heart] {
+    GUI_NPCIcon::DrawAll();  // a frame: the faces stand where the evening's panels leave them room
+    GetInput()->mouseX = heart->GetCenterX();
+    GetInput()->mouseY = heart->GetCenterY();
+  };
+  size_t owned = 0;
+  for (size_t possessions : {(size_t)3, (size_t)18, SIM_Asset::All.size()}) {
+    for (SIM_Asset* asset : SIM_Asset::All)
+      if (owned < possessions && !asset->IsOwned()) {
+        asset->LoadAsOwned();
+        ++owned;
+      }
+    GUI_GetAssets()->Refresh();
+    pointAtHeart();
+    Look("nine friends under " + std::to_string(owned) + " possessions");
+  }
+
+  // Seven skills to a column: the panel at its tallest and two columns wide, then every skill.
+  SIM_NPC* pal = friends[1];
+  const auto acquaintances = [pal] {
+    int known = 0;
+    for (SIM_Relationship* link : pal->GetRelationships())
+      if (link->GetOther(pal) != SIM_GetVede() && !link->GetOther(pal)->DirectFriendOfVede()) ++known;
+    return known;
+  };
+  for (SIM_NPC* npc : SIM_NPC::All) {
+    if (acquaintances() < 6 && npc != pal && !npc->IsHidden() && !npc->DirectFriendOfVede() &&
+        !pal->GetRelationship(npc))
+      SIM_Relationship::Create(pal, npc);
+  }
+  ASSERT_EQ(acquaintances(), 6);
+  GUI_NPCIcon::UnhighlightAll();
+  pal->GetIcon()->Highlight();
+  const auto learn = [](size_t skills) {
+    for (SIM_SkillConfig* skill : SIM_SkillConfig::All)
+      if ((size_t)SIM_GetVede()->CountSkills() < skills) SIM_GetVede()->ApplyEffect(skill->GetName(), 0.5f, 0.0f, "");
+  };
+  learn(14);
+  pointAtHeart();
+  Look("six acquaintances beside fourteen skills");
+  learn(SIM_SkillConfig::All.size());
+  GUI_Skills::ToggleExpand(0);
+  ASSERT_TRUE(GUI_Skills::PTheWindow->IsExpanded());
+  pointAtHeart();
+  Look("six acquaintances beside every skill");
 }
 
 // The tutorial the game ships, step by step as a player follows it: Next where there is one,

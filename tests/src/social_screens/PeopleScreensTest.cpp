@@ -17,6 +17,7 @@
 #include "GClock.h"
 #include "GTranslation.h"
 #include "GUI_Avatar.h"
+#include "GUI_Calendar.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_DragIcon.h"
 #include "GUI_SocialActivityChooser.h"
@@ -174,10 +175,12 @@ TEST_F(PeopleScreens, AColumnTooTallForTheScreenClosesUpClearOfTheControlStrip) 
   }
 }
 
-TEST_F(PeopleScreens, ManyAcquaintancesCloseUpOnTheScreenClearOfTheControlStrip) {
+TEST_F(PeopleScreens, ManyAcquaintancesCloseUpBetweenTheCalendarAndTheControlStrip) {
   const float strip = GUI_ControlPanel::StripTop();
-  // Nine still fit as laid out; a friend's circle can grow past a dozen as evenings mix them.
-  for (int m : {9, 10, 13, 24}) {
+  const float calendar = GUI_Calendar::kBottom;
+  // Seven still fit as laid out, eight reach under the calendar; a friend's circle can grow past a
+  // dozen as evenings mix them.
+  for (int m : {7, 8, 9, 10, 13, 24}) {
     SIM_NPC::Close();
     SIM_NPC* pal = Friends({0.5f})[0];
     std::vector<SIM_NPC*> known;
@@ -192,18 +195,18 @@ TEST_F(PeopleScreens, ManyAcquaintancesCloseUpOnTheScreenClearOfTheControlStrip)
     Rec().Clear();
     GUI_NPCIcon::DrawAll();
     const Reach reach = DrawnReach();  // the friend and the connectors with them
-    EXPECT_GE(reach.top, 0.0f) << m << " acquaintances";
+    EXPECT_GE(reach.top, calendar) << m << " acquaintances";
     EXPECT_LE(reach.bottom, strip + 0.01f) << m << " acquaintances";
 
     const float described = 384.0f - 31.0f * (float)m;
     const float first = known[0]->GetIcon()->GetY();
     const float spacing = known[1]->GetIcon()->GetY() - first;
-    if (m <= 9) {
+    if (m <= 7) {
       EXPECT_FLOAT_EQ(first, described);
       EXPECT_FLOAT_EQ(spacing, 62.0f);
     } else {
-      EXPECT_FLOAT_EQ(first, std::max(described, 28.0f)) << m;
-      EXPECT_NEAR(known.back()->GetIcon()->GetY() + 28.0f, strip, 1e-3f) << m;
+      EXPECT_FLOAT_EQ(first, calendar + 28.0f) << m;
+      EXPECT_FLOAT_EQ(spacing, std::min(62.0f, (strip - 28.0f - first) / (float)(m - 1))) << m;
     }
     for (int i = 0; i < m; ++i) {
       EXPECT_FLOAT_EQ(known[i]->GetIcon()->GetX(), 385.0f);
