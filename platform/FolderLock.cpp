@@ -110,7 +110,12 @@ FolderClaim ClaimFolder(const std::string& folder, std::string* why) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // A lock needs no writing: a lock file the player may only read (or one on a read-only disk)
   // locks as well.
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    const int writeError = errno;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // No lock file to read either: the reason is why none could be made.
+    if (fd < 0 && errno == ENOENT) errno = writeError;
+  }
   if (fd < 0) {
     if (why) *why = std::strerror(errno);
     return FolderClaim::Unlocked;
