@@ -17,6 +17,34 @@ int AnswerAtOnce(const std::string& title, const std::string& message,
 }
 }  // namespace
 
+std::string WrapAlertText(const std::string& message, size_t width) {
+  std::string wrapped;
+  size_t lineStart = 0;  // in `wrapped`
+  size_t lastSpace = std::string::npos;
+  for (char c : message) {
+    if (c == '\n') {
+      wrapped += c;
+      lineStart = wrapped.size();
+      lastSpace = std::string::npos;
+      continue;
+    }
+    if (c == ' ' && wrapped.size() - lineStart >= width) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+      lastSpace = std::string::npos;
+      continue;
+    }
+    wrapped += c;
+    if (c == ' ') lastSpace = wrapped.size() - 1;
+    if (wrapped.size() - lineStart > width && lastSpace != std::string::npos) {
+      wrapped[lastSpace] = '\n';
+      lineStart = lastSpace + 1;
+      lastSpace = std::string::npos;
+    }
+  }
+  return wrapped;
+}
+
 int ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
               int defaultButton) {
   if (buttons.empty()) defaultButton = 0;
@@ -35,7 +63,8 @@ int ShowAlert(const std::string& title, const std::string& message, const std::v
   box.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   box.window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
   box.title = title.c_str();
-  box.message = message.c_str();
+  const std::string shown = WrapAlertText(message);
+  box.message = shown.c_str();
   box.numbuttons = (int)data.size();
   box.buttons = data.empty() ? nullptr : data.data();
   int chosen = -1;

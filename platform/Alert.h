@@ -8,3 +8,7 @@
 // one when non-interactive or when the box cannot be shown).
 int ShowAlert(const std::string& title, const std::string& message,
               const std::vector<std::string>& buttons, int defaultButton = 0);
+
+// The message as the box shows it: the system's box does not wrap, so each line longer than `width`
+// characters is broken at its last space within them (a longer word keeps a line of its own).
+std::string WrapAlertText(const std::string& message, size_t width = 72);

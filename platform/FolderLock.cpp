@@ -1,15 +1,20 @@
 #include "FolderLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Alert.h"
 #include "GDebug.h"
@@ -18,6 +23,13 @@
 const char* const kFolderLockName = ".lock";
 
 namespace {
+
+// What taking a lock cleared in its folder.
+struct LeftTemporaries {
+  int removed = 0;
+  int kept = 0;     // that could not be removed,
+  std::string why;  // for this reason
+};
 
 // The lock held by this process: its open file (kept open until the process ends, when the system
 // drops the lock) and the file's identity, so that a folder claimed again by another path is known.
@@ -28,9 +40,64 @@ struct HeldFolderLock {
   dev_t device = 0;
   ino_t inode = 0;
   pid_t owner = 0;
+  LeftTemporaries left;  // what taking the lock cleared in the folder
 };
 HeldFolderLock g_heldFolderLock;
+std::optional<FolderClaim> g_userFolderClaim;  // none before the first claim
 std::string g_userFolderNote;
+
+// The process that wrote a safe-write temporary ("<name>.<process id>.tmp"), or 0 when `name` is
+// not one.
+pid_t WriterOfTemporary(const std::string& name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return 0;
+  const size_t end = name.size() - kSuffix.size();
+  size_t begin = end;
+  while (begin > 0 && name[begin - 1] >= '0' && name[begin - 1] <= '9') --begin;
+  // Digits, after a dot that follows the file's own name.
+  if (begin == end || begin < 2 || name[begin - 1] != '.' || end - begin > 9) return 0;
+  return (pid_t)std::atol(name.substr(begin, end - begin).c_str());
+}
+
+// A process that may still be writing: alive, or alive under another user (whose game may share
+// the folder). Our own process counts, so a write of ours is never pulled from under it.
+bool MayBeWriting(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// The temporaries that processes now ended left in `folder` and the folders in it: with the lock
+// held no other copy of the game writes there, and nothing will ever rename them. Links are not
+// followed, and a link named as a temporary goes as a link.
+LeftTemporaries ClearLeftTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  // An entry that cannot be read ends its folder's listing, and nothing more.
+  auto entries = [](const fs::path& where) {
+    std::vector<fs::directory_entry> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(where, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+      found.push_back(*it);
+    return found;
+  };
+  auto isFolder = [](const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.is_directory(ec) && !entry.is_symlink(ec);
+  };
+  LeftTemporaries left;
+  std::vector<fs::path> folders = {folder};
+  for (const fs::directory_entry& entry : entries(folder))
+    if (isFolder(entry)) folders.push_back(entry.path());
+  for (const fs::path& where : folders) {
+    for (const fs::directory_entry& entry : entries(where)) {
+      const pid_t writer = WriterOfTemporary(entry.path().filename().string());
+      if (writer <= 0 || isFolder(entry) || MayBeWriting(writer)) continue;
+      if (::unlink(entry.path().c_str()) == 0) {
+        ++left.removed;
+      } else {
+        ++left.kept;
+        left.why = std::strerror(errno);
+      }
+    }
+  }
+  return left;
+}
 
 }  // namespace
 
@@ -40,7 +107,15 @@ FolderClaim ClaimFolder(const std::string& folder, std::string* why) {
   const std::string path = folder + "/" + kFolderLockName;
   // Close-on-exec: a program the game starts (the web browser) must not inherit the lock and keep
   // the folder locked after the game has ended.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock needs no writing: a lock file the player may only read (or one on a read-only disk)
+  // locks as well.
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    const int writeError = errno;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // No lock file to read either: the reason is why none could be made.
+    if (fd < 0 && errno == ENOENT) errno = writeError;
+  }
   if (fd < 0) {
     if (why) *why = std::strerror(errno);
     return FolderClaim::Unlocked;
@@ -63,14 +138,16 @@ FolderClaim ClaimFolder(const std::string& folder, std::string* why) {
     return FolderClaim::Unlocked;
   }
   if (g_heldFolderLock.fd >= 0) ::close(g_heldFolderLock.fd);
-  g_heldFolderLock = {fd, file.st_dev, file.st_ino, ::getpid()};
+  g_heldFolderLock = {fd, file.st_dev, file.st_ino, ::getpid(), ClearLeftTemporaries(folder)};
   return FolderClaim::Held;
 }
 
 bool ClaimUserFolder() {
   const std::string folder = GetUserFolder();
   std::string why;
-  switch (ClaimFolder(folder, &why)) {
+  const FolderClaim claim = ClaimFolder(folder, &why);
+  g_userFolderClaim = claim;
+  switch (claim) {
     case FolderClaim::Held:
       g_userFolderNote = "User folder locked: " + folder;
       return true;
@@ -93,4 +170,16 @@ bool ClaimUserFolder() {
   return false;
 }
 
-std::string UserFolderClaimNote() { return g_userFolderNote; }
+std::vector<std::string> UserFolderClaimNotes() {
+  std::vector<std::string> notes;
+  if (!g_userFolderNote.empty()) notes.push_back(g_userFolderNote);
+  const LeftTemporaries& left = g_heldFolderLock.left;
+  if (g_userFolderClaim == FolderClaim::Held && (left.removed > 0 || left.kept > 0)) {
+    std::string note = GFormat("Removed %d temporary file(s) that ended programs left in the user folder", left.removed);
+    if (left.kept > 0) note += GFormat("; %d could not be removed (%s)", left.kept, left.why.c_str());
+    notes.push_back(note);
+  }
+  return notes;
+}
+
+bool UserFolderUnlocked() { return g_userFolderClaim == FolderClaim::Unlocked; }

@@ -37,7 +37,13 @@ fs::path ExecutableDir() {
 
 std::string FindResourcesDir() {
   const char* env = std::getenv("VORLA2_DATA_DIR");
-  if (env && env[0]) return StripTrailingSlashes(env);
+  // Made absolute here, where it is read against this process's working folder: a program that
+  // hands the folder on (vorla2-sim links it into a game's own folder) hands on the same one.
+  if (env && env[0]) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(env, ec);
+    return StripTrailingSlashes(ec ? std::string(env) : absolute.string());
+  }
 
   std::error_code ec;
   fs::path exeDir = ExecutableDir();

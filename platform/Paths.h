@@ -3,8 +3,9 @@
 // folder ("Vorla 2" under XDG_DATA_HOME) and the preferences store file (under XDG_CONFIG_HOME).
 #include <string>
 
-// $VORLA2_DATA_DIR, else the nearest folder holding data/strings.ini walking up from the
-// executable's folder, else ../share/vorla2 beside the executable. Empty when none exists.
+// $VORLA2_DATA_DIR (made absolute against the working folder), else the nearest folder holding
+// data/strings.ini walking up from the executable's folder, else ../share/vorla2 beside the
+// executable. Empty when none exists.
 const std::string& GetResourcesDir();
 // $XDG_DATA_HOME/Vorla 2 (default ~/.local/share/Vorla 2), without a trailing "/"; or the folder a
 // program named in its place (SetUserFolder).

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Alert.h"
 #include "CInput.h"
 #include "D3DEngine.h"
 #include "Display.h"
@@ -87,7 +88,7 @@ bool Game::InitApp() {
   char banner[2048];
   std::snprintf(banner, sizeof banner, "Vorla 2 Debug File. App version %s", m_version.c_str());
   GetDebug()->DebugOut(banner);
-  GetDebug()->DebugOut(UserFolderClaimNote().c_str());
+  for (const std::string& note : UserFolderClaimNotes()) GetDebug()->DebugOut(note.c_str());
 
   InitDirectories();
   GetPlayerActionsLog()->Load();
@@ -111,7 +112,17 @@ bool Game::InitApp() {
   std::snprintf(m_currency, sizeof m_currency, "%s", currency.c_str());
 
   SetGameMode(GAMEMODE_MAINMENU);
+  TellUserFolderUnlocked();
   return true;
+}
+
+// A player never reads stderr: a folder that a second copy could play in as well is said over the
+// window, once the texts are read.
+void Game::TellUserFolderUnlocked() {
+  if (!UserFolderUnlocked()) return;
+  std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
+  GTranslation::ReplaceToken(text, "<FOLDER>", GetUserFolder());
+  ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0);
 }
 
 void Game::InitDirectories() {

@@ -91,6 +91,7 @@ class Game {
 
  private:
   GUI_GameModeBase* ModeObject(int mode) const;
+  void TellUserFolderUnlocked();
 
   float m_screenScale = 1.0f;
   char m_currency[4] = {0};

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -60,4 +64,33 @@ TEST(FolderLock, AFolderWithoutALockFileIsPlayedInUnlocked) {
   EXPECT_EQ(ClaimFolder(odd, &why), FolderClaim::Unlocked);
   EXPECT_FALSE(why.empty());
   EXPECT_EQ(ClaimInAnotherProcess(held), FolderClaim::Busy);
+}
+
+// A player's lock file that the player may only read (mode 0444) locks all the same: of two copies
+// of the game started by that player, the second finds the folder held, until the first is gone.
+// Root writes any file, so the copies play as an ordinary user.
+TEST(FolderLock, AReadOnlyLockFileHoldsTheFolderAsWell) {
+  uid_t user = geteuid();
+  gid_t group = getegid();
+  if (user == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no user 'nobody' to play as an ordinary user";
+    user = nobody->pw_uid;
+    group = nobody->pw_gid;
+  }
+  const std::string folder = Folder("readonly");
+  const std::string lock = folder + "/" + kFolderLockName;
+  fs::create_directories(folder);
+  testsupport::WriteFile(lock, "");
+  ASSERT_EQ(chmod(testsupport::TestRoot().c_str(), 0755), 0);
+  ASSERT_EQ(chown(folder.c_str(), user, group), 0);
+  ASSERT_EQ(chown(lock.c_str(), user, group), 0);
+  ASSERT_EQ(chmod(lock.c_str(), 0444), 0);
+
+  testsupport::OtherProcessClaiming first(folder, user, group);
+  ASSERT_EQ(first.Got(), FolderClaim::Held);
+  EXPECT_EQ(testsupport::OtherProcessClaiming(folder, user, group).Got(), FolderClaim::Busy);
+  EXPECT_EQ(ClaimFolder(folder), FolderClaim::Busy);
+  first.Kill();
+  EXPECT_EQ(testsupport::OtherProcessClaiming(folder, user, group).Got(), FolderClaim::Held);
 }

@@ -130,6 +130,22 @@ TEST(GDebug, NonInteractiveComesFromEitherVariable) {
   EXPECT_TRUE(IsNonInteractive());
 }
 
+// The system's message box shows each line whole, however wide: long lines are broken at spaces.
+TEST(GDebug, AnAlertsLongLinesAreBrokenAtSpaces) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"short line", "short line"},
+      {"one two three four", "one two\nthree four"},
+      {"one two\nthree four five", "one two\nthree four\nfive"},
+      {"a /a/very/long/folder/name b", "a\n/a/very/long/folder/name\nb"},
+      {"exactly ten", "exactly\nten"},
+      {"exactly te", "exactly te"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapAlertText(c.message, 10), c.shown) << c.message;
+}
+
 TEST(GDebugDeathTest, WindowsErrorEndsTheProgram) {
   EXPECT_EXIT(WindowsError("EnsureDirectoryExists"), ::testing::ExitedWithCode(1),
               "fatal error occurred in the function 'EnsureDirectoryExists'");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "FolderLock.h"
 #include "TestSupport.h"
 #include "WholeFile.h"
 
@@ -70,9 +72,11 @@ TEST(WholeFile, TwoProcessesReplacingOneFileNeverMixTheirWrites) {
 }
 
 // What a process that died mid-write leaves beside the file breaks no later save: the old fixed
-// temporary name, another process's temporary (left as it is: that process may yet be alive, in
+// temporary name, another process's temporary (left by the save: that process may yet be alive, in
 // another copy of the game), and one under this process's own name from an earlier process of the
-// same number, even a link to another file (which stays as it was).
+// same number, even a link to another file (which stays as it was). Once the folder is locked, no
+// other copy writes there: the temporaries of ended processes go, in the folder and the folders in
+// it (a link as a link), while those of live processes, this one's among them, stay.
 TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
   const std::string folder = FreshFolder("stale");
   const std::string path = folder + "/autosave.xml";
@@ -113,4 +117,27 @@ TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
     EXPECT_EQ(testsupport::ReadFile(victim), "not to be touched");
     EXPECT_EQ(testsupport::ReadFile(dead), "<half a sa");
   }
+
+  const std::string deadPid = dead.substr(path.size() + 1, dead.size() - path.size() - 5);
+  const std::string deadInSaves = folder + "/savegames/mine.xml." + deadPid + ".tmp";
+  const std::string deadLink = folder + "/avatars/user_1234.txt." + deadPid + ".tmp";
+  testsupport::WriteFile(deadInSaves, "<half a save");
+  fs::create_directories(folder + "/avatars");
+  fs::create_symlink(victim, deadLink);
+  const pid_t alive = fork();
+  ASSERT_GE(alive, 0);
+  if (alive == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string livePid = folder + "/savegames/theirs.xml." + std::to_string(alive) + ".tmp";
+  testsupport::WriteFile(livePid, "<being written");
+  testsupport::WriteFile(own, "<being written by this process");
+
+  EXPECT_EQ(ClaimFolder(folder), FolderClaim::Held);
+  kill(alive, SIGKILL);
+  waitpid(alive, nullptr, 0);
+  for (const std::string& gone : {dead, deadInSaves, deadLink}) EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
+  for (const std::string& kept : {livePid, own, path + ".tmp", path}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_EQ(testsupport::ReadFile(victim), "not to be touched");
 }

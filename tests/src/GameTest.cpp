@@ -2,6 +2,7 @@
 // the currency, the full-screen switch rule, a new game, and a whole start-up and quit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "D3DEngine.h"
 #include "GClock.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_GUI.h"
@@ -387,7 +389,8 @@ void QuitWithAUserFolderThatTakesNothing(const WriteFault& fault) {
 
 // A second copy of the game started on a user folder another copy plays in says so and quits
 // before its window opens, having written nothing: not in the folder, not in the first copy's
-// debug log, not in the preferences. Once the first copy has died, however it died, a copy starts.
+// debug log, not in the preferences. Once the first copy has died, however it died, a copy starts,
+// and clears the save the first left half-written, saying so in its log.
 TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   const std::string user = GetUserFolder();
   OtherProcessClaiming first(user);
@@ -411,12 +414,41 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   EXPECT_FALSE(GetDebug()->IsOpen());
   EXPECT_EQ(written(), before);
 
+  const std::string halfSaved = user + "/savegames/autosave.xml." + std::to_string(first.Pid()) + ".tmp";
   first.Kill();
+  WriteFile(halfSaved, "<the first copy's ga");
   BActive = game->InitApp();
   ASSERT_TRUE(BActive);
   EXPECT_EQ(GetDebug()->GetPath(), logPath);
-  EXPECT_NE(ReadFile(logPath).find("\nUser folder locked: " + user + "\n"), std::string::npos);
+  const std::string log = ReadFile(logPath);
+  EXPECT_NE(log.find("\nUser folder locked: " + user + "\n"), std::string::npos);
+  EXPECT_NE(log.find("\nRemoved 1 temporary file(s) that ended programs left in the user folder\n"), std::string::npos)
+      << log;
+  EXPECT_FALSE(Exists(halfSaved));
   EXPECT_EQ(testsupport::OtherProcessClaiming(user).Got(), FolderClaim::Busy);
+}
+
+// A user folder where no lock can be taken (its lock file's name taken by a folder) is played in as
+// before locks, and the player is told once, in the game's words, that a second copy would not be
+// stopped.
+TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
+  const std::string user = GetUserFolder();
+  std::filesystem::create_directories(user + "/" + kFolderLockName);
+  Game* game = GetGame();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(PreFlightCheck());
+  BActive = game->InitApp();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(BActive);
+  EXPECT_EQ(game->GetGameMode(), Game::GAMEMODE_MAINMENU);
+  std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
+  GTranslation::ReplaceToken(text, "<FOLDER>", user);
+  const std::string title = GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE");
+  const std::string alert = "[" + title + "] " + text;
+  const size_t at = said.find(alert);
+  EXPECT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(alert, at + 1), std::string::npos) << "told twice: " << said;
+  EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("Alert \"" + title + "\""), std::string::npos);
 }
 
 // One start-up per process: the first fault here, the second in the next test.

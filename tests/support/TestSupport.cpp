@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,11 +43,14 @@ const std::vector<WriteFault>& WriteFaults() {
   return faults;
 }
 
-OtherProcessClaiming::OtherProcessClaiming(const std::string& folder) {
+OtherProcessClaiming::OtherProcessClaiming(const std::string& folder, uid_t asUser, gid_t asGroup) {
   int told[2];
   if (pipe(told) != 0) return;
   m_pid = fork();
   if (m_pid == 0) {
+    if (asUser != 0 && (setgroups(0, nullptr) != 0 || setresgid(asGroup, asGroup, asGroup) != 0 ||
+                        setresuid(asUser, asUser, asUser) != 0))
+      _exit(1);
     const char got = (char)ClaimFolder(folder);
     if (write(told[1], &got, 1) != 1) _exit(1);
     for (;;) pause();

@@ -31,13 +31,16 @@ const std::vector<WriteFault>& WriteFaults();
 
 // Another process that claims a folder (ClaimFolder), as another copy of the game would, and holds
 // what it got until it is killed: by Kill, outright as a crash kills, or at the end of the scope.
+// With a user other than 0 it claims as that user (which this process, root, can become); a process
+// that cannot become the user gets Unlocked.
 class OtherProcessClaiming {
  public:
-  explicit OtherProcessClaiming(const std::string& folder);
+  explicit OtherProcessClaiming(const std::string& folder, uid_t asUser = 0, gid_t asGroup = 0);
   ~OtherProcessClaiming() { Kill(); }
   OtherProcessClaiming(const OtherProcessClaiming&) = delete;
   OtherProcessClaiming& operator=(const OtherProcessClaiming&) = delete;
   FolderClaim Got() const { return m_got; }
+  pid_t Pid() const { return m_pid; }
   void Kill();
 
  private:

@@ -15,9 +15,12 @@
 // linked in (so its debug log lands there), its settings, and its user folder, unless --user-folder
 // names one. The environment never chooses the user folder: a player whose desktop sets
 // XDG_DATA_HOME keeps their saved games. The folder is removed after the game, also when SIGINT or
-// SIGTERM stops it; a game that fails keeps it, and its debug log's path is printed. Exits 1 when a
-// game fails (its debug log reports an assertion or an error, or it dies), 2 on bad usage, 3 when
-// another copy of the game holds the named user folder.
+// SIGTERM stops it; a game that fails keeps it, and its debug log's path is printed. A game dies
+// with this program however it ends; killed outright (SIGKILL), the program leaves the game's
+// folder behind, as nothing is left to remove it. Exits 1 when a game fails (its debug log reports
+// an assertion or an error, or it dies), 2 on bad usage, 3 when another copy of the game holds the
+// named user folder.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +223,7 @@ GameProcess StartGame(unsigned seed, const char* prefix, const std::string& reso
   if (prepare) prepare(game);
   std::fflush(stdout);
   std::fflush(stderr);
+  const pid_t parent = getpid();
   game.pid = fork();
   if (game.pid != 0) {
     if (game.pid < 0) {
@@ -227,6 +231,14 @@ GameProcess StartGame(unsigned seed, const char* prefix, const std::string& reso
       fs::remove_all(game.folder, ec);
     }
     return game;
+  }
+  // The game ends with this program however it ends: killed outright (a CI's cancel, timeout -s
+  // KILL), it can clear nothing up, but no game of it plays on holding a user folder. A parent
+  // gone before the request took hold is seen at once, while the folder can still be cleared.
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+    std::error_code ec;
+    fs::remove_all(game.folder, ec);
+    _exit(1);
   }
   RestoreSignals();
   PlayIn(game.folder, userFolder);

@@ -3,7 +3,8 @@
 # --user-folder DIR), a second vorla2-sim on the same folder and the game itself (without a window,
 # XDG_DATA_HOME leading to the folder) each say that the game is already running and quit, writing
 # nothing: not in the folder, not a debug log, not the preferences. The first game plays on, and
-# its game and saves are those of a game that played alone.
+# its game and saves are those of a game that played alone. So does a second vorla2-sim on a
+# folder whose lock file its player may only read.
 #
 # Usage: two_copies_test.sh <vorla2-sim> <vorla2>
 set -u
@@ -91,6 +92,41 @@ cmp -s "$user/savegames/autosave.xml" "$work/alone/savegames/autosave.xml" ||
   fail "the first game's autosave differs from the lone game's"
 leftovers=$(find "$work/data" -name '*.tmp')
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
+
+# A player's folder whose lock file the player may only read (mode 0444) is held all the same: a
+# second vorla2-sim of that player's on it quits. Root writes any file, so both play as an ordinary
+# user, in folders of that user's.
+player=()
+if [ "$(id -u)" = 0 ]; then
+  if getent passwd nobody >/dev/null && getent group nogroup >/dev/null && command -v setpriv >/dev/null; then
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  else
+    echo "SKIP: a read-only lock file: no user 'nobody' (with setpriv) to play as an ordinary user"
+  fi
+fi
+if [ "$(id -u)" != 0 ] || [ "${#player[@]}" -gt 0 ]; then
+  chmod 755 "$work"
+  readonly_user="$work/readonly"
+  mkdir -p "$readonly_user" "$work/player-tmp"
+  : >"$readonly_user/.lock"
+  chmod 444 "$readonly_user/.lock"
+  [ "${#player[@]}" -gt 0 ] && chown nobody:nogroup "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
+  as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp" "$sim")
+  "${as_player[@]}" --days 600 --seed 3 --user-folder "$readonly_user" >"$work/first.out" 2>&1 &
+  first=$!
+  end=$((SECONDS + deadline))
+  until compgen -G "$work/player-tmp/*/debugdata/debug.txt" >/dev/null || [ "$SECONDS" -ge "$end" ] ||
+    ! kill -0 "$first" 2>/dev/null; do
+    sleep 0.01
+  done
+  kill -0 "$first" 2>/dev/null || fail "a game in a folder with a read-only lock file did not play: $(tail -n 3 "$work/first.out")"
+  "${as_player[@]}" --days 3 --seed 1 --user-folder "$readonly_user" >"$work/second.out" 2>&1
+  code=$?
+  [ "$code" = 3 ] || fail "a second vorla2-sim on a folder with a read-only lock file exited with $code: $(tail -n 3 "$work/second.out")"
+  kill "$first" 2>/dev/null
+  wait "$first"
+  first=""
+fi
 
 [ "$failures" -eq 0 ] && echo "PASS: a second vorla2-sim and a second game refused the folder untouched; the first game's saves are whole"
 [ "$failures" -eq 0 ]

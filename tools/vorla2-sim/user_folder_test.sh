@@ -5,7 +5,8 @@
 # --user-folder DIR makes it play in DIR, where its nightly autosave lands. SIGTERM to the program
 # and SIGINT to its process group (a terminal's Ctrl-C) stop a single game and a report's games,
 # and their folders go as after a normal end. A game that fails keeps its debug log and prints its
-# path.
+# path. Killed outright, the program's game dies with it, leaving the folder it played in free. A
+# data folder named relative to the working folder works as an absolute one.
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
@@ -82,6 +83,39 @@ for mode in single report; do
   stop TERM $mode
   stop INT $mode
 done
+
+# Killed outright (a CI's cancel, timeout -s KILL), the program takes its game with it: the game,
+# held still so that it cannot end by itself, is gone, and the folder it played in is free at once
+# for another vorla2-sim. The killed program's own folder stays: nothing is left to remove it.
+gone() { [ -z "$(ps -o stat= -p "$1" | grep -v '^Z')" ]; }
+killed="$work/killed"
+"$sim" --days 600 --seed 7 --reload-every 1 --user-folder "$killed" >"$work/out" 2>&1 &
+pid=$!
+end=$((SECONDS + 120))
+until compgen -G "$TMPDIR/*/debugdata/debug.txt" >/dev/null || [ "$SECONDS" -ge "$end" ]; do sleep 0.02; done
+playing=$(pgrep -P "$pid")
+if [ -z "$playing" ]; then
+  fail "SIGKILL: no game began: $(tail -n 3 "$work/out")"
+else
+  kill -STOP "$playing"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  end=$((SECONDS + 60))
+  until gone "$playing" || [ "$SECONDS" -ge "$end" ]; do sleep 0.02; done
+  if ! gone "$playing"; then
+    fail "SIGKILL: the game played on after the program was killed"
+    kill -KILL "$playing"
+  fi
+  "$sim" --days 3 --seed 1 --user-folder "$killed" >"$work/out" 2>&1 ||
+    fail "SIGKILL: the killed program's folder was not free: $(tail -n 3 "$work/out")"
+fi
+rm -rf "${TMPDIR:?}"/*
+
+# A data folder named relative to the working folder is the same folder to the game.
+VORLA2_DATA_DIR=res "$sim" --days 3 --seed 1 --user-folder "$work/relative" >"$work/out" 2>&1 ||
+  fail "a relative data folder failed: $(tail -n 3 "$work/out")"
+grep -q '^days=3 ' "$work/out" || fail "a relative data folder played no three days: $(tail -n 3 "$work/out")"
+none_left "a relative data folder"
 
 # A game that fails (its data lacks the weather table) keeps its debug log, and says where.
 mkdir -p "$work/broken"
