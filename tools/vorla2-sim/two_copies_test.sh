@@ -111,7 +111,20 @@ if [ "$(id -u)" != 0 ] || [ "${#player[@]}" -gt 0 ]; then
   : >"$readonly_user/.lock"
   chmod 444 "$readonly_user/.lock"
   [ "${#player[@]}" -gt 0 ] && chown nobody:nogroup "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
-  as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp" "$sim")
+  # A clone under a folder only root may enter (root's home) is out of that user's reach: the
+  # player then plays a copy of the program and its data.
+  player_sim=$sim
+  player_data=$VORLA2_DATA_DIR
+  if ! "${player[@]}" test -x "$sim" -a -r "$player_data/data/strings.ini"; then
+    mkdir -p "$work/player-copy"
+    cp "$sim" "$work/player-copy/" && cp -r "$player_data/data" "$work/player-copy/" ||
+      fail "could not copy the program and its data where the player can reach them"
+    chmod -R a+rX "$work/player-copy"
+    player_sim=$work/player-copy/$(basename "$sim")
+    player_data=$work/player-copy
+  fi
+  as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp"
+    VORLA2_DATA_DIR="$player_data" "$player_sim")
   "${as_player[@]}" --days 600 --seed 3 --user-folder "$readonly_user" >"$work/first.out" 2>&1 &
   first=$!
   end=$((SECONDS + deadline))
