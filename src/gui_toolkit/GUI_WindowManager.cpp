@@ -6,6 +6,7 @@
 #include "CInput.h"
 #include "GUI_WidgetHost.h"
 #include "GUI_WindowBase.h"
+#include "LibTextEngine.h"
 #include "Singleton.h"
 
 GUI_WindowManager* GUI_GetWindowManager() {
@@ -214,9 +215,17 @@ void GUI_WindowManager::Draw(void (*overPanels)()) {
       overPanels();
       notesDrawn = true;
     }
-    if (window->IsVisible()) window->Draw();
+    if (window->IsVisible()) DrawInItsLayer(window);
   }
   if (!notesDrawn) overPanels();
+}
+
+void GUI_WindowManager::DrawInItsLayer(GUI_WindowBase* window) {
+  window->Draw();
+  // Text a window queued and left for later (an advert's lines) would come over the windows drawn
+  // after it: it is drawn with its window.
+  LibTextEngine* text = GetTextEngine();
+  if (text->GetQueueCount() > 0) text->ProcessTextQueue(-1);
 }
 
 bool GUI_WindowManager::DrawFullscreen() {
@@ -224,9 +233,9 @@ bool GUI_WindowManager::DrawFullscreen() {
   GUI_WindowBase* current = m_fullscreens.back();
   for (GUI_WindowBase* window : Walk(*this, false)) {
     if (window == current) {
-      current->Draw();  // whatever its visible flag
+      DrawInItsLayer(current);  // whatever its visible flag
     } else if (Contains(m_windows, window) && window->IsVisible()) {
-      window->Draw();
+      DrawInItsLayer(window);
     }
   }
   // A quit question is never hidden behind a full-screen window's later dialogs.

@@ -16,6 +16,8 @@
 // screen under the phone neither lights up nor takes a click, while a question opened over the
 // phone answers its own. Only when no window has the pointer does it reach the scene under them.
 //
+// A window's text is drawn with it: what it queued comes under the windows drawn after it.
+//
 // A bubble (a help text, a disabled button's explanation, a window's one-time hint) goes with what
 // opened it: tied to a window or a control, it is deleted with it.
 #include <cstddef>
@@ -100,6 +102,7 @@ class GUI_WindowManager {
   template <class Visit>
   bool ForEachTopFirst(Visit visit) const;
   bool Listed(const GUI_WindowBase* window) const;  // still in the windows or the full-screens
+  static void DrawInItsLayer(GUI_WindowBase* window);
   WindowList m_windows;      // bottom first; the last is the topmost
   WindowList m_modals;       // in the order they became modal
   WindowList m_fullscreens;  // the last is the current one

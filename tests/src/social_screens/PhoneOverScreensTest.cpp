@@ -2,9 +2,9 @@
 // rings while a screen on which the evening is chosen or spent is open, and the player answers it
 // there, with P and with a click on the phone, as a player would; the screens that hold the phone
 // keep the invitation alive until they are left. The phone in the hand covers the screen under it:
-// what lies there takes neither the pointer nor a click, while a question asked over the phone
-// answers its own clicks and keys. And the end-of-day prompt, which waits while a window keeps the
-// moon from a click.
+// what lies there takes neither the pointer nor a click, and nothing of it is drawn over the phone,
+// while a question asked over the phone answers its own clicks and keys. And the end-of-day
+// prompt, which waits while a window keeps the moon from a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -598,6 +598,40 @@ TEST_P(LeaveWithThePhoneUp, TheQuestionTakesItsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeaveWithThePhoneUp, ::testing::ValuesIn(kLeaveAnswers), Named<LeaveAnswer>);
+
+// The phone taken out over the job browser covers the advert under it: every line of the advert
+// (its requirements, its commute) is drawn before the phone's picture, none left waiting in the
+// text queue to be drawn over the phone's list.
+TEST_F(PhoneEvening, ThePhoneCoversTheAdvertUnderIt) {
+  SIM_GetSim()->SetSlots(2, 0);
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  ASSERT_TRUE(OpenJobSearch());
+  GUI_JobSearch::SetIndustry(SIM_Industry::All.front());
+  ASSERT_TRUE(GUI_JobBrowser::IsOpen());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_TRUE(TakeThePhone());
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  recorder.Clear();
+  PlayFrames(1);
+  recorder.SetEnabled(false);
+  const std::string commute = GTranslation::GetString("COMMUTE_DISTANCE");
+  ASSERT_TRUE(recorder.HasText(commute)) << "the advert is drawn";
+  // A text is noted as it is queued, and drawn with the next batch of text.
+  std::vector<std::string> waiting;
+  bool phoneDrawn = false;
+  for (const DrawRecord& r : recorder.Entries()) {
+    if (r.texture.find("phone_large") != std::string::npos) {
+      phoneDrawn = true;
+      break;
+    }
+    if (r.kind == DrawKind::Text) waiting.push_back(r.text);
+    if (r.kind == DrawKind::Triangles) waiting.clear();
+  }
+  ASSERT_TRUE(phoneDrawn);
+  EXPECT_EQ(waiting, std::vector<std::string>{}) << "drawn over the phone";
+}
 
 // A window open above the phone in the hand gets its input once a frame.
 class InputCountingDialog : public GUI_Dialog {
