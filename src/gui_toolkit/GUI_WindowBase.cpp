@@ -132,11 +132,17 @@ bool GUI_WindowBase::MouseInside() {
 
 void GUI_WindowBase::SetModal(bool modal) {
   m_modal = modal;
+  if (!modal) m_exclusive = false;
   if (modal) {
     GUI_GetWindowManager()->AddModal(this);
   } else {
     GUI_GetWindowManager()->RemoveModal(this);
   }
+}
+
+void GUI_WindowBase::SetExclusive(bool exclusive) {
+  m_exclusive = exclusive;
+  if (exclusive != m_modal) SetModal(exclusive);
 }
 
 void GUI_WindowBase::MakeFullScreenWindow() {

@@ -53,6 +53,11 @@ class GUI_WindowBase : public GUIButtonList {
   bool MouseInside();
   void SetModal(bool modal);
   bool IsModal() const { return m_modal; }
+  // An exclusive window (the phone taken in the hand over a screen) is modal and shuts out
+  // everything drawn under it, modal windows too, while what is drawn above it keeps its own
+  // pointer (GUI_WindowManager). Setting it makes the window modal; clearing it, not modal.
+  void SetExclusive(bool exclusive);
+  bool IsExclusive() const { return m_exclusive; }
   // The whole screen, at the top of the full-screen windows; every open dialog is deleted.
   void MakeFullScreenWindow();
 
@@ -83,6 +88,7 @@ class GUI_WindowBase : public GUIButtonList {
   bool m_registered = false;
   GUI_WindowBase* m_parent = nullptr;
   bool m_modal = false;
+  bool m_exclusive = false;
   bool m_eatMouseMoves = true;
   bool m_catchClicks = true;
   bool m_bringToTop = true;

@@ -6,6 +6,7 @@
 #include "CInput.h"
 #include "GUI_WidgetHost.h"
 #include "GUI_WindowBase.h"
+#include "LibTextEngine.h"
 #include "Singleton.h"
 
 GUI_WindowManager* GUI_GetWindowManager() {
@@ -26,6 +27,26 @@ int Rank(GUI_WindowBase* window) {
   const int layer = GUI_WindowManager::Layer(window);
   return layer == 0 ? 0 : layer + 1;
 }
+
+// How far down a walk that meets the windows topmost first still reaches: every window until a
+// modal one has let the pointer pass, then only the modal windows, and none once an exclusive one
+// has. Hover, tooltips and clicks all go by it.
+class PointerReach {
+ public:
+  bool Reaches(const GUI_WindowBase* window) const { return !m_shutBy || (!m_shutsAll && window->IsModal()); }
+  // The window met neither held the point nor took the click.
+  void Passed(GUI_WindowBase* window) {
+    if (!window->IsModal()) return;
+    if (!m_shutBy) m_shutBy = window;
+    m_shutsAll = m_shutsAll || window->IsExclusive();
+  }
+  // The topmost modal window met, which shut the point out of what lies under it.
+  GUI_WindowBase* ShutBy() const { return m_shutBy; }
+
+ private:
+  GUI_WindowBase* m_shutBy = nullptr;
+  bool m_shutsAll = false;
+};
 
 }  // namespace
 
@@ -194,9 +215,17 @@ void GUI_WindowManager::Draw(void (*overPanels)()) {
       overPanels();
       notesDrawn = true;
     }
-    if (window->IsVisible()) window->Draw();
+    if (window->IsVisible()) DrawInItsLayer(window);
   }
   if (!notesDrawn) overPanels();
+}
+
+void GUI_WindowManager::DrawInItsLayer(GUI_WindowBase* window) {
+  window->Draw();
+  // Text a window queued and left for later (an advert's lines) would come over the windows drawn
+  // after it: it is drawn with its window.
+  LibTextEngine* text = GetTextEngine();
+  if (text->GetQueueCount() > 0) text->ProcessTextQueue(-1);
 }
 
 bool GUI_WindowManager::DrawFullscreen() {
@@ -204,9 +233,9 @@ bool GUI_WindowManager::DrawFullscreen() {
   GUI_WindowBase* current = m_fullscreens.back();
   for (GUI_WindowBase* window : Walk(*this, false)) {
     if (window == current) {
-      current->Draw();  // whatever its visible flag
+      DrawInItsLayer(current);  // whatever its visible flag
     } else if (Contains(m_windows, window) && window->IsVisible()) {
-      window->Draw();
+      DrawInItsLayer(window);
     }
   }
   // A quit question is never hidden behind a full-screen window's later dialogs.
@@ -221,14 +250,14 @@ bool GUI_WindowManager::Listed(const GUI_WindowBase* window) const {
 bool GUI_WindowManager::CheckClick() {
   const float x = GetInput()->mouseX;
   const float y = GetInput()->mouseY;
-  bool shut = false;  // under a modal window, where only modal ones still take clicks
+  PointerReach reach;
   for (GUI_WindowBase* window : Walk(*this, true)) {
-    if (!Listed(window) || (shut && !window->IsModal())) continue;
+    if (!Listed(window) || !reach.Reaches(window)) continue;
     if (window->CheckClick(x, y)) return true;
-    shut = shut || window->IsModal();
+    reach.Passed(window);
   }
   // Nothing under a modal window gets the click, nor anything under a full-screen one.
-  return shut || HasFullscreen();
+  return reach.ShutBy() || HasFullscreen();
 }
 
 void GUI_WindowManager::ProcessInput() {
@@ -246,17 +275,17 @@ void GUI_WindowManager::ProcessInput() {
 
 GUI_WindowBase* GUI_WindowManager::WindowAt(float x, float y) {
   GUI_WindowBase* found = nullptr;
-  GUI_WindowBase* shutBy = nullptr;
-  ForEachTopFirst([&found, &shutBy, x, y](GUI_WindowBase* window) {
-    if (shutBy && !window->IsModal()) return false;
+  PointerReach reach;
+  ForEachTopFirst([&found, &reach, x, y](GUI_WindowBase* window) {
+    if (!reach.Reaches(window)) return false;
     if (window->HoldsPoint(x, y)) {
       found = window;
       return true;
     }
-    if (!shutBy && window->IsModal()) shutBy = window;
+    reach.Passed(window);
     return false;
   });
-  return found ? found : shutBy;
+  return found ? found : reach.ShutBy();
 }
 
 bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) {

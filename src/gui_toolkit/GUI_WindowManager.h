@@ -11,8 +11,12 @@
 // The pointer meets the windows in the order they are drawn, topmost first: hover, a tooltip and a
 // click reach only the topmost window that holds the point (GUI_WindowBase::HoldsPoint), and a
 // modal window shuts out everything under it but other modal windows (a help text over a modal
-// chooser leaves the chooser working; a window drawn over a modal one takes its own clicks). Only
-// when no window has the pointer does it reach the scene under them.
+// chooser leaves the chooser working; a window drawn over a modal one takes its own clicks). An
+// exclusive modal window (the phone in the hand) shuts out the modal windows under it too, so the
+// screen under the phone neither lights up nor takes a click, while a question opened over the
+// phone answers its own. Only when no window has the pointer does it reach the scene under them.
+//
+// A window's text is drawn with it: what it queued comes under the windows drawn after it.
 //
 // A bubble (a help text, a disabled button's explanation, a window's one-time hint) goes with what
 // opened it: tied to a window or a control, it is deleted with it.
@@ -61,13 +65,15 @@ class GUI_WindowManager {
   // True when the click was taken, or swallowed by a modal or full-screen window; false lets it
   // through to the scene.
   bool CheckClick();
-  // The per-frame input of every window the pointer can reach, topmost first; when some window has
-  // the pointer, the frame's mouse moves are eaten, so the scene under the windows shows no hover.
+  // The per-frame input of the windows, topmost first, once each: under a modal window only the
+  // modal ones get it (their hover asks WindowAt, so under an exclusive window a control lit before
+  // lets go and none lights up). When some window has the pointer, the frame's mouse moves are
+  // eaten, so the scene under the windows shows no hover.
   void ProcessInput();
 
   // The window that has the pointer at the point: the topmost window the pointer can reach that
   // holds the point, or else the topmost modal window, which shuts the point out of everything
-  // under it. Null when the point reaches the scene.
+  // under it. Null when the point reaches the scene. Clicks go by the same reach.
   GUI_WindowBase* WindowAt(float x, float y);
   // Whether hover at the point may reach the window: the window it belongs to (itself or its
   // topmost parent) has the pointer there, or is not one of the manager's (a menu's own windows).
@@ -96,6 +102,7 @@ class GUI_WindowManager {
   template <class Visit>
   bool ForEachTopFirst(Visit visit) const;
   bool Listed(const GUI_WindowBase* window) const;  // still in the windows or the full-screens
+  static void DrawInItsLayer(GUI_WindowBase* window);
   WindowList m_windows;      // bottom first; the last is the topmost
   WindowList m_modals;       // in the order they became modal
   WindowList m_fullscreens;  // the last is the current one

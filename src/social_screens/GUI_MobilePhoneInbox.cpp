@@ -4,6 +4,7 @@
 
 #include "D3DEngine.h"
 #include "GDebug.h"
+#include "GUI_ConfirmDialog.h"
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
@@ -89,16 +90,17 @@ void GUI_MobilePhoneInbox::Create() {
   const bool overWindows = WindowOpenAbovePanels();
   if (!PTheWindow) new GUI_MobilePhoneInbox;
   // Over the windows open (the class list, a note); what the messages open still comes above it,
-  // and so do the hints open, which stay readable and are closed where they show.
+  // and so do the hints open, which stay readable and are closed where they show, and the question
+  // open (leave the game?), which is answered where it shows.
   if (overWindows) {
     GUI_WindowManager* manager = GUI_GetWindowManager();
     manager->MakeTopmost(PTheWindow);
     for (GUI_HintHelp* hint : GUI_HintHelp::AllWindows) manager->MakeTopmost(hint);
+    if (GUI_ConfirmDialog::PTheWindow) manager->MakeTopmost(GUI_ConfirmDialog::PTheWindow);
   }
   if (overScreen) {
     PTheWindow->m_overScreen = true;
-    PTheWindow->m_inHand = true;
-    PTheWindow->SetModal(true);
+    PTheWindow->SetExclusive(true);
   }
   GetDebug()->DebugOut(GFormat("Inbox: %d message(s)%s", (int)PTheWindow->m_rows.size(),
                                overScreen ? " over a screen of the evening" : "")
@@ -121,16 +123,7 @@ bool GUI_MobilePhoneInbox::WindowOpenAbovePanels() {
   return false;
 }
 
-std::vector<GUI_WindowBase*> GUI_MobilePhoneInbox::Above(bool modalToo) const {
-  const GUI_WindowManager::WindowList& windows = GUI_GetWindowManager()->GetWindows();
-  std::vector<GUI_WindowBase*> above;
-  for (auto it = windows.rbegin(); it != windows.rend() && *it != this; ++it) {
-    if ((modalToo || !(*it)->IsModal()) && (*it)->IsVisible()) above.push_back(*it);
-  }
-  return above;
-}
-
-bool GUI_MobilePhoneInbox::IsInHand() { return PTheWindow && PTheWindow->m_inHand && PTheWindow->IsVisible(); }
+bool GUI_MobilePhoneInbox::IsInHand() { return PTheWindow && PTheWindow->IsExclusive() && PTheWindow->IsVisible(); }
 
 void GUI_MobilePhoneInbox::Escape() {
   GUI_WindowManager* manager = GUI_GetWindowManager();
@@ -143,28 +136,6 @@ void GUI_MobilePhoneInbox::Escape() {
     }
   }
   Hide(0);
-}
-
-bool GUI_MobilePhoneInbox::CheckClick(float x, float y) {
-  // A window that takes the click (a row, the close button, what opened above) may delete the
-  // inbox: nothing of it is touched once one took it.
-  if (m_inHand) {
-    for (GUI_WindowBase* window : Above(true)) {
-      if (GUI_GetWindowManager()->IsRegistered(window) && window->CheckClick(x, y)) return true;
-    }
-  }
-  if (GUI_WindowBase::CheckClick(x, y)) return true;
-  return m_inHand && IsVisible();
-}
-
-void GUI_MobilePhoneInbox::ProcessInput() {
-  if (m_inHand) {
-    for (GUI_WindowBase* window : Above(false)) {
-      if (GUI_GetWindowManager()->IsRegistered(window)) window->ProcessInput();
-    }
-    if (PTheWindow != this) return;  // closed by what was above
-  }
-  GUI_WindowBase::ProcessInput();
 }
 
 GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {
@@ -191,8 +162,7 @@ void GUI_MobilePhoneInbox::Hide(int) {
   TURN_MARK();
   if (!PTheWindow) return;
   // Put away: the screen below takes its clicks and keys again.
-  PTheWindow->m_inHand = false;
-  PTheWindow->SetModal(false);
+  PTheWindow->SetExclusive(false);
   PTheWindow->m_slide = SLIDE_CLOSING;
   PTheWindow->m_slideTimer.StartTimer();
 }

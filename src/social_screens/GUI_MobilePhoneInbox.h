@@ -9,11 +9,11 @@
 // With nothing open above the panels the inbox lies under every other window; otherwise it opens
 // over the windows already open. Opened over a screen on which the evening is chosen or spent (one
 // that takes the keys or every click, or a dialog), the phone is in the player's hand: drawn among
-// the dialogs, it takes every click and key until it is put away (its close button, Escape), but
-// what opens above it takes its clicks there, so that an invitation can be answered without
-// leaving the screen, which would spend the evening.
+// the dialogs, an exclusive window (GUI_WindowManager), it takes every click and key until it is
+// put away (its close button, Escape), and the screen under it neither lights up nor takes a
+// click; what opens above it (a message's window, a person's, a question) takes its own, so that
+// an invitation can be answered without leaving the screen, which would spend the evening.
 #include <string>
-#include <vector>
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
@@ -65,9 +65,6 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   static void Populate();
 
   void Draw() override;
-  // In the hand it takes every click: for what opened above it, its rows and button, or nothing.
-  bool CheckClick(float x, float y) override;
-  void ProcessInput() override;
   // Over a screen of the evening it is drawn among the dialogs, above the screen, until it has
   // slid away; elsewhere it is an ordinary window.
   bool IsDialog() override { return m_overScreen && IsVisible(); }
@@ -86,11 +83,6 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   static bool ScreenOfTheEveningOpen();
   // Whether any window is shown above the panels (a screen, a note), the inbox aside.
   static bool WindowOpenAbovePanels();
-  // The windows shown above the inbox, topmost first (a message's window, a person's window
-  // opened from it, a hint), with or without the modal ones. The window manager gives clicks to
-  // modal windows only, in the order they became modal, while one is open: in the hand, the inbox
-  // passes its clicks to all of these first, and its input to those the manager leaves out.
-  std::vector<GUI_WindowBase*> Above(bool modalToo) const;
 
   CTexturedSprite m_background;
   GTimer m_slideTimer;
@@ -98,6 +90,6 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   std::list<GUI_MobilePhoneInboxStrip*> m_rows;  // children of the inbox
   GUI_IconButton* m_closeButton = nullptr;       // in the button list
   float m_offset = kHeight;
-  bool m_overScreen = false;  // opened over a screen of the evening, until it has slid away
-  bool m_inHand = false;      // and not yet put away: modal, it takes every click and key
+  bool m_overScreen = false;  // opened over a screen of the evening, until it has slid away; in
+                              // the hand (exclusive) until put away
 };

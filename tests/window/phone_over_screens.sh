@@ -2,18 +2,21 @@
 # The phone over the screens of an evening, in a real window under its own X server, in a private
 # world that offers a special event every evening and whose solo table offers the television: a new
 # game's first evening with two activities (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh).
-# The event's message rings. Over the job search P slides the inbox up, drawn over the search, and
+# The event's message rings. Escape asks to leave the game and Return takes the phone out over the
+# question, which stays above it and takes its own Cancel. Over the job search P slides the inbox
+# up, drawn over the search, and
 # the event's ticket opens over both; Escape closes the ticket, then puts the phone away, then
 # closes the search (the first activity). Over the solo chooser on the television, P and Escape
 # again. Over the television's remote a click on the phone slides the inbox up and the ticket is
-# attended: the remote goes unwatched and the event's report opens. Screenshots land in
+# attended: the remote goes unwatched and the event's report opens. The evening spent, the question
+# asked again with the phone taken out over it: its OK leaves for the main menu. Screenshots land in
 # /tmp/vorla2-phone-over-screens-*.png.
 #
 # Usage: phone_over_screens.sh <vorla2 executable> <source dir>
 set -u
 
 shots=/tmp/vorla2-phone-over-screens
-pass_message="the inbox over the job search, the solo chooser and the remote; the event's ticket over them, attended from the remote"
+pass_message="the inbox over the leave question, the job search, the solo chooser and the remote; the event's ticket over them, attended from the remote; the question answered over the phone"
 prepare_world() {
   local config
   config=$(replace_data config.txt)
@@ -42,6 +45,20 @@ put_away() {
   wait_until "Escape to put the phone away" on_screen inbox_down || return 1
   wait_still "the inbox's slide" "$inbox_box"
 }
+# phone_over_question: Escape asks to leave the game, Return takes the phone out over the question,
+# which stays on the screen above it.
+phone_over_question() {
+  xdotool key Escape
+  wait_until "Escape to ask to leave the game" on_screen question_shown || return 1
+  local inboxes
+  inboxes=$(count '^Inbox: ')
+  xdotool key Return
+  wait_log_line "Return to take the phone out over the question" "$inboxes" '^Inbox: ' || return 1
+  over_screen || fail "the phone did not come into the hand over the question"
+  wait_until "the inbox to rise" on_screen inbox_up || return 1
+  wait_still "the inbox" "$inbox_box" || return 1
+  on_screen question_shown || fail "the phone took the question away"
+}
 # remote_gone: the bottom panel's cream where the remote's dark foot stood.
 remote_gone() {
   local r g b
@@ -51,6 +68,16 @@ remote_gone() {
 first_evening "$rest_high" || finish
 wait_until "the phone to light up" on_screen phone_lit || finish
 shot phone-ringing
+
+# The question over the phone in the hand takes its own Cancel; the phone stays, and Escape puts it
+# away.
+phone_over_question || finish
+shot question-over-phone
+click "$question_cancel"
+point "$rest_high"
+wait_until "Cancel over the phone to close the question" on_screen not_question_shown || finish
+on_screen inbox_up || fail "Cancel put the phone away"
+put_away || finish
 
 # The job search, from the career window.
 before=$(count '^Career window: ')
@@ -130,4 +157,12 @@ shot after-report
 # The search and the event were the evening's two activities.
 wait_until "the end-of-day arrow" on_screen day_arrow || finish
 running || fail "the game ended"
+
+# Leaving the game with the phone in the hand: the question's OK, above the phone, leaves.
+phone_over_question || finish
+shot leave-question-over-phone
+click "$question_ok"
+point "$rest_high"
+wait_until "OK over the phone to leave for the main menu" on_screen main_menu_shown || finish
+shot main-menu
 finish

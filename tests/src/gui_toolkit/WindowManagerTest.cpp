@@ -258,7 +258,7 @@ TEST_F(GuiTest, TabContainerShowsAndClicksOnlyItsActiveTab) {
 namespace {
 // The pieces of the hit-order table. Each window gets one button over its middle (a pass-through
 // panel's is a small icon at its top left) whose click and tooltip name the window.
-enum class Kind { Panel, PassThroughPanel, Note, Window, Dialog, ChooserEatingNoMoves, ModalDialog, FullScreen };
+enum class Kind { Panel, PassThroughPanel, Note, Window, Dialog, ChooserEatingNoMoves, ModalDialog, InHand, FullScreen };
 struct Piece {
   const char* name;
   Kind kind;
@@ -291,6 +291,7 @@ GUI_WindowBase* MakePiece(const Piece& p, int index) {
     case Kind::Dialog:
     case Kind::ChooserEatingNoMoves:
     case Kind::ModalDialog:
+    case Kind::InHand:
       w = new LogDialog(p.name, p.rect);
       break;
     case Kind::FullScreen:
@@ -308,6 +309,7 @@ GUI_WindowBase* MakePiece(const Piece& p, int index) {
   }
   if (p.kind == Kind::ChooserEatingNoMoves) w->SetEatMouseMoves(false);
   if (p.kind == Kind::ModalDialog) w->SetModal(true);
+  if (p.kind == Kind::InHand) w->SetExclusive(true);
   GUI_ButtonText* button = new GUI_ButtonText("CONFIRM_OK", ClickPiece, index);
   button->SetRawTooltip(std::string("tip ") + p.name, 0);
   button->SetPosition((float)b.left, (float)b.top, (float)b.right, (float)b.bottom);
@@ -324,8 +326,9 @@ bool TipShown(const std::string& name) {
 
 // Hover, tooltips and clicks reach only the topmost window under the pointer, in the order the
 // windows are drawn (panels, notes, opened windows, dialogs), whatever their places in the z-order;
-// a modal window shuts out what lies under it but other modal windows; only a point no window
-// holds reaches the scene (the friends' faces), whose hover the frame's eaten mouse moves then stop.
+// a modal window shuts out what lies under it but other modal windows, an exclusive one (the phone
+// in the hand) the modal ones too; only a point no window holds reaches the scene (the friends'
+// faces), whose hover the frame's eaten mouse moves then stop.
 TEST_F(GuiTest, ThePointerReachesOnlyTheTopmostWindowUnderIt) {
   struct Row {
     const char* what;
@@ -361,6 +364,20 @@ TEST_F(GuiTest, ThePointerReachesOnlyTheTopmostWindowUnderIt) {
       {"a window over a modal dialog takes its own clicks",
        {{"dialog", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"inbox", Kind::Dialog, Rect(400, 100, 800, 500)}}, 500,
        300, "inbox", "inbox", "inbox", true},
+      {"beside the phone in the hand the modal screen under it is shut out",
+       {{"screen", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"phone", Kind::InHand, Rect(0, 100, 300, 700)}}, 450,
+       300, "phone", "", "", true},
+      {"on the phone in the hand",
+       {{"screen", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"phone", Kind::InHand, Rect(0, 100, 300, 700)}}, 150,
+       400, "phone", "phone", "phone", true},
+      {"a question over the phone in the hand takes its own clicks",
+       {{"screen", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"phone", Kind::InHand, Rect(0, 100, 300, 700)},
+        {"question", Kind::ModalDialog, Rect(250, 250, 650, 500)}},
+       450, 400, "question", "question", "question", true},
+      {"beside a question over the phone in the hand the screen under both is shut out",
+       {{"screen", Kind::ModalDialog, Rect(0, 0, 600, 600)}, {"phone", Kind::InHand, Rect(0, 100, 300, 700)},
+        {"question", Kind::ModalDialog, Rect(250, 250, 650, 500)}},
+       450, 150, "question", "", "", true},
       {"under a modal dialog the scene gets nothing", {{"dialog", Kind::ModalDialog, Rect(0, 0, 300, 300)}}, 700, 700,
        "dialog", "", "", true},
       {"a window over the scene", {{"window", Kind::Window, middle}}, 300, 300, "window", "window", "window", true},

@@ -1,14 +1,18 @@
 // The phone over the screens of an evening, headless on a new game: a friend's birthday invitation
 // rings while a screen on which the evening is chosen or spent is open, and the player answers it
 // there, with P and with a click on the phone, as a player would; the screens that hold the phone
-// keep the invitation alive until they are left. And the end-of-day prompt, which waits while a
-// window keeps the moon from a click.
+// keep the invitation alive until they are left. The phone in the hand covers the screen under it:
+// what lies there takes neither the pointer nor a click, and nothing of it is drawn over the phone,
+// while a question asked over the phone answers its own clicks and keys. And the end-of-day
+// prompt, which waits while a window keeps the moon from a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CInput.h"
 #include "D3DEngine.h"
@@ -18,14 +22,17 @@
 #include "GUI_BookDetails.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
+#include "GUI_ConfirmDialog.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_Crossword.h"
+#include "GUI_Dialog.h"
 #include "GUI_EveningClassPostMortem.h"
 #include "GUI_EveningClasses.h"
 #include "GUI_GUI.h"
 #include "GUI_Gambling.h"
 #include "GUI_HintHelp.h"
 #include "GUI_IconButton.h"
+#include "GUI_IndustryIcon.h"
 #include "GUI_JobBrowser.h"
 #include "GUI_JobInstanceDetails.h"
 #include "GUI_JobSearch.h"
@@ -52,6 +59,7 @@
 #include "GUI_WatchTV.h"
 #include "GUI_WindowManager.h"
 #include "GUI_WokeUpScreen.h"
+#include "Game.h"
 #include "HOOK_EveningClassType.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessVideoGame.h"
@@ -72,6 +80,7 @@ namespace {
 
 constexpr unsigned kPhoneKeyP = 35;
 constexpr unsigned kPhoneKeyEscape = 53;
+constexpr unsigned kPhoneKeyReturn = 36;
 
 uint32_t g_phoneClock = 1000;
 uint32_t PhoneClock() { return g_phoneClock; }
@@ -142,7 +151,8 @@ struct Screen {
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
-std::string Named(const ::testing::TestParamInfo<Screen>& info) {
+template <class Case>
+std::string Named(const ::testing::TestParamInfo<Case>& info) {
   std::string name = info.param.name;
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
@@ -268,7 +278,8 @@ const Screen kScreens[] = {
      [] { return (GUI_WindowBase*)GUI_SocialActivityChooser::PTheWindow; }, 0},
 };
 
-class PhoneOverScreens : public ::testing::TestWithParam<Screen> {
+// A new game's first evening, the clock in the test's hand, with money and energy for any screen.
+class PhoneEvening : public ::testing::Test {
  protected:
   void SetUp() override {
     HeadlessPlayer::StartNewGame(5);
@@ -310,7 +321,16 @@ class PhoneOverScreens : public ::testing::TestWithParam<Screen> {
     const GUI_MobilePhone* phone = GUI_GetMobilePhone();
     ClickWhere(phone->GetCenterX(), phone->GetCenterY());
   }
+  // P over the screen open: the phone slides up into the hand.
+  static bool TakeThePhone() {
+    PressKey(kPhoneKeyP);
+    PlayFrames(20);
+    CloseOpenHints();
+    return GUI_MobilePhoneInbox::IsInHand() && GUI_MobilePhoneInbox::IsOpen();
+  }
 };
+
+class PhoneOverScreens : public PhoneEvening, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
   const Screen& screen = GetParam();
@@ -400,7 +420,7 @@ TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
   EXPECT_TRUE(GUI_GetWindowManager()->GetModals().empty()) << "nothing left holding the clicks";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named);
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named<Screen>);
 
 // A hint up when the phone is taken in hand (the job search's own, there as the search opens) stays
 // above it, readable, and a click on its close button shuts it.
@@ -476,4 +496,165 @@ TEST(EndOfDayPrompt, ItWaitsWhileTheJobSearchKeepsTheMoonFromAClick) {
   GClock::Set(nullptr);
 }
 
+// The phone in the hand over the job search, the pointer on an industry beside it: what lies under
+// the phone does not light up, shows no tooltip and opens nothing, as a click there goes nowhere.
+// Put away, the same icon lights, shows its name and opens the industry's adverts.
+TEST_F(PhoneEvening, BesideThePhoneInTheHandTheScreenUnderItIsInert) {
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  ASSERT_TRUE(TakeThePhone());
+  const GUI_MobilePhoneInbox* inbox = GUI_MobilePhoneInbox::PTheWindow;
+  GUI_IndustryIcon* beside = nullptr;
+  for (GUI_IndustryIcon* icon : GUI_JobSearch::PTheWindow->GetIcons()) {
+    if (!beside && icon->GetCenterX() > (float)inbox->GetRect()->right) beside = icon;
+  }
+  ASSERT_NE(beside, nullptr) << "an industry beside the phone";
+  const std::string name = beside->GetTooltip()->GetText();
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  const auto hovered = [&] {
+    GetInput()->mouseX = beside->GetCenterX();
+    GetInput()->mouseY = beside->GetCenterY();
+    recorder.Clear();
+    PlayFrames(beside->GetTooltip()->GetDelay() + 10);
+    return std::make_pair(beside->MouseInside(), recorder.HasText(name));
+  };
+
+  EXPECT_EQ(hovered(), std::make_pair(false, false)) << "lit, or its name shown, beside the phone";
+  EXPECT_EQ(GUI_GetWindowManager()->WindowAt(beside->GetCenterX(), beside->GetCenterY()), inbox);
+  EXPECT_TRUE(ClickOn(beside)) << "the click goes to nothing under the phone";
+  PlayFrames(2);
+  EXPECT_TRUE(GUI_JobSearch::IsOpen());
+  EXPECT_FALSE(GUI_JobBrowser::IsOpen()) << "the industry opened under the phone";
+
+  PressKey(kPhoneKeyEscape);
+  PlayFrames(20);
+  ASSERT_FALSE(GUI_MobilePhoneInbox::IsInHand());
+  EXPECT_EQ(hovered(), std::make_pair(true, true)) << "put away, the icon lights and shows its name";
+  EXPECT_TRUE(ClickOn(beside));
+  PlayFrames(2);
+  EXPECT_TRUE(GUI_JobBrowser::IsOpen()) << "and opens its adverts";
+  recorder.SetEnabled(false);
+}
+
+// Leave the game? asked over the phone in the hand, or with the phone taken out over it (Escape
+// asks, Return takes the phone): the question stays above the phone and takes its own answer, by
+// its buttons, its close cross or Escape; the phone stays in the hand.
+struct LeaveAnswer {
+  const char* name;
+  bool phoneFirst;                            // the question asked over the phone in the hand
+  std::function<void(GUI_ConfirmDialog*)> give;
+  bool leaves;                                // OK: back to the main menu
+};
+void PrintTo(const LeaveAnswer& answer, std::ostream* out) { *out << answer.name; }
+
+const LeaveAnswer kLeaveAnswers[] = {
+    {"OK over the phone", true, [](GUI_ConfirmDialog* q) { ClickOn(q->GetOkButton()); }, true},
+    {"Cancel over the phone", true, [](GUI_ConfirmDialog* q) { ClickOn(q->GetCancelButton()); }, false},
+    {"cross over the phone", true, [](GUI_ConfirmDialog* q) { ClickOn(q->GetCloseButton()); }, false},
+    {"Escape over the phone", true, [](GUI_ConfirmDialog*) { PressKey(kPhoneKeyEscape); }, false},
+    {"OK under the phone", false, [](GUI_ConfirmDialog* q) { ClickOn(q->GetOkButton()); }, true},
+    {"Cancel under the phone", false, [](GUI_ConfirmDialog* q) { ClickOn(q->GetCancelButton()); }, false},
+    {"cross under the phone", false, [](GUI_ConfirmDialog* q) { ClickOn(q->GetCloseButton()); }, false},
+    {"Escape under the phone", false, [](GUI_ConfirmDialog*) { PressKey(kPhoneKeyEscape); }, false},
+};
+
+class LeaveWithThePhoneUp : public PhoneEvening, public ::testing::WithParamInterface<LeaveAnswer> {};
+
+TEST_P(LeaveWithThePhoneUp, TheQuestionTakesItsAnswer) {
+  const LeaveAnswer& answer = GetParam();
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  PlayFrames(2);
+  CloseOpenHints();
+  if (answer.phoneFirst) {
+    ASSERT_TRUE(OpenJobSearch());
+    PlayFrames(5);
+    ASSERT_TRUE(TakeThePhone());
+    GUI_ControlPanel::AttemptQuitGame(0);  // the leave door's
+  } else {
+    PressKey(kPhoneKeyEscape);
+    ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr) << "Escape asks";
+    PressKey(kPhoneKeyReturn);
+    PlayFrames(20);
+    CloseOpenHints();
+    ASSERT_TRUE(GUI_MobilePhoneInbox::IsInHand()) << "Return takes the phone out over the question";
+  }
+  GUI_ConfirmDialog* question = GUI_ConfirmDialog::PTheWindow;
+  ASSERT_NE(question, nullptr);
+  PlayFrames(2);
+  EXPECT_GT(DrawnAt(question), DrawnAt(GUI_MobilePhoneInbox::PTheWindow)) << "the question is drawn above the phone";
+  GUI_ButtonBase* ok = question->GetOkButton();
+  EXPECT_EQ(GUI_GetWindowManager()->WindowAt(ok->GetCenterX(), ok->GetCenterY()), question);
+
+  answer.give(question);
+  PlayFrames(10);
+  EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr) << "answered";
+  EXPECT_EQ(GetGame()->GetGameMode() == Game::GAMEMODE_MAINMENU, answer.leaves);
+  if (!answer.leaves) {
+    EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand()) << "the phone stays in the hand";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LeaveWithThePhoneUp, ::testing::ValuesIn(kLeaveAnswers), Named<LeaveAnswer>);
+
+// The phone taken out over the job browser covers the advert under it: every line of the advert
+// (its requirements, its commute) is drawn before the phone's picture, none left waiting in the
+// text queue to be drawn over the phone's list.
+TEST_F(PhoneEvening, ThePhoneCoversTheAdvertUnderIt) {
+  SIM_GetSim()->SetSlots(2, 0);
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  ASSERT_TRUE(OpenJobSearch());
+  GUI_JobSearch::SetIndustry(SIM_Industry::All.front());
+  ASSERT_TRUE(GUI_JobBrowser::IsOpen());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_TRUE(TakeThePhone());
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  recorder.Clear();
+  PlayFrames(1);
+  recorder.SetEnabled(false);
+  const std::string commute = GTranslation::GetString("COMMUTE_DISTANCE");
+  ASSERT_TRUE(recorder.HasText(commute)) << "the advert is drawn";
+  // A text is noted as it is queued, and drawn with the next batch of text.
+  std::vector<std::string> waiting;
+  bool phoneDrawn = false;
+  for (const DrawRecord& r : recorder.Entries()) {
+    if (r.texture.find("phone_large") != std::string::npos) {
+      phoneDrawn = true;
+      break;
+    }
+    if (r.kind == DrawKind::Text) waiting.push_back(r.text);
+    if (r.kind == DrawKind::Triangles) waiting.clear();
+  }
+  ASSERT_TRUE(phoneDrawn);
+  EXPECT_EQ(waiting, std::vector<std::string>{}) << "drawn over the phone";
+}
+
+// A window open above the phone in the hand gets its input once a frame.
+class InputCountingDialog : public GUI_Dialog {
+ public:
+  InputCountingDialog() : GUI_Dialog(true) { SetCentralSize(300.0f, 200.0f); }
+  void ProcessInput() override {
+    ++inputs;
+    GUI_Dialog::ProcessInput();
+  }
+  int inputs = 0;
+};
+
+TEST_F(PhoneEvening, AWindowAboveThePhoneGetsItsInputOnceAFrame) {
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_TRUE(TakeThePhone());
+  for (bool modal : {false, true}) {
+    auto* above = new InputCountingDialog;
+    above->SetModal(modal);
+    PlayFrames(3);
+    EXPECT_EQ(above->inputs, 3) << (modal ? "modal" : "not modal");
+    delete above;
+  }
+}
 }  // namespace
