@@ -18,8 +18,6 @@
 #include "BenchSupport.h"
 #include "D3DEngine.h"
 #include "GClock.h"
-#include "GUI_EndGame.h"
-#include "GUI_YearlyReview.h"
 #include "Game.h"
 #include "HeadlessPlayer.h"
 #include "SIM_LoadGame.h"
@@ -82,12 +80,7 @@ int main(int argc, char** argv) {
     HeadlessPlayer::StartApplication();
     BActive = true;
   }
-  HeadlessPlayer::StartNewGame(1);
-  for (int night = 0; night < 600; ++night) {
-    const HeadlessPlayer::NIGHT result = HeadlessPlayer::PlayDay();
-    if (result == HeadlessPlayer::NIGHT_YEARLYREVIEW) GUI_YearlyReview::Continue(0);
-    if (result == HeadlessPlayer::NIGHT_GAMEOVER) GUI_EndGame::Continue(0);
-  }
+  bench::PlayNights(1, 600);
   if (!SIM_GetSaveGame()->SaveGame("bench")) {
     std::fprintf(stderr, "LoadMemoryBench: the save failed\n");
     return 1;
