@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "GUI_Dirt.h"
+#include "GUI_EndGame.h"
 #include "GUI_NPCIcon.h"
+#include "GUI_YearlyReview.h"
 #include "HeadlessPlayer.h"
 #include "Paths.h"
 #include "SIM_FriendGenerator.h"
@@ -33,6 +35,17 @@ inline std::string MakeGameWorld() {
   setenv("VORLA2_HEADLESS", "1", 1);
   ResetPathCache();
   return root;
+}
+
+// A new game of the seed played for the nights as the test player plays them, each yearly review
+// and the end of the game closed with its continue button.
+inline void PlayNights(unsigned seed, int nights) {
+  HeadlessPlayer::StartNewGame(seed);
+  for (int night = 0; night < nights; ++night) {
+    const HeadlessPlayer::NIGHT result = HeadlessPlayer::PlayDay();
+    if (result == HeadlessPlayer::NIGHT_YEARLYREVIEW) GUI_YearlyReview::Continue(0);
+    if (result == HeadlessPlayer::NIGHT_GAMEOVER) GUI_EndGame::Continue(0);
+  }
 }
 
 // The player's friends in the running game, made up to `count` with new people, each close to the

@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "GUI_EndGame.h"
-#include "GUI_YearlyReview.h"
 #include "HeadlessPlayer.h"
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
@@ -16,12 +14,7 @@ void PlayTo590() {
   static bool played = false;
   if (played) return;
   played = true;
-  HeadlessPlayer::StartNewGame(1);
-  for (int night = 0; night < 590; ++night) {
-    const HeadlessPlayer::NIGHT result = HeadlessPlayer::PlayDay();
-    if (result == HeadlessPlayer::NIGHT_YEARLYREVIEW) GUI_YearlyReview::Continue(0);
-    if (result == HeadlessPlayer::NIGHT_GAMEOVER) GUI_EndGame::Continue(0);
-  }
+  bench::PlayNights(1, 590);
 }
 
 void BM_SaveGame(benchmark::State& state) {
