@@ -266,7 +266,8 @@ TEST_F(SpecialEventScreens, TheTicketOpensFromThePhoneWithTheTownsName) {
   ASSERT_EQ(GUI_PhoneMessage::All.size(), 1u);
   GUI_PhoneMessage::All.front()->Open();
   ASSERT_NE(GUI_SpecialEvent::PTheWindow, nullptr);
-  EXPECT_EQ(GUI_SpecialEvent::PTheWindow->GetText(), "Tickets for the Brindle gala!");
+  Frames(1);
+  EXPECT_TRUE(D3DEngine::GetRecorder().HasText("Tickets for the Brindle gala!"));
   EXPECT_TRUE(GUI_SpecialEvent::PTheWindow->GetAttendButton()->IsEnabled());
   EXPECT_EQ(GUI_SpecialEvent::PTheWindow->GetTitle(), "The Gala");
 
@@ -284,8 +285,8 @@ TEST_F(SpecialEventScreens, AttendingShowsTheReportWhoseContinueDeliversTheDaysM
   GUI_SpecialEvent::Attend(0);
   EXPECT_EQ(GUI_SpecialEvent::PTheWindow, nullptr);
   ASSERT_NE(GUI_SpecialEventPostMortem::PTheWindow, nullptr);
-  EXPECT_EQ(GUI_SpecialEventPostMortem::PTheWindow->GetText(), "Brindle danced all night.");
   Frames(1);
+  EXPECT_TRUE(D3DEngine::GetRecorder().HasText("Brindle danced all night."));
   EXPECT_TRUE(D3DEngine::GetRecorder().HasText("The Gala"));
   GUI_SpecialEventPostMortem::Continue(0);
   EXPECT_EQ(GUI_SpecialEventPostMortem::PTheWindow, nullptr);
