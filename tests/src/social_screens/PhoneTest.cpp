@@ -152,8 +152,10 @@ TEST_F(Phone, LongSendersAreCutAfter16Characters) {
     const char* sender;
     const char* shown;
   };
+  GetGame()->SetTownName("Brindle");
+  // The town's name counts by the letters shown.
   for (const Case& c : {Case{"Sixteen chars ok", "Sixteen chars ok"}, Case{"Seventeen chars!!", "Seventeen chars!..."},
-                        Case{"", ""}}) {
+                        Case{"", ""}, Case{"<TOWNNAME> Dental Practice", "Brindle Dental P..."}}) {
     EXPECT_EQ(GUI_MobilePhoneInboxStrip::ShortSender(c.sender), c.shown);
   }
   GUI_PhoneMessage::CreateMessage("A dentist reminder", "Tuesday at ten");
