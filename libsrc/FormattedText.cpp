@@ -7,6 +7,7 @@
 #include "CSV.h"
 #include "D3DEngine.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "MacFile.h"
 
 namespace {
@@ -101,6 +102,13 @@ void FormattedText::ProcessChar(char c) {
   if (m_inTag) {
     if (c == '>') {
       m_inTag = false;
+      // A game-wide token is words of the piece, filled in where the piece is drawn.
+      const std::string token = "<" + m_tag + ">";
+      if (GTranslation::IsGameToken(token)) {
+        m_currentText += token;
+        return;
+      }
+      if (!m_currentText.empty()) ProcessText();
       ProcessTag();
     } else {
       m_tag += c;
@@ -108,7 +116,6 @@ void FormattedText::ProcessChar(char c) {
     return;
   }
   if (c == '<') {
-    if (!m_currentText.empty()) ProcessText();
     m_inTag = true;
     m_tag.clear();
   } else if (c == '\n') {

@@ -146,6 +146,7 @@ struct TranslationState {
   std::string stringsFile = "data/strings.ini";
   std::vector<CachedLoader> loaders;
   std::vector<GStringToken> tokens;
+  std::vector<GStringToken> gameTokens;  // kept through Close: they belong to the game, not a list
   std::string result;  // the shared result of Crop, GetValueName and GetRandomString
 
   ~TranslationState() {
@@ -217,6 +218,35 @@ void GTranslation::ReplaceToken(char* buffer, int size, const char* token, int n
   ReplaceToken(buffer, size, token, NumToDelimitedChar(number).c_str());
 }
 
+void GTranslation::SetGameToken(const char* token, const std::string& value) {
+  if (!token || !*token) return;
+  std::vector<GStringToken>& tokens = Translations().gameTokens;
+  for (GStringToken& t : tokens) {
+    if (t.name == token) {
+      t.value = value;
+      return;
+    }
+  }
+  tokens.push_back({token, value});
+}
+
+bool GTranslation::IsGameToken(const std::string& token) {
+  for (const GStringToken& t : Translations().gameTokens)
+    if (t.name == token) return true;
+  return false;
+}
+
+bool GTranslation::FillGameTokens(std::string& text) {
+  if (text.find('<') == std::string::npos) return false;
+  bool filled = false;
+  for (const GStringToken& t : Translations().gameTokens) {
+    if (text.find(t.name) == std::string::npos) continue;
+    ReplaceToken(text, t.name.c_str(), t.value);
+    filled = true;
+  }
+  return filled;
+}
+
 void GTranslation::ClearTokens(std::string& buffer) {
   std::string out;
   out.reserve(buffer.size());
@@ -229,6 +259,9 @@ void GTranslation::ClearTokens(std::string& buffer) {
       break;
     }
     out.append(buffer, pos, open - pos);
+    // A game-wide token is no gap: it is filled in where the text is shown.
+    const std::string span = buffer.substr(open, close + 1 - open);
+    if (IsGameToken(span)) out += span;
     pos = close + 1;
   }
   buffer.swap(out);

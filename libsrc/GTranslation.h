@@ -1,6 +1,8 @@
 #pragma once
 // Every text the player reads is looked up by key in "data/strings.ini", section "strings".
-// Texts carry tokens in angle brackets ("<RAVEZIRER>", "<NAME>", ...) that callers replace.
+// Texts carry tokens in angle brackets ("<RAVEZIRER>", "<NAME>", ...). A token particular to one
+// text (a friend's name, an amount) is replaced by its caller; a game-wide one (the town) is filled
+// in by the text engine wherever a text is measured or drawn (see SetGameToken).
 // Other sections of the file are numbered "0".."n-1": a random text or one chosen by a value
 // between 0 and 1 is drawn from them.
 #include <cstddef>
@@ -89,7 +91,17 @@ class GTranslation {
   static void ReplaceToken(char* buffer, int size, const char* token, const char* text);
   static void ReplaceToken(char* buffer, int size, const char* token, int number);
 
-  // Removes every span from "<" to the next ">" (a "<" with no ">" after it stays).
+  // A token that means the same in every text of the game now running ("<TOWNNAME>"): the game
+  // sets its value whenever that changes, and the text engine fills it into every text it measures
+  // or draws. Tables and the texts a game keeps hold the token as written, so a text read before a
+  // load, or kept from the game before, still names the game that is shown.
+  static void SetGameToken(const char* token, const std::string& value);
+  static bool IsGameToken(const std::string& token);
+  // Fills the game-wide tokens in; false (the text untouched) when it holds none.
+  static bool FillGameTokens(std::string& text);
+
+  // Removes every span from "<" to the next ">" (a "<" with no ">" after it stays), but for the
+  // game-wide tokens.
   static void ClearTokens(std::string& buffer);
   static void ClearTokens(char* buffer);
 

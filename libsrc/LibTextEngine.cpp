@@ -8,6 +8,7 @@
 
 #include "D3DEngine.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "LibTextChunkList.h"
 
 int32_t LibTextEngine::CharIdTable[256];
@@ -64,6 +65,15 @@ const KerningPair kKerning[] = {{'f', 'o', -1.0f}, {'f', 'e', -1.0f}, {'f', 'a',
 
 // Soft hyphens show as apostrophes.
 inline unsigned char Shown(unsigned char c) { return c == 0xAD ? '\'' : c; }
+
+// The text as the player reads it: the game-wide tokens ("<TOWNNAME>") filled in from the game
+// now running. Every text is measured and drawn through here, so its lines wrap and its box is
+// sized for what is shown. `filled` holds the filled copy when there is one.
+const char* AsShown(const char* text, std::string& filled) {
+  if (!text || !std::strchr(text, '<')) return text;
+  filled = text;
+  return GTranslation::FillGameTokens(filled) ? filled.c_str() : text;
+}
 
 }  // namespace
 
@@ -185,6 +195,11 @@ float LibTextEngine::GetCharacterWidth(char c) const {
 }
 
 int LibTextEngine::GetStringLength(const char* text) {
+  std::string filled;
+  return MeasureString(AsShown(text, filled));
+}
+
+int LibTextEngine::MeasureString(const char* text) {
   if (!m_initialised) {
     LogOnce("Text Not Initialised", "Text Not Initialised");
     return 0;
@@ -204,6 +219,12 @@ float LibTextEngine::SizeToFit(const std::string& text, float width) {
 
 void LibTextEngine::AddQueueString(const char* text, float x, float y, uint32_t colour, float boxWidth,
                                    ALIGNTYPE align) {
+  std::string filled;
+  QueueString(AsShown(text, filled), x, y, colour, boxWidth, align);
+}
+
+void LibTextEngine::QueueString(const char* text, float x, float y, uint32_t colour, float boxWidth,
+                                ALIGNTYPE align) {
   TextFatal(text != nullptr, "buffer", __LINE__);
   if (!m_initialised) {
     LogOnce("TextNotInitialised", "TextNotInitialised");
@@ -236,10 +257,10 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, uint32_t 
       startX = int(x);
       break;
     case ALIGN_RIGHT:
-      startX = int(x + boxWidth - float(GetStringLength(text)));
+      startX = int(x + boxWidth - float(MeasureString(text)));
       break;
     case ALIGN_CENTER:
-      startX = int(x + boxWidth / 2.0f - float(GetStringLength(text) / 2));
+      startX = int(x + boxWidth / 2.0f - float(MeasureString(text) / 2));
       break;
   }
   float penX = float(startX);
@@ -351,6 +372,8 @@ void LibTextEngine::TruncateText(int pixelWidth, char* text, char* rest) {
 
 float LibTextEngine::AddWrappedString(const char* text, float x, float y, float wrapWidth, uint32_t colour) {
   TextFatal(text != nullptr, "text", __LINE__);
+  std::string filled;
+  text = AsShown(text, filled);
   if (std::strlen(text) >= size_t(kMaxWrapChars)) {
     GetDebug()->DebugOut("Text too long in one chunk (max 2048)");
     return y;
@@ -362,13 +385,15 @@ float LibTextEngine::AddWrappedString(const char* text, float x, float y, float 
   while (rest[0]) {
     std::strcpy(line, rest);
     TruncateText(int(wrapWidth), line, rest);
-    AddQueueString(line, x, y, colour, wrapWidth, ALIGN_LEFT);
+    QueueString(line, x, y, colour, wrapWidth, ALIGN_LEFT);
     y += advance;
   }
   return y;
 }
 
 float LibTextEngine::GetWrappedHeight(const char* text, float wrapWidth) {
+  std::string filled;
+  text = AsShown(text, filled);
   if (!text || std::strlen(text) >= size_t(kMaxWrapChars)) return 0.0f;
   char line[kMaxWrapChars];
   char rest[kMaxWrapChars];
@@ -384,6 +409,8 @@ float LibTextEngine::GetWrappedHeight(const char* text, float wrapWidth) {
 }
 
 float LibTextEngine::GetMaxWrapWidth(const char* text, float wrapWidth) {
+  std::string filled;
+  text = AsShown(text, filled);
   if (!text || std::strlen(text) >= size_t(kMaxWrapChars)) return -1.0f;
   char line[kMaxWrapChars];
   char rest[kMaxWrapChars];
@@ -392,13 +419,15 @@ float LibTextEngine::GetMaxWrapWidth(const char* text, float wrapWidth) {
   while (rest[0]) {
     std::strcpy(line, rest);
     TruncateText(int(wrapWidth), line, rest);
-    widest = std::max(widest, float(GetStringLength(line)));
+    widest = std::max(widest, float(MeasureString(line)));
   }
   return widest;
 }
 
 void LibTextEngine::AddJustifiedString(const char* text, float x, float y, float lineWidth, uint32_t colour) {
   TextFatal(text != nullptr, "text", __LINE__);
+  std::string filled;
+  text = AsShown(text, filled);
   if (lineWidth < 0.0f) {
     LogOnce("wraplength >= 0", "Justified text with a negative width; nothing drawn");
     return;
@@ -415,21 +444,21 @@ void LibTextEngine::AddJustifiedString(const char* text, float x, float y, float
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
   const std::string trimmed(text + begin, end - begin);
-  const float normal = float(GetStringLength(trimmed.c_str()));
+  const float normal = float(MeasureString(trimmed.c_str()));
   if (normal > lineWidth) {
     // Too long to justify: shown as it is rather than squeezed.
     LogOnce("normallength <= wraplength", "Justified text wider than its line");
-    AddQueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
+    QueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
     return;
   }
   const float spaceWidth = GetCharacterWidth(' ');
   if (spaces == 0 || spaceWidth <= 0.0f) {
-    AddQueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
+    QueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
     return;
   }
   const float gap = (float(spaces) * spaceWidth + lineWidth - normal) / float(spaces);
   if (gap / spaceWidth > 2.0f) {
-    AddQueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
+    QueueString(trimmed.c_str(), x, y, colour, 0.0f, ALIGN_LEFT);
     return;
   }
   float pen = x;
@@ -438,8 +467,8 @@ void LibTextEngine::AddJustifiedString(const char* text, float x, float y, float
     size_t next = trimmed.find(' ', start);
     if (next == std::string::npos) next = trimmed.size();
     const std::string word = trimmed.substr(start, next - start);
-    AddQueueString(word.c_str(), pen, y, colour, 0.0f, ALIGN_LEFT);
-    pen += float(GetStringLength(word.c_str())) + gap;
+    QueueString(word.c_str(), pen, y, colour, 0.0f, ALIGN_LEFT);
+    pen += float(MeasureString(word.c_str())) + gap;
     start = next + 1;
   }
 }

@@ -2,7 +2,9 @@
 // The bitmap-font text engine: owns the fonts, the current font and point size, and a per-frame
 // queue of glyph quads drawn in one batch with the current font's texture.
 //
-// Text is single-byte Windows-1252: a byte picks a glyph cell through CharIdTable. Colours are in
+// Text is single-byte Windows-1252: a byte picks a glyph cell through CharIdTable. Every text
+// handed to it is measured and drawn with the game-wide tokens filled in
+// (GTranslation::SetGameToken); TruncateText alone works on the bytes as given. Colours are in
 // the vertex-buffer packing (red in bits 16..23, see D3DTypes.h VBColor).
 //
 // Typical use by a screen:
@@ -104,6 +106,9 @@ class LibTextEngine {
 
  private:
   static void FillCharIdTable();
+  // AddQueueString and GetStringLength of a text whose game-wide tokens are already filled in.
+  void QueueString(const char* text, float x, float y, uint32_t colour, float boxWidth, ALIGNTYPE align);
+  int MeasureString(const char* text);
   float Scale() const;
   void LogOnce(const std::string& key, const std::string& text);
 

@@ -60,9 +60,14 @@ std::string Formatted(const char* format, const std::string& folder) {
 
 Game* GetGame() { return LastingInstance<Game>(); }
 
+void Game::SetTownName(const char* name) {
+  m_townName = name ? name : "";
+  GTranslation::SetGameToken("<TOWNNAME>", m_townName);
+}
+
 Game::Game() {
   m_version = GetAppVersionString();
-  m_townName = "Zevuzoziro";
+  SetTownName("Zevuzoziro");
 
   int width = 0, height = 0;
   if (GetMainDisplaySize(&width, &height)) canGoWindowed = height > 768;

@@ -81,7 +81,8 @@ class Game {
   std::string GetVersionString() const { return m_version; }
   bool GetGameInProgress() const { return m_gameInProgress; }
   bool IsInitialised() const { return m_initialised; }
-  void SetTownName(const char* name) { m_townName = name ? name : ""; }
+  // Also what "<TOWNNAME>" shows in every text from now on.
+  void SetTownName(const char* name);
   void SetCurrentGameName(const char* name) { m_currentGameName = name ? name : ""; }
   void SetGameInProgress(bool inProgress) { m_gameInProgress = inProgress; }
 

@@ -7,7 +7,6 @@
 #include "GDebug.h"
 #include "GTranslation.h"
 #include "GUI_Message.h"
-#include "Game.h"
 #include "SIM_Dog.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NamedValue.h"
@@ -57,8 +56,6 @@ float SIM_WalkPark::WalkInPark() {
     GTranslation::ReplaceToken(withDog, "<DOGNAME>", dog->GetPetName());
     text += " " + withDog;
   }
-  std::string title = GTranslation::GetString("WALKINPARK_TITLE");
-  GTranslation::ReplaceToken(title, "<TOWNNAME>", GetGame()->GetTownName());
-  GUI_Message::Create(text, title);
+  GUI_Message::Create(text, GTranslation::GetString("WALKINPARK_TITLE"));
   return enjoyment;
 }

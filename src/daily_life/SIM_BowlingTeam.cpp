@@ -12,7 +12,6 @@
 #include "GUI_PhoneMessage.h"
 #include "GUI_Postit.h"
 #include "GUI_Sounds.h"
-#include "Game.h"
 #include "SIM_AchievementBase.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_NamedValue.h"
@@ -69,9 +68,8 @@ void SIM_BowlingTeam::Attended() {
 void SIM_BowlingTeam::LeaveTeam() {
   m_onTeam = false;
   SIM_NamedValueList::ForceGlobal("bowlingteam", 0.0f);
-  std::string text = GTranslation::GetString("BOWLING_LEAVE_TEXT");
-  GTranslation::ReplaceToken(text, "<TOWNNAME>", GetGame()->GetTownName());
-  GUI_PhoneMessage::CreateTextureMessage("bowling.dds", text, GTranslation::GetString("BOWLING_LEAVE_TITLE"),
+  GUI_PhoneMessage::CreateTextureMessage("bowling.dds", GTranslation::GetString("BOWLING_LEAVE_TEXT"),
+                                         GTranslation::GetString("BOWLING_LEAVE_TITLE"),
                                          GTranslation::GetString("BOWLING_TEAM_SENDER"));
   SIM_AchievementBase::AddAchievement("ACH_LEAVE_BOWL");
   SIM_GetScript()->RunScript("bowling_team_kicked_off.txt", 1.0f);

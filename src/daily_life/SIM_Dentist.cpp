@@ -5,7 +5,6 @@
 #include "GUI_Dentist.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_Postit.h"
-#include "Game.h"
 #include "Singleton.h"
 
 SIM_Dentist* SIM_GetDentist() { return StaticInstance<SIM_Dentist>(); }
@@ -13,8 +12,7 @@ SIM_Dentist* SIM_GetDentist() { return StaticInstance<SIM_Dentist>(); }
 SIM_Dentist::SIM_Dentist() : SIM_OccasionalEvent(20, 27, "dentist", "DENTIST_REMINDER") {}
 
 void SIM_Dentist::TriggerMessage() {
-  std::string practice = GTranslation::GetString("DENTIST_NAME");
-  GTranslation::ReplaceToken(practice, "<TOWNNAME>", GetGame()->GetTownName());
+  const std::string practice = GTranslation::GetString("DENTIST_NAME");
   GUI_PhoneMessage::CreateMessage(practice.substr(0, kMaxMessageText), GTranslation::GetString("DENTIST_PHONEMESSAGE"));
 }
 

@@ -3,7 +3,6 @@
 #include "GDebug.h"
 #include "GRandom.h"
 #include "GTranslation.h"
-#include "Game.h"
 #include "SIM_Rumour.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_TurnMarks.h"
@@ -43,9 +42,7 @@ void SIM_EventQuality::GenerateRumours() {
   } else {
     return;
   }
-  std::string text = GTranslation::GetRandomString(key.c_str());
-  GTranslation::ReplaceToken(text, "<TOWNNAME>", GetGame()->GetTownName());
-  SIM_Rumour::AddRumour(text, SIM_Rumour::RUMOUR_SOCIALTYPE, m_type);
+  SIM_Rumour::AddRumour(GTranslation::GetRandomString(key.c_str()), SIM_Rumour::RUMOUR_SOCIALTYPE, m_type);
 }
 
 void SIM_EventQuality::NextWeekAll() {

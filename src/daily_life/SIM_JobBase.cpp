@@ -137,7 +137,6 @@ bool SIM_JobBase::Load(CSV& csv, const std::string& origin) {
   m_femaleTitle = csv.GetNextString();
   m_employerName = csv.GetNextString();
   if (m_employerName.size() > 2047) m_employerName.resize(2047);
-  GTranslation::ReplaceToken(m_employerName, "<TOWNNAME>", GetGame()->GetTownName());
   m_workplace = csv.GetNextString();
   m_industryName = csv.GetNextString();
   m_adTemplate = csv.GetNextString();

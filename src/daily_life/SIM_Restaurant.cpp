@@ -12,7 +12,6 @@
 #include "GFileList.h"
 #include "GRandom.h"
 #include "GTranslation.h"
-#include "Game.h"
 #include "SIM_Date.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobInstance.h"
@@ -254,12 +253,6 @@ std::string SIM_Restaurant::GetWaitersComment() const {
   GTranslation::ReplaceToken(text, "<SALUTATION>", GTranslation::GetString("RESTAURANT_SALUTATION_" + m_eventTypeName));
   GTranslation::ReplaceToken(text, "<RESTAURANTNAME>", m_guiName);
   GTranslation::ReplaceToken(text, "<LANGUAGE>", GTranslation::GetString("nv_" + m_languageValueName));
-  return text;
-}
-
-std::string SIM_Restaurant::GetDescription() const {
-  std::string text = m_description;
-  GTranslation::ReplaceToken(text, "<TOWNNAME>", GetGame()->GetTownName());
   return text;
 }
 

@@ -43,9 +43,8 @@ class SIM_Restaurant : public FamilyMember<SIM_Restaurant> {
 
   const std::list<SIM_RestaurantOption*>& GetOptions() const { return m_options; }
   const std::string& GetGUIName() const { return m_guiName; }
-  // The description with "<TOWNNAME>" put in at the time it is shown: the town has a name only
-  // once a game runs.
-  std::string GetDescription() const;
+  // As the table has it: the text engine puts the town in where it is shown.
+  const std::string& GetDescription() const { return m_description; }
   float GetMinCost() const { return m_minCost; }
   float GetMaxCost() const { return m_maxCost; }
   bool HasFreeTable() const { return m_hasFreeTable; }

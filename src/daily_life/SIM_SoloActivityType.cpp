@@ -7,7 +7,6 @@
 #include "FamilyList.h"
 #include "GDebug.h"
 #include "GRandom.h"
-#include "Game.h"
 #include "SIM_Finances.h"
 #include "SIM_Dirt.h"
 #include "SIM_FriendGenerator.h"
@@ -71,13 +70,7 @@ void SIM_SoloActivityType::LoadTypesFromText(const std::string& text, const char
 bool SIM_SoloActivityType::Load(const std::string& row, const std::string& origin) {
   CSV csv;
   if (!StartRow(csv, row, origin, m_instanceKind, "solo activity")) return false;
-  std::string description = csv.GetNextString();
-  for (size_t at = description.find("<TOWNNAME>"); at != std::string::npos; at = description.find("<TOWNNAME>", at)) {
-    const std::string town = GetGame() ? GetGame()->GetTownName() : std::string();
-    description.replace(at, 10, town);
-    at += town.size();
-  }
-  SetDescription(description);
+  SetDescription(csv.GetNextString());
   m_descriptionNoun = csv.GetNextString();
   m_unlockThreshold = csv.GetNextFloat();
   m_locked = m_unlockThreshold > 0.0f;

@@ -54,9 +54,7 @@ GUI_Dentist::GUI_Dentist() : GUI_Dialog(true), GUI_TheWindow(this) {
   GAssert(visit != nullptr, __FILE__, __LINE__);
   const float cost = visit ? visit->GetCost() : 0.0f;
   m_name = GTranslation::GetString("DENTIST_NAME");
-  GTranslation::ReplaceToken(m_name, "<TOWNNAME>", GetGame()->GetTownName());
   m_message = GTranslation::GetString("DENTIST_MESSAGE");
-  GTranslation::ReplaceToken(m_message, "<TOWNNAME>", GetGame()->GetTownName());
   GTranslation::ReplaceToken(m_message, "<COST>", GFormat("%s %.2f", GetGame()->GetCurrency(), (double)cost));
   GetDebug()->DebugOut("Dentist: the chart");
 }

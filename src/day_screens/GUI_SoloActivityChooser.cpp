@@ -119,7 +119,6 @@ void GUI_SoloActivityChooser::OnNewType() {
     m_startButton->SetEnabled(false);
   }
   m_description = m_type->GetDescription().substr(0, kMaxSoloDescription);
-  GTranslation::ReplaceToken(m_description, "<TOWNNAME>", GetGame()->GetTownName());
   PopulateNames();
   GetDebug()->DebugOut(GFormat("Solo chooser: %s", m_type->GetName().c_str()).c_str());
 }

@@ -7,7 +7,6 @@
 #include "GUI_CommuteMethodChooser.h"
 #include "GUI_HintHelp.h"
 #include "GUI_Sounds.h"
-#include "Game.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobEvent.h"
 #include "SIM_JobInstance.h"
@@ -50,7 +49,6 @@ GUI_WorkDayScreen::GUI_WorkDayScreen() : GUI_DiaryPage("TOOLTIP_WORKDAY_GOHOME",
     title = m_event->GetTitle();
     message = m_event->GetDescription();
     GTranslation::ReplaceToken(message, "<EMPLOYERNAME>", job ? job->GetEmployerName() : std::string());
-    GTranslation::ReplaceToken(message, "<TOWNNAME>", GetGame()->GetTownName());
     if (SIM_NPC* friendMade = m_instance->GetNewFriend()) {
       GTranslation::ReplaceToken(message, "<FRIENDNAME>", friendMade->GetFullName());
       GUI_GetSounds()->PlaySound(1);

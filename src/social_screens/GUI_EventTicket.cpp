@@ -3,7 +3,6 @@
 #include "D3DEngine.h"
 #include "D3DTypes.h"
 #include "GDebug.h"
-#include "GTranslation.h"
 #include "GUI_Avatar.h"
 #include "GUI_Backdrop.h"
 #include "GUI_ButtonText.h"
@@ -12,7 +11,6 @@
 #include "GUI_MenuBase.h"
 #include "GUI_MindState.h"
 #include "GUI_WindowBackground.h"
-#include "Game.h"
 #include "LibTextEngine.h"
 #include "SIM_SIM.h"
 #include "SIM_ScheduledEvents.h"
@@ -22,11 +20,6 @@ constexpr float kTicketDialogWidth = 500.0f;
 constexpr float kTicketDialogHeight = 320.0f;
 constexpr float kTicketWidth = 84.0f;
 constexpr float kTicketHeight = 168.0f;
-std::string WithTownName(const std::string& text) {
-  std::string filled = text;
-  GTranslation::ReplaceToken(filled, "<TOWNNAME>", GetGame()->GetTownName());
-  return filled;
-}
 }  // namespace
 
 // ---- the invitation
@@ -59,7 +52,7 @@ GUI_SpecialEvent::GUI_SpecialEvent(SIM_SpecialEvent* event) : GUI_Dialog(true), 
     m_attend->SetEnabled(false);
     m_reject->SetEnabled(false);
   }
-  m_text = WithTownName(event->GetInviteText());
+  m_text = event->GetInviteText();
   m_ticket.SetTexture("ticket.dds");
   m_ticket.SetSize(kTicketWidth, kTicketHeight);
 }
@@ -95,7 +88,7 @@ GUI_SpecialEventPostMortem::GUI_SpecialEventPostMortem(SIM_SpecialEvent* event)
   GUI_MenuBase::SizeStrip(m_strip);
   SetRect(&m_textBox, 64, 180, 680, 320);
   AddChild(GUI_GetMindState());
-  m_text = WithTownName(event->GetPostMortem());
+  m_text = event->GetPostMortem();
   GetDebug()->DebugOut(GFormat("Special event report: %s", event->GetGUIName().c_str()).c_str());
 }
 

@@ -79,7 +79,6 @@ GUI_JobOffer::GUI_JobOffer(SIM_JobOffer* offer, GUI_PhoneMessage* message)
     GTranslation::ReplaceToken(m_text, "<JOBNAME>", job->GetGUIName());
     GTranslation::ReplaceToken(m_text, "<EMPLOYERNAME>", job->GetEmployerName());
   }
-  GTranslation::ReplaceToken(m_text, "<TOWNNAME>", GetGame()->GetTownName());
   if (!offer->Offered()) GTranslation::ReplaceToken(m_text, "<REASON>", GTranslation::GetString(SIM_JobOffer::GetReasonKey(offer->GetReason())));
   SetModal(true);
   GetDebug()->DebugOut(GFormat("Job offer dialog: %s job %d", offer->Offered() ? "offered" : "rejected",

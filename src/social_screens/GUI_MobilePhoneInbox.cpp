@@ -4,6 +4,7 @@
 
 #include "D3DEngine.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
@@ -41,8 +42,11 @@ GUI_MobilePhoneInboxStrip::GUI_MobilePhoneInboxStrip(GUI_PhoneMessage* message) 
 GUI_MobilePhoneInboxStrip::~GUI_MobilePhoneInboxStrip() { delete m_tooltip; }
 
 std::string GUI_MobilePhoneInboxStrip::ShortSender(const std::string& sender) {
-  if (sender.size() <= kSenderShown) return sender;
-  return sender.substr(0, kSenderShown) + "...";
+  // Cut as the player reads it: the town's name counts by its letters, and is never cut in half.
+  std::string shown = sender;
+  GTranslation::FillGameTokens(shown);
+  if (shown.size() <= kSenderShown) return shown;
+  return shown.substr(0, kSenderShown) + "...";
 }
 
 GUI_PhoneMessage* GUI_MobilePhoneInboxStrip::GetMessage() const { return GUI_PhoneMessage::Find(m_messageId); }

@@ -115,7 +115,6 @@ GUI_SocialActivityChooser::GUI_SocialActivityChooser() : GUI_Dialog(true), GUI_T
     // Nothing to organise tonight: the chooser says so and cannot start anything.
     SetTitle(GTranslation::GetString("SOCIALISE_NOTHING_TODAY_TITLE"));
     m_description = GTranslation::GetString("SOCIALISE_NOTHING_TODAY");
-    GTranslation::ReplaceToken(m_description, "<TOWNNAME>", GetGame()->GetTownName());
     GetDebug()->DebugOut("Social chooser: no social event is available today");
   }
   OnNewPlace();
@@ -278,10 +277,7 @@ void GUI_SocialActivityChooser::FillSlots() {
 void GUI_SocialActivityChooser::OnNewPlace() {
   SIM_Subsidies::Clear();
   m_selected = m_types.Current();
-  if (m_selected) {
-    m_description = m_selected->GetDescription().substr(0, kMaxDescription);
-    GTranslation::ReplaceToken(m_description, "<TOWNNAME>", GetGame()->GetTownName());
-  }
+  if (m_selected) m_description = m_selected->GetDescription().substr(0, kMaxDescription);
   m_invitees.clear();
   FillSlots();
   if (m_selected) GetDebug()->DebugOut(GFormat("Social chooser: %s", m_selected->GetName().c_str()).c_str());

@@ -250,10 +250,10 @@ std::vector<std::string> Section(const std::string& name) {
   return texts;
 }
 
-// A text of the game with the town's and a pet's name put in, as the game puts them in.
+// A text of the game with a pet's name put in, as the game puts it in (the town's goes in where
+// the text is drawn).
 std::string Personal(const char* key) {
   std::string text = GTranslation::GetString(key);
-  GTranslation::ReplaceToken(text, "<TOWNNAME>", GetGame()->GetTownName());
   GTranslation::ReplaceToken(text, "<PETNAME>", Widest(NamesOf(SIM_Names::FemaleForenames)));
   return text;
 }

@@ -78,6 +78,14 @@ TEST(GTranslation, ReplacesTokens) {
   std::string tokens = "a<X>b<Y>c < d";
   GTranslation::ClearTokens(tokens);
   EXPECT_EQ(tokens, "abc < d");
+  // A game-wide token stays for the text engine to fill where the text is shown.
+  GTranslation::SetGameToken("<TOWN>", "Oakmere");
+  std::string kept = "<X>In <TOWN>, <Y>rain";
+  GTranslation::ClearTokens(kept);
+  EXPECT_EQ(kept, "In <TOWN>, rain");
+  EXPECT_TRUE(GTranslation::FillGameTokens(kept));
+  EXPECT_EQ(kept, "In Oakmere, rain");
+  EXPECT_FALSE(GTranslation::FillGameTokens(kept));
 }
 
 TEST(GTranslation, CropsToWidthWithDots) {

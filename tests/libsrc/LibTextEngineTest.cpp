@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "D3DEngine.h"
+#include "DrawRecorder.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "LibTextEngine.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
@@ -291,6 +293,34 @@ TEST_F(TextEngine, JustifiesALineAcrossItsWidth) {
   g = Glyphs();
   ASSERT_EQ(g.size(), 3u);
   EXPECT_FLOAT_EQ(g[1].first - g[0].first, 14);
+}
+
+// A game-wide token is measured, wrapped and drawn as the value the game gives it at the time, so
+// a kept text names the game now shown; a text's own tokens are left to its caller.
+TEST_F(TextEngine, AGameWideTokenIsMeasuredWrappedAndDrawnAsItsValueNow) {
+  const std::string kept = "Walk down to the shops of <TOWNNAME> and see what catches your eye, <NAME>.";
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  for (const char* town : {"Oakmere", "Thornbury Vale"}) {
+    SCOPED_TRACE(town);
+    GTranslation::SetGameToken("<TOWNNAME>", town);
+    std::string shown = kept;
+    shown.replace(shown.find("<TOWNNAME>"), 10, town);
+    EXPECT_EQ(text->GetStringLength(kept), text->GetStringLength(shown));
+    EXPECT_FLOAT_EQ(text->GetWrappedHeight(kept.c_str(), 150), text->GetWrappedHeight(shown.c_str(), 150));
+    EXPECT_FLOAT_EQ(text->GetMaxWrapWidth(kept.c_str(), 150), text->GetMaxWrapWidth(shown.c_str(), 150));
+
+    recorder.Clear();
+    text->AddWrappedString(kept, 0, 0, 150, 0xFFFFFFFFu);
+    std::vector<std::string> lines;
+    for (const DrawRecord& r : recorder.Filter(DrawKind::Text)) lines.push_back(r.text);
+    EXPECT_EQ(lines, Wrap(shown, 150)) << "lines broken where the shown text breaks";
+    recorder.Clear();
+    text->AddQueueString(kept, 0, 0, 0xFFFFFFFFu, 0, LibTextEngine::ALIGN_LEFT);
+    ASSERT_NE(recorder.Last(DrawKind::Text), nullptr);
+    EXPECT_EQ(recorder.Last(DrawKind::Text)->text, shown);
+    text->ProcessTextQueue(-1);
+  }
 }
 
 TEST(TextEngineFresh, NothingIsDrawnOrMeasuredBeforeInitialise) {

@@ -22,7 +22,7 @@ TEST_F(JobTables, ARowBecomesAJob) {
   EXPECT_EQ(clerk->GetName(), "clerk");
   EXPECT_EQ(clerk->GetGUIName(), "Clerk");
   EXPECT_EQ(clerk->GetCategories(), (std::vector<std::string>{"office", "desk", "default"}));
-  EXPECT_EQ(clerk->GetEmployerName(), GetGame()->GetTownName() + " Council");
+  EXPECT_EQ(clerk->GetEmployerName(), "<TOWNNAME> Council") << "the town is named where it is shown";
   EXPECT_EQ(clerk->GetWorkplace(), "the town hall");
   EXPECT_EQ(clerk->GetIndustryName(), "sales");
   EXPECT_EQ(clerk->GetAdTemplate(), "plain");

@@ -109,7 +109,8 @@ TEST_F(Occasions, TheDentistRingsOnTheReminderDay) {
   MoveTo(dentist->GetReminderDate());
   dentist->NextDay();
   ASSERT_EQ(GUI_PhoneMessage::All.size(), 1u);
-  EXPECT_EQ(GUI_PhoneMessage::All.front()->GetSender(), "Elmstead Dental Practice");
+  // The town goes in where the sender is shown.
+  EXPECT_EQ(GUI_PhoneMessage::All.front()->GetSender(), GTranslation::GetString("DENTIST_NAME"));
   EXPECT_EQ(GUI_PhoneMessage::All.front()->GetText(), GTranslation::GetString("DENTIST_PHONEMESSAGE"));
 }
 

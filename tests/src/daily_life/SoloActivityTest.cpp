@@ -54,7 +54,7 @@ TEST_F(SoloGame, ARowReadsIntoEveryColumn) {
   EXPECT_EQ(type->GetInstanceKind(), "TVINSTANCE");
   EXPECT_EQ(type->GetName(), "telly");
   EXPECT_EQ(type->GetGUIName(), "Telly");
-  EXPECT_EQ(type->GetDescription().find("<TOWNNAME>"), std::string::npos);
+  EXPECT_EQ(type->GetDescription(), "Watch <TOWNNAME> news") << "the town is named where it is shown";
   EXPECT_EQ(type->GetDescriptionNoun(), "viewer");
   EXPECT_FLOAT_EQ(type->GetUnlockThreshold(), 2.5f);
   EXPECT_TRUE(type->IsLocked());

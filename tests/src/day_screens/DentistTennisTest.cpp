@@ -70,13 +70,17 @@ TEST_F(DentistChair, TheChartTracesHalfItsPointsAtFiveSecondsAndThenShowsTheBill
   EXPECT_TRUE(chair->IsFinished());
   EXPECT_TRUE(chair->GetCloseButton()->IsEnabled());
   EXPECT_EQ(chair->GetTitle(), chair->GetDentistName());
-  EXPECT_NE(chair->GetDentistName().find("Elmstead"), std::string::npos);
   const std::string& bill = chair->GetMessage();
-  EXPECT_EQ(bill.find('<'), std::string::npos) << bill;
   EXPECT_NE(bill.find(std::string(GetGame()->GetCurrency()) + " "), std::string::npos) << bill;
   DrawAt(12000);
   EXPECT_EQ(TraceSegments(), 0) << "the bill replaces the chart";
-  EXPECT_TRUE(D3DEngine::GetRecorder().HasText("Elmstead"));
+  // The practice's name over the bill and in it names the town; no token is left unfilled.
+  int naming = 0;
+  for (const DrawRecord& r : D3DEngine::GetRecorder().Filter(DrawKind::Text)) {
+    naming += r.text.find("Elmstead") != std::string::npos;
+    EXPECT_EQ(r.text.find('<'), std::string::npos) << r.text;
+  }
+  EXPECT_GE(naming, 2);
 }
 
 TEST_F(DentistChair, TheBillIsTheCostOfTheEveningsVisitAndNothingIsCharged) {

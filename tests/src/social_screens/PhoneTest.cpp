@@ -152,8 +152,10 @@ TEST_F(Phone, LongSendersAreCutAfter16Characters) {
     const char* sender;
     const char* shown;
   };
+  GetGame()->SetTownName("Brindle");
+  // The town's name counts by the letters shown.
   for (const Case& c : {Case{"Sixteen chars ok", "Sixteen chars ok"}, Case{"Seventeen chars!!", "Seventeen chars!..."},
-                        Case{"", ""}}) {
+                        Case{"", ""}, Case{"<TOWNNAME> Dental Practice", "Brindle Dental P..."}}) {
     EXPECT_EQ(GUI_MobilePhoneInboxStrip::ShortSender(c.sender), c.shown);
   }
   GUI_PhoneMessage::CreateMessage("A dentist reminder", "Tuesday at ten");
@@ -266,7 +268,8 @@ TEST_F(SpecialEventScreens, TheTicketOpensFromThePhoneWithTheTownsName) {
   ASSERT_EQ(GUI_PhoneMessage::All.size(), 1u);
   GUI_PhoneMessage::All.front()->Open();
   ASSERT_NE(GUI_SpecialEvent::PTheWindow, nullptr);
-  EXPECT_EQ(GUI_SpecialEvent::PTheWindow->GetText(), "Tickets for the Brindle gala!");
+  Frames(1);
+  EXPECT_TRUE(D3DEngine::GetRecorder().HasText("Tickets for the Brindle gala!"));
   EXPECT_TRUE(GUI_SpecialEvent::PTheWindow->GetAttendButton()->IsEnabled());
   EXPECT_EQ(GUI_SpecialEvent::PTheWindow->GetTitle(), "The Gala");
 
@@ -284,8 +287,8 @@ TEST_F(SpecialEventScreens, AttendingShowsTheReportWhoseContinueDeliversTheDaysM
   GUI_SpecialEvent::Attend(0);
   EXPECT_EQ(GUI_SpecialEvent::PTheWindow, nullptr);
   ASSERT_NE(GUI_SpecialEventPostMortem::PTheWindow, nullptr);
-  EXPECT_EQ(GUI_SpecialEventPostMortem::PTheWindow->GetText(), "Brindle danced all night.");
   Frames(1);
+  EXPECT_TRUE(D3DEngine::GetRecorder().HasText("Brindle danced all night."));
   EXPECT_TRUE(D3DEngine::GetRecorder().HasText("The Gala"));
   GUI_SpecialEventPostMortem::Continue(0);
   EXPECT_EQ(GUI_SpecialEventPostMortem::PTheWindow, nullptr);

@@ -26,6 +26,7 @@
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_WokeUpScreen.h"
+#include "Game.h"
 #include "HeadlessPlayer.h"
 #include "SIM_Attribute.h"
 #include "SIM_CharacterType.h"
@@ -255,7 +256,9 @@ TEST_F(SocialScreens, PagingWrapsBothWaysAndSendsTheGuestsHome) {
   auto shown = [] { return GUI_SocialActivityChooser::GetSelectedType()->GetName(); };
   ASSERT_EQ(chooser->GetOffered().size(), 3u) << "a locked type is not on offer";
   EXPECT_EQ(shown(), "first");
-  EXPECT_EQ(chooser->GetDescriptionText().find("<TOWNNAME>"), std::string::npos);
+  Recorder().Clear();
+  chooser->Draw();
+  EXPECT_TRUE(Recorder().HasText("An evening of first in " + GetGame()->GetTownName() + "."));
 
   GUI_SocialActivityChooser::PrevPlace(chooser);
   EXPECT_EQ(shown(), "third") << "back from the first wraps to the last";
