@@ -8,6 +8,7 @@
 #include <list>
 
 #include "FamilyList.h"
+#include "FreedMemory.h"
 #include "GDebug.h"
 #include "SIM_JobBase.h"
 #include "SIM_NamedValue.h"
@@ -92,6 +93,9 @@ bool SIM_LoadGame::LoadFromText(const std::string& text, const std::string& name
   m_lines.clear();
   ShowProgress(0.85f);
   Rebuild(name);
+  // The game before this one was deleted by the reset: its pages go back to the system here, once
+  // the new game stands, so that a sitting of many loads holds no more than one.
+  GiveBackFreedMemory();
   return true;
 }
 
