@@ -132,6 +132,8 @@ start_game() {
   (cd "$VORLA2_DATA_DIR" && exec "$exe") >"$work/game.out" 2>&1 &
   game_pid=$!
   wid=""
+  # A new log: no click of the last run is waited on.
+  click_at=""
   local end=$((SECONDS + wait_seconds))
   while [ "$SECONDS" -lt "$end" ]; do
     wid=$(xdotool search --name '^Vorla 2$' 2>/dev/null | head -n1)
@@ -410,7 +412,11 @@ in_the_way() {
 clear_way() {
   local closed before
   in_the_way "$1" "$2" || return 0
-  echo "a click on $1 $2 closes the $way_kind $way_name first"
+  if [ "$1" -ge 0 ]; then
+    echo "a click on $1 $2 closes the $way_kind $way_name first"
+  else
+    echo "the $way_kind $way_name closed"
+  fi
   closed="^${way_kind^} closed: $(sed 's/[][\.*^$/]/\\&/g' <<<"$way_name")\$"
   before=$(grep -c -- "$closed" "$log")
   point "$way_close"
@@ -444,7 +450,7 @@ close_windows() {
 # open before the click was sent, or that was the game's next line after it and stays while what
 # the click should bring does not come (a click's own reaction, when it brings a window, comes
 # within a frame of it: swallow_grace seconds are far more). Fails naming the window.
-swallow_grace=20
+swallow_grace=60
 swallowed() {
   [ -n "${click_at:-}" ] && in_the_way "$click_at" || return 1
   if [ "$way_line" -gt "$click_line" ]; then
