@@ -191,7 +191,10 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   SetPosition(x, y, x + kWidth, y + kHeight);
   // Where it opens, too: a hint holds every click until it is closed, and a run followed from the
   // log (the window tests' monkey) must find its close button.
-  if (m_hint) GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", m_hint->key.c_str(), (int)x, (int)y).c_str());
+  if (m_hint) {
+    m_key = m_hint->key;
+    GetDebug()->DebugOut(GFormat("Hint: %s at %d,%d", m_key.c_str(), (int)x, (int)y).c_str());
+  }
   m_closeButton = new GUI_CloseButton;
   AddButton(m_closeButton);
   // Placed now, not at the first frame: the hint holds every click from the moment it opens.
@@ -203,7 +206,12 @@ GUI_HintHelp::GUI_HintHelp(HintData* hint) : m_hint(hint) {
   m_disclaimer = GTranslation::GetString("HINT_DISCLAIMER");
 }
 
-GUI_HintHelp::~GUI_HintHelp() { AllWindows.remove(this); }
+GUI_HintHelp::~GUI_HintHelp() {
+  AllWindows.remove(this);
+  // Its opener may close it as well as its own button: a run followed from the log knows from
+  // here that the clicks are free again.
+  if (!m_key.empty()) GetDebug()->DebugOut(GFormat("Hint closed: %s", m_key.c_str()).c_str());
+}
 
 void GUI_HintHelp::PlaceCloseButton() {
   m_closeButton->SetPosition((float)rect.right - 34.0f, (float)rect.top + 10.0f, (float)rect.right - 10.0f,

@@ -95,6 +95,7 @@ class GUI_HintHelp : public GUI_WindowBase {
 
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it
   HintData* m_hint = nullptr;                // not owned
+  std::string m_key;                         // kept for the log line of its closing
   bool m_laidOut = false;
   std::string m_title;
   std::string m_disclaimer;

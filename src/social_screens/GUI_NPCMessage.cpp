@@ -39,7 +39,16 @@ GUI_NPCMessage::GUI_NPCMessage(SIM_NPC* npc, const std::string& text)
   GTranslation::ReplaceToken(title, "<NAME>", npc->GetFullName());
   SetTitle(ShortTitle(title));
   SetModal(true);
+  // Like a hint it holds every click until it is closed, and it comes when the town decides: a run
+  // followed from the log finds it, and its close button, here.
+  m_name = npc->GetFullName();
+  GetDebug()->DebugOut(
+      GFormat("Message: %s at %d,%d to %d,%d", m_name.c_str(), (int)rect.left, (int)rect.top, (int)rect.right,
+              (int)rect.bottom)
+          .c_str());
 }
+
+GUI_NPCMessage::~GUI_NPCMessage() { GetDebug()->DebugOut(GFormat("Message closed: %s", m_name.c_str()).c_str()); }
 
 void GUI_NPCMessage::Draw() {
   const RECT& client = GetClientArea();

@@ -20,6 +20,7 @@ class GUI_NPCMessage : public GUI_Dialog, public GUI_TheWindow<GUI_NPCMessage> {
   // forgotten; nothing opens without one.
   static void ShowNextRumour(SIM_NPC* npc);
 
+  ~GUI_NPCMessage() override;
   void Draw() override;
 
   const std::string& GetText() const { return m_text; }
@@ -32,4 +33,5 @@ class GUI_NPCMessage : public GUI_Dialog, public GUI_TheWindow<GUI_NPCMessage> {
   std::string m_text;
   GUI_NPCPortrait* m_portrait = nullptr;  // a child
   SIM_NPC* m_npc;
+  std::string m_name;  // the person's, for the log line of its closing
 };

@@ -42,9 +42,8 @@ crossword_evening() {
   wait_until "the crossword's dialog" on_screen crossword_close_red
 }
 clue_id() { grep '^Crossword: clue [0-9]* (easy)' "$log" | tail -n1 | sed 's/^Crossword: clue \([0-9]*\).*/\1/'; }
-# close_crossword: its close button (a hint in the way closed first: it holds the clicks).
+# close_crossword: its close button.
 close_crossword() {
-  close_hint "$hint_lower_ring" || return 1
   click "$crossword_close"
   point "$rest_sheet"
   wait_until "the crossword to close" on_screen crossword_gone

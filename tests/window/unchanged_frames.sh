@@ -56,6 +56,9 @@ play() {
   wait_main_menu || { fail "no main menu ($run)"; finish; }
   xdotool windowfocus --sync "$wid" 2>/dev/null
   point "$rest_corner"
+  # The loading screen's full bar can hold still longer than two looks on a busy machine: the menu
+  # is looked at once its buttons are in place.
+  wait_until "the main menu ($run)" on_screen main_menu_shown || finish
   look menu
   point "$menu_options_rim"
   look button

@@ -99,7 +99,7 @@ invite_friends() {
   invited=$(grep -c '^Social chooser: .* invited$' "$log")
   for i in $(seq 0 $(($(friend_count) - 1))); do
     before=$(grep -c '^Social chooser: .* invited$' "$log")
-    point "$(friend_x "$i")" "$(friend_y "$i")"
+    clear_at "$(friend_x "$i")" "$(friend_y "$i")"
     xdotool mousedown 1
     rest 0.2
     point "$social_drop_way"

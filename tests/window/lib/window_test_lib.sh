@@ -132,6 +132,8 @@ start_game() {
   (cd "$VORLA2_DATA_DIR" && exec "$exe") >"$work/game.out" 2>&1 &
   game_pid=$!
   wid=""
+  # A new log: no click of the last run is waited on.
+  click_at=""
   local end=$((SECONDS + wait_seconds))
   while [ "$SECONDS" -lt "$end" ]; do
     wid=$(xdotool search --name '^Vorla 2$' 2>/dev/null | head -n1)
@@ -347,11 +349,123 @@ point() {
   rest 0.15
 }
 
-# click POINT: a left click there.
+# click POINT: a left click there, as a player makes it: first every window the game opened on its
+# own that would take it is closed (clear_way), then the click. The waits that follow fail at once,
+# naming the window, when one that opened meanwhile took it (swallowed).
 click() {
-  point "$@"
+  local x y
+  xy "$@"
+  clear_at "$x" "$y"
+  click_at="$x $y"
+  click_line=$(log_lines)
+  suspect=""
   xdotool click 1
 }
+
+# --- Windows the game opens when it decides: a first-time hint (when the player first meets a
+# screen, or once the evening shows after an activity), a person's message. Each holds every click
+# until it is closed, and on a busy machine one can open between a script's look and its click. The
+# log names each as it opens and as it closes ("Hint: KEY at X,Y", "Hint closed: KEY", "Message:
+# NAME at L,T to R,B", "Message closed: NAME").
+# windows_open: those still open, the newest first, one a line of tab-separated fields: the line of
+# the log that opened it, hint or message, its key or person, the box a click may aim at without
+# being taken from it (a hint's close button, a message's whole window: L T R B), and where it is
+# closed (X Y).
+windows_open() {
+  [ -n "$log" ] && [ -f "$log" ] || return 0
+  awk '
+    BEGIN { OFS = "\t" }
+    /^Hint: [^ ]+ at -?[0-9]+,-?[0-9]+$/ {
+      split($4, p, ",")
+      open["hint " $2] = NR OFS "hint" OFS $2 OFS p[1] + 266 OFS p[2] + 10 OFS p[1] + 290 OFS p[2] + 34 OFS p[1] + 277 OFS p[2] + 22
+      next
+    }
+    /^Hint closed: / { delete open["hint " $3]; next }
+    /^Message: .* at -?[0-9]+,-?[0-9]+ to -?[0-9]+,-?[0-9]+$/ {
+      match($0, / at -?[0-9]+,-?[0-9]+ to /)
+      name = substr($0, 10, RSTART - 10)
+      split(substr($0, RSTART + 4), q, /,| to /)
+      open["message " name] = NR OFS "message" OFS name OFS q[1] OFS q[2] OFS q[3] OFS q[4] OFS q[3] - 31 OFS q[2] + 31
+      next
+    }
+    /^Message closed: / { delete open["message " substr($0, 17)] }
+    END { for (k in open) print open[k] }
+  ' "$log" | sort -t "$(printf '\t')" -k1,1nr
+}
+# in_the_way POINT: the newest open window that would take a click there, in the variables way_line,
+# way_kind, way_name, way_close ("X Y") and way_what (how a failure names it); returns 1 when the
+# click is free (nothing open, or the newest aimed at).
+in_the_way() {
+  local x y l t r b cx cy
+  xy "$@"
+  IFS=$'\t' read -r way_line way_kind way_name l t r b cx cy < <(windows_open)
+  [ -n "$way_line" ] || return 1
+  [ "$x" -ge "$l" ] && [ "$x" -le "$r" ] && [ "$y" -ge "$t" ] && [ "$y" -le "$b" ] && return 1
+  way_close="$cx $cy"
+  way_what="the $way_kind $way_name (closed at $way_close)"
+  return 0
+}
+# clear_way X Y: the window in the way of a click at X, Y closed as a player closes it, by its close
+# button, and a wait until the log says it has closed; returns 1 while one is still in the way (the
+# caller points again and asks once more), 0 when the way is clear. A window that will not close
+# ends the script.
+clear_way() {
+  local closed before
+  in_the_way "$1" "$2" || return 0
+  if [ "$1" -ge 0 ]; then
+    echo "a click on $1 $2 closes the $way_kind $way_name first"
+  else
+    echo "the $way_kind $way_name closed"
+  fi
+  closed="^${way_kind^} closed: $(sed 's/[][\.*^$/]/\\&/g' <<<"$way_name")\$"
+  before=$(grep -c -- "$closed" "$log")
+  point "$way_close"
+  click_at=$way_close
+  click_line=$(log_lines)
+  xdotool click 1
+  wait_log_line "the $way_kind $way_name to close" "$before" "$closed" || finish
+  return 1
+}
+# clear_at POINT: the pointer there, every window in the way of a click there closed (clear_way);
+# for a click or a drag.
+clear_at() {
+  local x y _
+  xy "$@"
+  for _ in 1 2 3 4 5 6; do
+    point "$x" "$y"
+    clear_way "$x" "$y" && return 0
+  done
+}
+# close_windows [POINT]: every window the game opened on its own closed, before a key (Escape goes
+# to the topmost window) or a look at the screen under them; the pointer rests at POINT
+# (rest_sheet).
+close_windows() {
+  local _
+  for _ in 1 2 3 4 5 6; do
+    clear_way -1 -1 && break
+  done
+  point "${@:-$rest_sheet}"
+}
+# swallowed: after a click, whether a window took it: one in the way of the clicked point that was
+# open before the click was sent, or that was the game's next line after it and stays while what
+# the click should bring does not come (a click's own reaction, when it brings a window, comes
+# within a frame of it: swallow_grace seconds are far more). Fails naming the window.
+swallow_grace=60
+swallowed() {
+  [ -n "${click_at:-}" ] && in_the_way "$click_at" || return 1
+  if [ "$way_line" -gt "$click_line" ]; then
+    [ "$way_line" -eq $((click_line + 1)) ] || return 1
+    [ "$suspect" = "$way_line" ] || { suspect=$way_line; suspect_since=$SECONDS; return 1; }
+    [ $((SECONDS - suspect_since)) -ge "$swallow_grace" ] || return 1
+  fi
+  fail "click on $click_at swallowed by $way_what"
+  click_at=""
+  return 0
+}
+log_lines() { if [ -n "$log" ] && [ -f "$log" ]; then wc -l <"$log"; else echo 0; fi; }
+click_at=""
+click_line=0
+suspect=""
 
 # Waiting for a sign rather than a time. On a busy machine, or in the build with sanitizers, a step
 # can take many seconds; a script waits for what the player would see (or for the line the game
@@ -531,6 +645,7 @@ wait_until() {
       fail "the game ended while waiting for $what"
       return 1
     fi
+    swallowed && return 1
     if [ "$SECONDS" -ge "$end" ]; then
       local kept="${shots:-/tmp/vorla2-window}-timeout.png"
       if peek && probe png "$last_shot" "$kept"; then
@@ -542,6 +657,8 @@ wait_until() {
     fi
     rest 0.2
   done
+  # What the click brought has come: nothing took it.
+  click_at=""
 }
 
 # quiet_until SECONDS TEST...: runs TEST every 0.2 s until it succeeds; returns 1 when SECONDS pass
@@ -623,32 +740,28 @@ day_page_button() {
   rgb "$page_button_face" && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
 }
 page_button_or_evening() { day_page_button || evening_panel; }
-# page_evening_or_hint COUNT: page_or_evening, or a day's hint up over the page.
-page_evening_or_hint() { page_or_evening "$1" || hint_at "$hint_raised_ring" || hint_at "$hint_ring"; }
-# day_to_evening [POINT]: the day's pages, each continued by its big button (a hint in the way
-# closed first), until the evening's control panel shows; the pointer rests at POINT (rest_sheet)
-# after each click. Returns 1 (after a failure) when a step does not come.
+# page_evening_or_window COUNT: page_or_evening, or a window the game opened in the way of the
+# page's button.
+page_evening_or_window() { page_or_evening "$1" || in_the_way "$page_button"; }
+# day_to_evening [POINT]: the day's pages, each continued by its big button, until the evening's
+# control panel shows; the pointer rests at POINT (rest_sheet) after each click. Returns 1 (after a
+# failure) when a step does not come.
 day_to_evening() {
   local before park="${*:-$rest_sheet}"
   for _ in $(seq 6); do
     wait_until "the page's button or the evening" on_screen page_button_or_evening || return 1
     evening_panel && return 0
-    close_hint "$hint_raised_ring" || return 1
-    close_hint || return 1
     before=$(grep -c -- '^Day page: ' "$log")
     click "$page_button"
     point "$park"
-    # A page's hint may come a frame after its button (on a busy machine, frames apart) and take
-    # the click: it is closed, and the button clicked again.
-    wait_until "the next page or the evening" page_evening_or_hint "$before" || return 1
+    # A page's hint comes a frame after its page (on a busy machine, frames apart) and may take the
+    # click, as it takes a player's: the click closes it and is made again, unless the page has
+    # turned after all.
+    wait_until "the next page or the evening" page_evening_or_window "$before" || return 1
     if ! page_or_evening "$before"; then
-      close_hint "$hint_raised_ring" || return 1
-      close_hint || return 1
-      # Clicked again only if the first click did not turn the page after all.
-      if ! page_or_evening "$before"; then
-        click "$page_button"
-        point "$park"
-      fi
+      close_windows "$park"
+      page_or_evening "$before" || click "$page_button"
+      point "$park"
       wait_until "the next page or the evening" page_or_evening "$before" || return 1
     fi
     running || { fail "the game ended during the day"; return 1; }
@@ -671,9 +784,6 @@ day_play_to_night() {
   day_chooser_gone() { ! is_gold "$solo_start_rim" && evening_panel; }
   day_to_evening || return 1
   for _ in 1 2; do
-    # A hint that came up in the evening (a friend's cold shoulder) takes the click until closed.
-    close_hint "$hint_lower_ring" || return 1
-    close_hint || return 1
     solo_evening || return 1
     left=$(solo_evenings_left)
     [ "$left" -le 0 ] && break
@@ -693,7 +803,6 @@ solo_evening() {
   wait_log_line "the solo button to open the chooser" "$before" '^Solo chooser: ' || return 1
   point "$rest_sheet"
   wait_until "the solo chooser's start button" on_screen is_gold "$solo_start_rim" || return 1
-  close_hint "$hint_solo_ring" || return 1
   before=$(grep -c '^Solo chooser: ' "$log")
   click "$solo_next"
   wait_log_line "the solo chooser's next arrow" "$before" '^Solo chooser: ' || return 1
@@ -821,9 +930,6 @@ open_message() {
   rows=$(inbox_rows)
   [ "$rows" -gt "${3:-13}" ] && rows=${3:-13}
   for ((row = 0; row < rows; ++row)); do
-    # A hint that came up meanwhile (a friend's cold shoulder) takes the clicks until it is closed.
-    close_hint "$hint_lower_ring" || return 1
-    close_hint || return 1
     opened=$(grep -c '^Phone message opened: ' "$log")
     click "$(inbox_row "$row")"
     point "$rest_high"
@@ -843,8 +949,7 @@ find_invitation() {
   # Escape closes a hint or message still up before the inbox, and with nothing up asks whether to
   # leave the game: it is pressed only while the inbox shows.
   for _ in 1 2 3 4; do
-    close_hint "$hint_lower_ring" || return 1
-    close_hint || return 1
+    close_windows "$rest_high"
     on_screen inbox_up || break
     xdotool key Escape
     wait_until "Escape to put the inbox away" on_screen inbox_down
@@ -876,7 +981,7 @@ evening_invitation() {
   local day
   for day in $(seq "$1"); do
     day_to_evening "$rest_high" || return 1
-    close_hint || return 1
+    close_windows "$rest_high"
     # A ringing phone blinks: it is watched a while, as a lit frame may come a few frames late.
     if until_shown 6 phone_lit && find_invitation "${2:-}"; then
       return 0
