@@ -33,7 +33,8 @@ std::string TrimStart(const std::string& text) {
 }
 
 // The numbers of an effect that play can take; a degrade of 1 lasts.
-constexpr CSVNumberRule kEffectAmount = CSVNumberRule("ApplyEffect's amount", -SIM_Vede::kMostEffect, SIM_Vede::kMostEffect);
+constexpr CSVNumberRule kEffectAmount =
+    CSVNumberRule("ApplyEffect's amount", -(double)SIM_Vede::kMostEffect, (double)SIM_Vede::kMostEffect);
 constexpr CSVNumberRule kEffectDegrade = CSVNumberRule("ApplyEffect's degrade", 0, 1);
 }  // namespace
 
