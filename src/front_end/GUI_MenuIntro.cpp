@@ -50,7 +50,7 @@ void GUI_MenuIntro::Draw() {
   text->ProcessTextQueue(-1);
   text->SetCurrentFont("segoeprintbold20.dds", 20.0f);
   const float below = text->AddWrappedString(m_text, 130.0f, 260.0f, 340.0f, kInk);
-  text->AddQueueString(SIM_GetGameConfig()->GetAvatarForeName(), 130.0f, below + 20.0f, kInk, 0.0f,
+  text->AddQueueString(GTranslation::Literal(SIM_GetGameConfig()->GetAvatarForeName()), 130.0f, below + 20.0f, kInk, 0.0f,
                        LibTextEngine::ALIGN_LEFT);
   m_written += GUI_GetGUI()->GetRenderThrottle();
   if (text->ProcessTextQueue((int)m_written)) {
