@@ -95,8 +95,8 @@ class GTranslation {
   // becomes kLiteralOpen, which no token filled in later, no tag of a formatted text and no
   // ClearTokens reads as the start of one, and which the text engine measures and draws as "<". So
   // "<TOWNNAME>" typed as a name shows as typed wherever it goes and in whatever order a text's
-  // tokens are then filled. A byte of the game's text never is such a control byte (the readers
-  // make blanks of them).
+  // tokens are then filled. The game's strings, tables and scripts hold no control byte: their
+  // readers make blanks of them.
   static constexpr char kLiteralOpen = '\x1A';
   static std::string Literal(const std::string& words);
   // A text with the "<" of its literal words back as written: what the text engine shows.

@@ -68,8 +68,9 @@ void GUI_MenuSave::AddCharacter(char c) {
   if (!c || m_name.size() >= kMaxName) return;
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("anime16.dds", 16.0f);
-  if (float(text->GetStringLength(GTranslation::Literal(m_name))) + float(int(text->GetCharacterWidth(c))) < kMaxNameWidth)
-    m_name += c;
+  // The room left is that of the name as typed, whatever token of the game's texts it spells.
+  const float typed = float(text->GetStringLength(GTranslation::Literal(m_name)));
+  if (typed + float(int(text->GetCharacterWidth(c))) < kMaxNameWidth) m_name += c;
 }
 
 void GUI_MenuSave::HandleKey(unsigned key) {
