@@ -123,23 +123,23 @@ void HeadlessFriends::SpentEvening(const SIM_SocialiseType* type, const std::vec
   if (type) g_lastOfKind[type->GetName()] = today;
   for (const SIM_NPC* npc : company) {
     if (!npc) continue;
-    Note& note = g_notes[npc->GetFullName()];
+    Note& note = g_notes[npc->GetFullNameAsWritten()];
     note.lastMet = today;
     note.turnedDown = 0;
   }
 }
 
 void HeadlessFriends::TurnedDown(const SIM_NPC* inviter) {
-  if (inviter) ++g_notes[inviter->GetFullName()].turnedDown;
+  if (inviter) ++g_notes[inviter->GetFullNameAsWritten()].turnedDown;
 }
 
 int HeadlessFriends::DaysSinceMet(const SIM_NPC* npc) {
-  auto note = npc ? g_notes.find(npc->GetFullName()) : g_notes.end();
+  auto note = npc ? g_notes.find(npc->GetFullNameAsWritten()) : g_notes.end();
   return Today() - (note == g_notes.end() ? kNever : note->second.lastMet);
 }
 
 int HeadlessFriends::TurnedDownSinceMet(const SIM_NPC* npc) {
-  auto note = npc ? g_notes.find(npc->GetFullName()) : g_notes.end();
+  auto note = npc ? g_notes.find(npc->GetFullNameAsWritten()) : g_notes.end();
   return note == g_notes.end() ? 0 : note->second.turnedDown;
 }
 
@@ -194,7 +194,7 @@ std::vector<SIM_NPC*> HeadlessFriends::GuestsToAsk(GUI_SocialActivityChooser* ch
   const int today = Today();
   std::vector<SIM_NPC*> asked;
   for (SIM_NPC* npc : people) {
-    auto refused = g_refusals.find(npc->GetFullName());
+    auto refused = g_refusals.find(npc->GetFullNameAsWritten());
     if (refused == g_refusals.end() || refused->second.until <= today) asked.push_back(npc);
   }
   std::stable_sort(asked.begin(), asked.end(), [&](SIM_NPC* a, SIM_NPC* b) { return need(a) < need(b); });
@@ -249,7 +249,7 @@ bool HeadlessFriends::GoOut() {
       input->mouseY = chooser->GetCenterY();
       GUI_DragIcon::Drop();
       const bool stillOpen = GUI_SocialActivityChooser::PTheWindow == chooser;
-      Refusals& refusals = g_refusals[npc->GetFullName()];
+      Refusals& refusals = g_refusals[npc->GetFullNameAsWritten()];
       if (stillOpen && chooser->IsInvited(npc)) {
         refusals.inARow = 0;
       } else {

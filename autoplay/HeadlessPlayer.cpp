@@ -137,7 +137,7 @@ void HashBoredom(Hasher& h, const SIM_Person* person) {
 // Everything of one NPC that the simulation moves or the savegame keeps.
 void HashNPC(Hasher& h, SIM_NPC* npc) {
   h.Int(npc->GetSLID());
-  h.Text(npc->GetFullName());
+  h.Text(npc->GetFullNameAsWritten());
   h.Text(npc->GetPortraitTexture());
   h.Int(npc->GetGender());
   const SIM_Date* birth = npc->GetDateOfBirth();
@@ -479,7 +479,7 @@ uint64_t HeadlessPlayer::Digest() {
   }
   // The pets and their meals.
   for (const SIM_PetBase* pet : SIM_PetBase::All) {
-    h.Text(pet->GetPetName());
+    h.Text(pet->GetPetNameAsWritten());
     h.Int(pet->GetDaysWithoutFood());
     h.Int(pet->GetEveningsAlone());
     h.Int(pet->GetAge());

@@ -14,7 +14,8 @@
 //   HR=2                   a rule of that height across the wrap width (size stays 2 afterwards)
 //   BR                     a line break of one size
 // A game-wide token ("<TOWNNAME>", see GTranslation::SetGameToken) is no tag but words of its
-// piece, filled in by the text engine where the piece is drawn. A line feed also ends a piece. The
+// piece, filled in by the text engine where the piece is drawn, and so are the player's words put
+// in as literals (GTranslation::Literal), whatever they hold. A line feed also ends a piece. The
 // owner sets the text once and calls Render every frame, then draws the text queue
 // (LibTextEngine::ProcessTextQueue) with the rest of its text. A rule shows from the second Render
 // on.

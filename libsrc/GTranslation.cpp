@@ -218,16 +218,27 @@ void GTranslation::ReplaceToken(char* buffer, int size, const char* token, int n
   ReplaceToken(buffer, size, token, NumToDelimitedChar(number).c_str());
 }
 
+std::string GTranslation::Literal(const std::string& words) {
+  std::string literal = words;
+  std::replace(literal.begin(), literal.end(), '<', kLiteralOpen);
+  return literal;
+}
+
+std::string GTranslation::AsWritten(std::string text) {
+  std::replace(text.begin(), text.end(), kLiteralOpen, '<');
+  return text;
+}
+
 void GTranslation::SetGameToken(const char* token, const std::string& value) {
   if (!token || !*token) return;
   std::vector<GStringToken>& tokens = Translations().gameTokens;
   for (GStringToken& t : tokens) {
     if (t.name == token) {
-      t.value = value;
+      t.value = Literal(value);
       return;
     }
   }
-  tokens.push_back({token, value});
+  tokens.push_back({token, Literal(value)});
 }
 
 bool GTranslation::IsGameToken(const std::string& token) {

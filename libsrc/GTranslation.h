@@ -91,10 +91,22 @@ class GTranslation {
   static void ReplaceToken(char* buffer, int size, const char* token, const char* text);
   static void ReplaceToken(char* buffer, int size, const char* token, int number);
 
+  // Words the player typed (a name, a town, a save's name), made fit to go into a text: each "<"
+  // becomes kLiteralOpen, which no token filled in later, no tag of a formatted text and no
+  // ClearTokens reads as the start of one, and which the text engine measures and draws as "<". So
+  // "<TOWNNAME>" typed as a name shows as typed wherever it goes and in whatever order a text's
+  // tokens are then filled. The game's strings, tables and scripts hold no control byte: their
+  // readers make blanks of them.
+  static constexpr char kLiteralOpen = '\x1A';
+  static std::string Literal(const std::string& words);
+  // A text with the "<" of its literal words back as written: what the text engine shows.
+  static std::string AsWritten(std::string text);
+
   // A token that means the same in every text of the game now running ("<TOWNNAME>"): the game
   // sets its value whenever that changes, and the text engine fills it into every text it measures
   // or draws. Tables and the texts a game keeps hold the token as written, so a text read before a
-  // load, or kept from the game before, still names the game that is shown.
+  // load, or kept from the game before, still names the game that is shown. The value is words
+  // (the town the player named), filled in as a literal.
   static void SetGameToken(const char* token, const std::string& value);
   static bool IsGameToken(const std::string& token);
   // Fills the game-wide tokens in; false (the text untouched) when it holds none.

@@ -63,8 +63,12 @@ struct KerningPair {
 const KerningPair kKerning[] = {{'f', 'o', -1.0f}, {'f', 'e', -1.0f}, {'f', 'a', -1.0f},
                                 {'f', 'f', -2.0f}, {'f', 'u', -1.0f}, {'o', 'w', -1.0f}};
 
-// Soft hyphens show as apostrophes.
-inline unsigned char Shown(unsigned char c) { return c == 0xAD ? '\'' : c; }
+// Soft hyphens show as apostrophes, and the "<" of the player's words as written
+// (GTranslation::Literal).
+inline unsigned char Shown(unsigned char c) {
+  if (c == 0xAD) return '\'';
+  return c == static_cast<unsigned char>(GTranslation::kLiteralOpen) ? '<' : c;
+}
 
 // The text as the player reads it: the game-wide tokens ("<TOWNNAME>") filled in from the game
 // now running. Every text is measured and drawn through here, so its lines wrap and its box is
@@ -310,8 +314,8 @@ void LibTextEngine::QueueString(const char* text, float x, float y, uint32_t col
   if (cache) return;
   m_queueCount = count;
   if (D3DEngine::IsRecording()) {
-    GetD3DEngine()->NoteText(text, float(startX), float(penY), penX, float(penY) + m_pointSize, colour,
-                             m_currentFont->GetName());
+    GetD3DEngine()->NoteText(GTranslation::AsWritten(text).c_str(), float(startX), float(penY), penX,
+                             float(penY) + m_pointSize, colour, m_currentFont->GetName());
   }
 }
 

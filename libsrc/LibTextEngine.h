@@ -4,8 +4,9 @@
 //
 // Text is single-byte Windows-1252: a byte picks a glyph cell through CharIdTable. Every text
 // handed to it is measured and drawn with the game-wide tokens filled in
-// (GTranslation::SetGameToken); TruncateText alone works on the bytes as given. Colours are in
-// the vertex-buffer packing (red in bits 16..23, see D3DTypes.h VBColor).
+// (GTranslation::SetGameToken) and the player's words in it as typed (GTranslation::Literal: their
+// "<" is measured and drawn as one); TruncateText alone works on the bytes as given. Colours are
+// in the vertex-buffer packing (red in bits 16..23, see D3DTypes.h VBColor).
 //
 // Typical use by a screen:
 //   LibTextEngine* text = GetTextEngine();

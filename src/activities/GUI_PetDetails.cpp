@@ -72,7 +72,7 @@ GUI_PetDetails::GUI_PetDetails(SIM_PetBase* pet, const std::string& detailsKey)
     AddFootButton(m_renameButton, cx - 50.0f, cx + 150.0f);
   }
   m_picture.SetSize(kPictureSize, kPictureSize);
-  GetDebug()->DebugOut(("Pet details: " + pet->GetName() + " \"" + pet->GetPetName() + "\" opens").c_str());
+  GetDebug()->DebugOut(("Pet details: " + pet->GetName() + " \"" + pet->GetPetNameAsWritten() + "\" opens").c_str());
 }
 
 GUI_PetDetails::~GUI_PetDetails() {

@@ -36,7 +36,7 @@ void GUI_PetNameDialog::Done(int) {
   if (!pet || name.empty()) return;
   GUI_GetGUI()->RemoveInputHandler(dialog);
   pet->SetPetName(name);
-  dialog->m_details->SetTitle(name);
+  dialog->m_details->SetTitle(pet->GetPetName());
   GetDebug()->DebugOut(("Pet details: " + pet->GetName() + " renamed \"" + name + "\"").c_str());
   Close();
 }
@@ -45,7 +45,7 @@ GUI_PetNameDialog::GUI_PetNameDialog(GUI_PetDetails* details)
     : GUI_Dialog(false), GUI_TheWindow(this), m_details(details) {
   SetCentralSize(400.0f, 160.0f);
   SetTitle(GTranslation::GetString("PET_DETAILS_RENAME"));
-  if (details && details->GetPet()) m_name = details->GetPet()->GetPetName().substr(0, kMaxName);
+  if (details && details->GetPet()) m_name = details->GetPet()->GetPetNameAsWritten().substr(0, kMaxName);
   m_blink.StartTimer();
   m_caretShown = true;
   const RECT& c = GetClientArea();
@@ -85,7 +85,7 @@ void GUI_PetNameDialog::HandleKey(unsigned key) {
   if (m_name.empty() || GetInput()->IsShiftDown()) c = char(std::toupper(static_cast<unsigned char>(c)));
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont(kFont, kFontSize);
-  const float nameWidth = (float)text->GetStringLength(m_name);
+  const float nameWidth = (float)text->GetStringLength(GTranslation::Literal(m_name));
   const float charWidth = (float)text->GetStringLength(std::string(1, c));
   // Only what fits the strip is taken, so the name is never drawn past its edges.
   if ((float)(m_editRect.right - m_editRect.left) <= nameWidth + charWidth + 5.0f) return;
@@ -101,7 +101,8 @@ void GUI_PetNameDialog::Draw() {
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont(kFont, kFontSize);
   const float w = (float)(m_editRect.right - m_editRect.left);
-  text->AddQueueString(m_name, (float)m_editRect.left, (float)m_editRect.top - 4.0f, 0xFFFFFFFFu, w, LibTextEngine::ALIGN_CENTER);
+  const std::string shown = GTranslation::Literal(m_name);
+  text->AddQueueString(shown, (float)m_editRect.left, (float)m_editRect.top - 4.0f, 0xFFFFFFFFu, w, LibTextEngine::ALIGN_CENTER);
   // The title and the button labels are queued in other fonts: this one goes out with its own.
   text->SetCurrentFont(kFont, kFontSize);
   text->ProcessTextQueue(-1);
@@ -112,7 +113,7 @@ void GUI_PetNameDialog::Draw() {
     m_caretShown = !m_caretShown;
   }
   if (!m_caretShown) return;
-  const float end = GetCenterX() + (float)text->GetStringLength(m_name) / 2.0f;
+  const float end = GetCenterX() + (float)text->GetStringLength(shown) / 2.0f;
   RECT caret{int(end) + 1, m_editRect.top + 3, int(end) + 4, m_editRect.top + 17};
   GetD3DEngine()->FillRect(&caret, 0xFFFFFFFFu);
 }

@@ -176,9 +176,11 @@ void SIM_PetBase::Lose() {
   m_daysWithoutFood = 0;
 }
 
+std::string SIM_PetBase::GetPetName() const { return GTranslation::Literal(m_petName); }
+
 void SIM_PetBase::ShowMessage(const std::string& titleKey, const std::string& textKey) const {
   std::string text = GTranslation::GetString(textKey.c_str());
-  GTranslation::ReplaceToken(text, "<PETNAME>", m_petName);
+  GTranslation::ReplaceToken(text, "<PETNAME>", GetPetName());
   GUI_TextureMessage::Create(m_texture, text, GTranslation::GetString(titleKey.c_str()));
 }
 
@@ -211,7 +213,7 @@ void SIM_Cat::InsufficientFood() {
     if (fish && fish->IsOwned()) {
       PlaySound();
       std::string text = GTranslation::GetString("CAT_ATEFISH_TEXT");
-      GTranslation::ReplaceToken(text, "<PETNAME>", m_petName);
+      GTranslation::ReplaceToken(text, "<PETNAME>", GetPetName());
       GUI_TextureMessage::Create("asset_cat.dds", text, GTranslation::GetString("CAT_ATEFISH_TITLE"));
       fish->Eat();
       m_daysWithoutFood = 0;

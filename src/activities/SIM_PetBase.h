@@ -45,7 +45,11 @@ class SIM_PetBase : public SIM_Asset, public FamilyMember<SIM_PetBase> {
   // Ownership changed (bought, sold, stolen, lost, loaded): the companion value follows.
   void SetGlobalValue(float value) override;
 
-  std::string GetPetName() const { return m_petName; }
+  // The name as the game's texts and screens take it: the player may have typed it, and it shows
+  // as written whatever it holds (GTranslation::Literal).
+  std::string GetPetName() const;
+  // The name as written, as typed and as a save keeps it.
+  const std::string& GetPetNameAsWritten() const { return m_petName; }
   void SetPetName(const std::string& name) { m_petName = name; }
   int GetDaysWithoutFood() const { return m_daysWithoutFood; }
   void SetDaysWithoutFood(int days) { m_daysWithoutFood = days; }

@@ -50,8 +50,9 @@ void GUI_MenuIntro::Draw() {
   text->ProcessTextQueue(-1);
   text->SetCurrentFont("segoeprintbold20.dds", 20.0f);
   const float below = text->AddWrappedString(m_text, 130.0f, 260.0f, 340.0f, kInk);
-  text->AddQueueString(SIM_GetGameConfig()->GetAvatarForeName(), 130.0f, below + 20.0f, kInk, 0.0f,
-                       LibTextEngine::ALIGN_LEFT);
+  // Signed with the forename as the player typed it.
+  text->AddQueueString(GTranslation::Literal(SIM_GetGameConfig()->GetAvatarForeName()), 130.0f, below + 20.0f,
+                       kInk, 0.0f, LibTextEngine::ALIGN_LEFT);
   m_written += GUI_GetGUI()->GetRenderThrottle();
   if (text->ProcessTextQueue((int)m_written)) {
     // All written: the pen falls silent.

@@ -89,7 +89,7 @@ void GUI_MenuLoad::Load(const std::string& name) {
   SIM_LoadGame* loader = SIM_GetLoadGame();
   if (loader->LoadGame(name.c_str())) return;
   std::string text = GTranslation::GetString("LOADGAME_REFUSED");
-  GTranslation::ReplaceToken(text, "<NAME>", name);
+  GTranslation::ReplaceToken(text, "<NAME>", GTranslation::Literal(name));
   GTranslation::ReplaceToken(text, "<REASON>", RefusalReason(loader->GetFailure()));
   SetNotice(text);
 }
@@ -101,7 +101,7 @@ void GUI_MenuLoad::Delete(const std::string& name) {
   } else {
     // The folder's own line in the debug log says what stood in the way.
     std::string text = GTranslation::GetString("LOADGAME_DELETE_FAILED");
-    GTranslation::ReplaceToken(text, "<NAME>", name);
+    GTranslation::ReplaceToken(text, "<NAME>", GTranslation::Literal(name));
     SetNotice(text);
   }
   // Whatever happened, the rows show what the folder holds now.

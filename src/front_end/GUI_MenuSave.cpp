@@ -68,7 +68,9 @@ void GUI_MenuSave::AddCharacter(char c) {
   if (!c || m_name.size() >= kMaxName) return;
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont("anime16.dds", 16.0f);
-  if (float(text->GetStringLength(m_name)) + float(int(text->GetCharacterWidth(c))) < kMaxNameWidth) m_name += c;
+  // The room left is that of the name as typed, whatever token of the game's texts it spells.
+  const float typed = float(text->GetStringLength(GTranslation::Literal(m_name)));
+  if (typed + float(int(text->GetCharacterWidth(c))) < kMaxNameWidth) m_name += c;
 }
 
 void GUI_MenuSave::HandleKey(unsigned key) {
@@ -99,7 +101,7 @@ void GUI_MenuSave::Save(int) {
   }
   if (!SIM_GetSaveGame()->SaveGame(menu->m_name.c_str())) {
     std::string text = GTranslation::GetString("SAVEGAME_FAILED");
-    GTranslation::ReplaceToken(text, "<NAME>", menu->m_name);
+    GTranslation::ReplaceToken(text, "<NAME>", GTranslation::Literal(menu->m_name));
     menu->SetNotice(text);
     return;
   }
@@ -131,9 +133,10 @@ void GUI_MenuSave::Draw() {
   DrawButtons();
   GetD3DEngine()->FillRect(&m_nameBox, 0xFF000000u);
   text->SetCurrentFont("anime16.dds", 16.0f);
-  text->AddQueueString(m_name, 0.0f, D3DEngine::H / 2 - 180, TEXT_WHITE, D3DEngine::W, LibTextEngine::ALIGN_CENTER);
+  const std::string shown = GTranslation::Literal(m_name);
+  text->AddQueueString(shown, 0.0f, D3DEngine::H / 2 - 180, TEXT_WHITE, D3DEngine::W, LibTextEngine::ALIGN_CENTER);
   DrawTexts();
   text->SetCurrentFont("anime16.dds", 16.0f);
-  DrawCarat(float(text->GetStringLength(m_name)));
+  DrawCarat(float(text->GetStringLength(shown)));
   FinishDraw();
 }

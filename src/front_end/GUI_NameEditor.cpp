@@ -108,13 +108,14 @@ void GUI_NameEditor::Draw() {
   m_textBox = RECT{left + 25, top + 44, right - 25, top + 64};
   text->AddQueueString(m_title, float(left), float(top) + 15.0f, 0xFF000000u, w, LibTextEngine::ALIGN_CENTER);
   GetD3DEngine()->FillRect(&m_textBox, m_editing ? 0xE0000000u : 0x20000000u);
-  text->AddQueueString(m_name, float(left) + 13.0f, float(top) + 40.0f, m_editing ? 0xFFFFFFFFu : 0xFF000000u,
+  const std::string shown = GTranslation::Literal(m_name);
+  text->AddQueueString(shown, float(left) + 13.0f, float(top) + 40.0f, m_editing ? 0xFFFFFFFFu : 0xFF000000u,
                        w - 20.0f, LibTextEngine::ALIGN_CENTER);
   DrawButtons();
   // The buttons' labels are in another font: the editor's text goes out before them.
   text->SetCurrentFont("calibriblackbold28.dds", 28.0f);
   text->ProcessTextQueue(-1);
-  if (m_editing) DrawCarat(float(text->GetStringLength(m_name)));
+  if (m_editing) DrawCarat(float(text->GetStringLength(shown)));
 }
 
 void GUI_NameEditor::DrawCarat(float textWidth) {

@@ -4,6 +4,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "GTranslation.h"
 #include "GUI_IconButton.h"
 #include "GUI_Sounds.h"
 #include "GUI_WindowBackground.h"
@@ -30,7 +31,8 @@ GUI_SaveRow::GUI_SaveRow(const std::string& caption, const std::string& emptyTex
 
 void GUI_SaveRow::Draw() {
   GUI_WindowBackground::DrawTiled(rect, GUI_WindowBackground::PRESET_CLIENT, 30.0f, 1.0f);
-  const std::string& shown = IsEmpty() ? m_emptyText : m_caption;
+  // The caption is the save's name, as the player typed it; the empty text is the game's.
+  const std::string shown = IsEmpty() ? m_emptyText : GTranslation::Literal(m_caption);
   if (shown.empty()) return;
   LibTextEngine* text = GetTextEngine();
   text->SetCurrentFont(kRowFont, 16.0f);

@@ -177,7 +177,7 @@ void SIM_NPC::ApplyEffect(const std::string& name, float amount, float) {
 
 std::string SIM_NPC::PersonaliseText(const std::string& text) const {
   std::string result = text;
-  GTranslation::ReplaceToken(result, "<NAME>", m_forename);
+  GTranslation::ReplaceToken(result, "<NAME>", GetForeName());
   const bool female = m_gender != SIM_MALE;
   GTranslation::ReplaceToken(result, "<HIM_HER>", GTranslation::GetString(female ? "HER" : "HIM"));
   GTranslation::ReplaceToken(result, "<HIS_HER>", GTranslation::GetString(female ? "HER" : "HIS"));

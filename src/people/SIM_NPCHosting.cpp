@@ -125,7 +125,7 @@ void SIM_NPC::HostEvent(SIM_SocialiseType* type) {
 }
 
 void SIM_NPC::RefreshSnubIcon() {
-  if (m_icon && m_icon->GetSnubIcon()) m_icon->GetSnubIcon()->Refresh(m_forename, m_snubCause);
+  if (m_icon && m_icon->GetSnubIcon()) m_icon->GetSnubIcon()->Refresh(GetForeName(), m_snubCause);
 }
 
 void SIM_NPC::Snub(SIM_SocialInvitation* invitation) {

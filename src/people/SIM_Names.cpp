@@ -70,7 +70,7 @@ std::string SIM_Names::GetForename(int, const std::string&, SIM_GENDER gender, b
   const std::list<SIM_Name*>& list = gender != SIM_MALE ? FemaleForenames : MaleForenames;
   std::string name = GetName(list);
   if (!notPlayersName) return name;
-  const std::string& player = SIM_GetVede()->GetForeName();
+  const std::string& player = SIM_GetVede()->GetForeNameAsWritten();
   for (int redraw = 0; redraw < kMaxRedraws && name == player; ++redraw) name = GetName(list);
   if (name != player) return name;
   // A small pool of mostly the player's name: the first other one, or none at all.

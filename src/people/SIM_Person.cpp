@@ -5,6 +5,7 @@
 
 #include "GDebug.h"
 #include "GRandom.h"
+#include "GTranslation.h"
 #include "SIM_Boredom.h"
 #include "SIM_Date.h"
 #include "SIM_Names.h"
@@ -47,6 +48,12 @@ void SIM_Person::ChooseName() {
   m_forename = SIM_Names::GetForename(0, "English", m_gender, true);
   m_fullName = m_forename + " " + m_surname;
 }
+
+std::string SIM_Person::GetForeName() const { return GTranslation::Literal(m_forename); }
+
+std::string SIM_Person::GetSurName() const { return GTranslation::Literal(m_surname); }
+
+std::string SIM_Person::GetFullName() const { return GTranslation::Literal(m_fullName); }
 
 float SIM_Person::GetActivityAttractiveness(SIM_SocialiseType* type) {
   if (!type) return 0.0f;

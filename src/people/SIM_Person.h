@@ -37,9 +37,15 @@ class SIM_Person : public RefCounted, public FamilyMember<SIM_Person> {
   void ChooseName();
 
   void SetNationality(const std::string& nationality) { m_nationality = nationality; }
-  const std::string& GetForeName() const { return m_forename; }
-  const std::string& GetSurName() const { return m_surname; }
-  const std::string& GetFullName() const { return m_fullName; }
+  // The names as the game's texts and screens take them: the player's are what the player typed
+  // (or a save passed round holds) and show as written, whatever they hold (GTranslation::Literal).
+  std::string GetForeName() const;
+  std::string GetSurName() const;
+  std::string GetFullName() const;
+  // The names as written: what a save keeps and what names are compared by.
+  const std::string& GetForeNameAsWritten() const { return m_forename; }
+  const std::string& GetSurNameAsWritten() const { return m_surname; }
+  const std::string& GetFullNameAsWritten() const { return m_fullName; }
   const std::string& GetPortraitTexture() const { return m_portrait; }
   const std::string& GetNationality() const { return m_nationality; }
   SIM_GENDER GetGender() const { return m_gender; }

@@ -7,6 +7,7 @@
 #include "D3DEngine.h"
 #include "FormattedText.h"
 #include "GDebug.h"
+#include "GTranslation.h"
 #include "LibTextEngine.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
@@ -77,6 +78,22 @@ TEST_F(Formatted, ACentredLineTooWideForItsBoxWrapsInsideIt) {
     EXPECT_LE(piece.right, 220.0f + 16.0f) << piece.text;  // a word longer than the box may run on
   }
   EXPECT_GT(texts.back().top, texts[1].top) << "what follows goes below the wrapped lines";
+}
+
+// The player's words put into a formatted text as literals are words of their piece, whatever
+// tags they spell.
+TEST_F(Formatted, ThePlayersWordsSpellNoTags) {
+  FormattedText t;
+  const std::string words = "<BR><SIZE=40><COLOR=0,0,255,255>Bob</N><HR=2>";
+  t.SetTextBuffer(("<SIZE=20>Dear " + GTranslation::Literal(words) + ",<BR>welcome").c_str());
+  ASSERT_EQ(t.GetChunks().size(), 3u);
+  EXPECT_FLOAT_EQ(Piece(t, 0)->GetSize(), 20.0f);
+  EXPECT_EQ(Piece(t, 0)->GetColour(), 0xFFFFFFFFu);
+  EXPECT_EQ(Piece(t, 1)->GetText(), "<BR>");
+  t.Render(0, 0);
+  const DrawRecord* line = D3DEngine::GetRecorder().FindText("Dear ");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text, "Dear " + words + ",");
 }
 
 TEST_F(Formatted, ColourSizeFontAndWrapStayInForce) {

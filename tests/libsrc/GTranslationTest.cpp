@@ -88,6 +88,26 @@ TEST(GTranslation, ReplacesTokens) {
   EXPECT_FALSE(GTranslation::FillGameTokens(kept));
 }
 
+// The player's words put into a game's text are no token, whatever they hold and whichever of the
+// text's tokens are filled or cleared after them; written back, they are what was typed.
+TEST(GTranslation, ThePlayersWordsInATextAreNeitherFilledNorCleared) {
+  GTranslation::SetGameToken("<TOWN>", "Oakmere");
+  for (const std::string words : {"<NAME>", "<TOWN>", "<X>", "<TOWN", "a < b > c", "Ann"}) {
+    SCOPED_TRACE(words);
+    std::string text = "Dear <NAME>, <X>welcome to <TOWN>.";
+    GTranslation::ReplaceToken(text, "<NAME>", GTranslation::Literal(words));
+    GTranslation::ClearTokens(text);
+    GTranslation::FillGameTokens(text);
+    EXPECT_EQ(GTranslation::AsWritten(text), "Dear " + words + ", welcome to Oakmere.");
+  }
+  // The town the player named is words too: filled in twice over, it stays as typed.
+  GTranslation::SetGameToken("<TOWN>", "Old <TOWN>");
+  std::string text = "In <TOWN>";
+  EXPECT_TRUE(GTranslation::FillGameTokens(text));
+  GTranslation::FillGameTokens(text);
+  EXPECT_EQ(GTranslation::AsWritten(text), "In Old <TOWN>");
+}
+
 TEST(GTranslation, CropsToWidthWithDots) {
   EXPECT_STREQ(GTranslation::Crop("abcdefghij", 8), "abcde...");
   EXPECT_STREQ(GTranslation::Crop("abc", 8), "abc");

@@ -323,6 +323,41 @@ TEST_F(TextEngine, AGameWideTokenIsMeasuredWrappedAndDrawnAsItsValueNow) {
   }
 }
 
+// The player's words are measured, wrapped and drawn by the bytes typed, the game-wide token's
+// spelling among them: a "<TOWNNAME>" typed is ten characters wide however long the town's name.
+TEST_F(TextEngine, ThePlayersWordsAreMeasuredWrappedAndDrawnAsTyped) {
+  GTranslation::SetGameToken("<TOWNNAME>", "Much Wenlock-on-the-Wold");
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  for (const std::string words : {"<TOWNNAME>", "<TOWNNAME> <TOWNNAME> of <TOWNNAME> <TOWNNAME>", "a<b <c"}) {
+    SCOPED_TRACE(words);
+    const std::string literal = GTranslation::Literal(words);
+    float width = 0.0f;
+    for (char c : words) width += text->GetCharacterWidth(c);
+    EXPECT_EQ(text->GetStringLength(literal), int(width));
+    EXPECT_FLOAT_EQ(text->GetWrappedHeight(literal.c_str(), 150),
+                    float(Wrap(words, 150).size()) * text->GetPointsize());
+    recorder.Clear();
+    text->AddWrappedString(literal, 0, 0, 150, 0xFFFFFFFFu);
+    std::vector<std::string> lines;
+    for (const DrawRecord& r : recorder.Filter(DrawKind::Text)) lines.push_back(r.text);
+    EXPECT_EQ(lines, Wrap(words, 150));
+    text->EndFrame();
+    // Drawn as typed, glyph by glyph: where "<" was typed, the glyph of "<".
+    auto cells = [this](const std::string& queued) {
+      text->EndFrame();
+      text->AddQueueString(queued, 0, 0, 0xFFFFFFFFu, 0, LibTextEngine::ALIGN_LEFT);
+      std::vector<std::pair<float, float>> uv;
+      for (int i = 0; i < text->GetQueueCount(); i += 4) uv.emplace_back(text->GetQueue()[i].u, text->GetQueue()[i].v);
+      text->EndFrame();
+      return uv;
+    };
+    std::vector<std::pair<float, float>> expected;
+    for (char c : words)
+      if (c != ' ') expected.push_back(cells(std::string(1, c)).at(0));
+    EXPECT_EQ(cells(literal), expected);
+  }
+}
+
 TEST(TextEngineFresh, NothingIsDrawnOrMeasuredBeforeInitialise) {
   GetDebug()->Initialise();
   LibTextEngine* text = GetTextEngine();

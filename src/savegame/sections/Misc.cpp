@@ -23,7 +23,7 @@
 void SIM_SaveGame::SaveMisc() {
   SaveList("pets", "pet", SIM_PetBase::All, [this](const SIM_PetBase* pet) {
     SaveKeyValue("name", pet->GetName());
-    SaveKeyValue("petname", pet->GetPetName());
+    SaveKeyValue("petname", pet->GetPetNameAsWritten());
     SaveKeyValue("nofood", pet->GetDaysWithoutFood());
     SaveKeyValue("age", pet->GetAge());
     SaveKeyValue("happiness", pet->GetHappiness());

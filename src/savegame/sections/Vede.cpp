@@ -58,9 +58,9 @@ void SIM_SaveGame::SaveAttribute(SIM_Attribute* attribute) {
 // A person's save identity and names, the first values of the player and of every NPC.
 void SIM_SaveGame::SaveIdentity(const SIM_Person* person) {
   SaveKeyValue("SLID", person->GetSLID());
-  SaveKeyValue("forename", person->GetForeName());
-  SaveKeyValue("surname", person->GetSurName());
-  SaveKeyValue("fullname", person->GetFullName());
+  SaveKeyValue("forename", person->GetForeNameAsWritten());
+  SaveKeyValue("surname", person->GetSurNameAsWritten());
+  SaveKeyValue("fullname", person->GetFullNameAsWritten());
 }
 
 void SIM_SaveGame::SaveBoredom(SIM_Boredom* boredom) {

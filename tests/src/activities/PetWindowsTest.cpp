@@ -17,7 +17,9 @@
 #include "GUI_PetAvatar.h"
 #include "GUI_PetDetails.h"
 #include "GUI_PetNameDialog.h"
+#include "GUI_WindowManager.h"
 #include "GUI_WokeUpScreen.h"
+#include "Game.h"
 #include "HeadlessPlayer.h"
 #include "LibTextEngine.h"
 #include "SIM_Asset.h"
@@ -218,6 +220,39 @@ TEST_F(PetWindows, TheNameStopsAtTheStripsWidthAndNeverPasses63) {
   const std::string before = dialog->GetName();
   dialog->HandleKey(kM);
   EXPECT_EQ(dialog->GetName(), before);
+}
+
+// A pet's name is the player's words (kept in a save that may have been passed round), however
+// much it reads like a token of the game's texts: the window's title and the rename strip show it
+// as typed, and the strip's room is measured by its characters as typed.
+TEST_F(PetWindows, ANameThatReadsLikeATokenIsShownAndMeasuredAsTyped) {
+  GetGame()->SetTownName("Much Wenlock-on-the-Wold");
+  SIM_PetBase* dog = Owned("dog", 0.5f);
+  dog->SetPetName("<TOWNNAME>");
+  Open(dog);
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  recorder.Clear();
+  if (!GUI_GetWindowManager()->DrawFullscreen()) GUI_GetWindowManager()->Draw();
+  EXPECT_TRUE(recorder.HasText("<TOWNNAME>")) << recorder.Dump();
+  EXPECT_FALSE(recorder.HasText("Wenlock")) << recorder.Dump();
+
+  GUI_PetNameDialog* dialog = Rename();
+  ASSERT_EQ(dialog->GetName(), "<TOWNNAME>");
+  for (int i = 0; i < 100; ++i) dialog->HandleKey(kM);
+  const std::string name = dialog->GetName();
+  ASSERT_EQ(name.substr(0, 10), "<TOWNNAME>");
+  LibTextEngine* text = GetTextEngine();
+  text->SetCurrentFont("calibriblackbold28.dds", 28.0f);
+  float typed = 0.0f;
+  for (char c : name) typed += text->GetCharacterWidth(c);
+  const RECT& strip = dialog->GetEditRect();
+  EXPECT_LT(int(typed) + 5, strip.right - strip.left) << name;
+  EXPECT_GE(int(typed) + text->GetStringLength("m") + 5, strip.right - strip.left) << name;
+  recorder.Clear();
+  dialog->Draw();
+  EXPECT_TRUE(recorder.HasText(name)) << recorder.Dump();
+  recorder.SetEnabled(false);
 }
 
 TEST_F(PetWindows, DoneIsOffWhileTheNameIsBlankAndKeepsItWithoutTrailingBlanks) {

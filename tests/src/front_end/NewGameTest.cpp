@@ -9,6 +9,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "DrawRecorder.h"
 #include "FrontEndTestSupport.h"
 #include "GUI_Avatar.h"
 #include "GUI_AvatarBuilder.h"
@@ -20,6 +21,7 @@
 #include "GUI_NameEditor.h"
 #include "GUI_Tutorial.h"
 #include "Game.h"
+#include "LibTextEngine.h"
 #include "SIM_GameConfig.h"
 #include "SIM_Names.h"
 #include "SIM_Vede.h"
@@ -306,6 +308,41 @@ TEST_F(NewGameScreen, AMixedCaseNameComesOutAsTyped) {
       EXPECT_STREQ(field->GetName(), name) << (passPerKey ? "a frame after each press" : "all in one frame");
     }
   }
+}
+
+// What the player types is words, however much it reads like a token of the game's texts: each
+// field shows "<TOWNNAME>" as typed and puts its caret after those ten characters, wherever the
+// town's name would end.
+TEST_F(NewGameScreen, AFieldHoldingATokenShowsItAndPlacesItsCaretAsTyped) {
+  GetGame()->SetTownName("Much Wenlock-on-the-Wold");
+  screen->Draw();  // lays out the fields
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  for (GUI_NameEditor* field : {screen->GetForenameEditor(), screen->GetSurnameEditor(), screen->GetTownEditor()}) {
+    field->SetName("<TOWNNAME>");
+    LibTextEngine* text = GetTextEngine();
+    text->SetCurrentFont("calibriblackbold28.dds", 28.0f);
+    float typed = 0.0f;
+    for (char c : std::string("<TOWNNAME>")) typed += text->GetCharacterWidth(c);
+    // The caret blinks: drawn at once after the editing starts, it shows.
+    const DrawRecord* caret = nullptr;
+    std::vector<DrawRecord> fills;
+    for (int attempt = 0; attempt < 50 && !caret; ++attempt) {
+      recorder.Clear();
+      field->StartEditing();
+      field->Draw();
+      fills = recorder.Filter(DrawKind::Fill);
+      for (const DrawRecord& fill : fills)
+        if (fill.Width() == 3.0f && fill.Height() == 14.0f) caret = &fill;
+    }
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(caret->left, float(int(field->GetCenterX() + float(int(typed)) / 2.0f) + 7));
+    ASSERT_NE(recorder.FindText("TOWNNAME"), nullptr);
+    EXPECT_EQ(recorder.FindText("TOWNNAME")->text, "<TOWNNAME>");
+    EXPECT_FALSE(recorder.HasText("Wenlock"));
+    field->StopEditing();
+  }
+  recorder.SetEnabled(false);
 }
 
 TEST_F(NewGameScreen, EscapeLeavesEvenWhileAFieldIsEdited) {

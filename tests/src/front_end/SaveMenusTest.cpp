@@ -3,6 +3,7 @@
 // save back and the saves the loader refuses, which leave the running game as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "CInput.h"
 #include "D3DEngine.h"
+#include "DrawRecorder.h"
 #include "FrontEndTestSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -340,6 +342,75 @@ TEST_F(SaveMenus, ARefusedSaveSaysWhichAndWhyAndTheGameGoesOnAsItWas) {
   EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
   EXPECT_TRUE(GetGame()->GetGameInProgress());
   EXPECT_EQ(HeadlessPlayer::Digest(), digest);
+}
+
+// Every text the menu draws, one a line.
+std::string DrawnTexts(GUI_MenuBase* menu) {
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  recorder.Clear();
+  menu->Draw();
+  std::string texts = "\n";
+  for (const DrawRecord& record : recorder.Filter(DrawKind::Text)) texts += record.text + "\n";
+  return texts;
+}
+
+// A text's width as the bytes stand, no token filled in.
+int WidthAsTyped(const std::string& text) {
+  float width = 0.0f;
+  for (char c : text) width += GetTextEngine()->GetCharacterWidth(c);
+  return int(width);
+}
+
+// A save's name is the player's words, however much it reads like a token of the texts it goes
+// into: the rows, the name's box and its typing room, the notices and the game loaded under it
+// show and measure it as typed, and the game's own tokens around it are still filled.
+TEST_F(SaveMenus, ASaveNamedLikeATokenIsShownAndMeasuredAsTyped) {
+  GetGame()->SetTownName("Much Wenlock");
+  GUI_MenuSave* save = OpenSave();
+  save->SetFileName("<TOWNNAME>");
+  frontendtest::Click(save->GetSaveButton());
+  ASSERT_TRUE(fs::exists(PathOf("<TOWNNAME>")));
+  Write("<REASON>.xml", "not a save");
+
+  GUI_MenuLoad* menu = OpenLoad();
+  ASSERT_EQ(Captions(menu), (std::vector<std::string>{"<REASON>", "<TOWNNAME>", "", "", "", ""}));
+  std::string texts = DrawnTexts(menu);
+  EXPECT_TRUE(Has(texts, "\n<TOWNNAME>\n")) << texts;
+  EXPECT_TRUE(Has(texts, "\n<REASON>\n")) << texts;
+  EXPECT_FALSE(Has(texts, "Much Wenlock")) << texts;
+  // The refusal names the save as typed and gives the reason once, where the text has it.
+  frontendtest::Click(menu->GetSlots()[0]);
+  ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_LOAD);
+  std::string refusal = Text("LOADGAME_REFUSED");
+  GTranslation::ReplaceToken(refusal, "<REASON>", Text("LOADGAME_REFUSED_DAMAGED"));
+  GTranslation::ReplaceToken(refusal, "<NAME>", "<REASON>");
+  texts = DrawnTexts(menu);
+  std::replace(texts.begin(), texts.end(), '\n', ' ');  // the notice's lines, broken at spaces
+  EXPECT_TRUE(Has(texts, refusal)) << texts;
+
+  // Loaded, the game keeps the save's name, and the save menu offers it as typed.
+  frontendtest::Click(menu->GetSlots()[1]);
+  ASSERT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+  EXPECT_EQ(GetGame()->GetCurrentGameName(), "<TOWNNAME>");
+  const std::string town = GetGame()->GetTownName();
+  save = OpenSave();
+  ASSERT_EQ(save->GetFileName(), "<TOWNNAME>");
+  texts = DrawnTexts(save);
+  EXPECT_EQ(frontendtest::LinesWith(texts, "<TOWNNAME>"), 2) << "the box and the row: " << texts;
+  EXPECT_FALSE(Has(texts, town)) << texts;
+
+  // The box's room is measured by the ten characters typed, not by the town's name.
+  GetGame()->SetTownName("Much Wenlock-on-the-Wold");
+  save->SetFileName("");
+  frontendtest::Click(save->GetSlots()[1]);
+  ASSERT_EQ(save->GetFileName(), "<TOWNNAME>");
+  for (int i = 0; i < 200; ++i) Press(KeyFor('w'));
+  const std::string name = save->GetFileName();
+  ASSERT_EQ(name.substr(0, 10), "<TOWNNAME>");
+  GetTextEngine()->SetCurrentFont("anime16.dds", 16.0f);
+  EXPECT_LT(WidthAsTyped(name), 401) << name;
+  EXPECT_GE(WidthAsTyped(name) + int(GetTextEngine()->GetCharacterWidth('w')), 401) << name;
 }
 
 // The bytes this process has read so far, as the system counts them.

@@ -46,9 +46,9 @@ TEST(SaveText, NamesAndLabelsOfEveryByteComeBackAsTheyWere) {
   SIM_GetVede()->SetNames("Sam", "Lee");
   ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("bytes")) << SIM_GetLoadGame()->GetFailureText();
   EXPECT_EQ(GetGame()->GetTownName(), town);
-  EXPECT_EQ(SIM_GetVede()->GetForeName(), forename);
-  EXPECT_EQ(SIM_GetVede()->GetSurName(), surname);
-  EXPECT_EQ(SIM_PetBase::All.front()->GetPetName(), pet);
+  EXPECT_EQ(SIM_GetVede()->GetForeNameAsWritten(), forename);
+  EXPECT_EQ(SIM_GetVede()->GetSurNameAsWritten(), surname);
+  EXPECT_EQ(SIM_PetBase::All.front()->GetPetNameAsWritten(), pet);
   EXPECT_EQ(SIM_GetSongWriting()->GetGUIName(), song);
   // Looked up without moving it to the front, as a look-up by name would.
   const SIM_NamedValue* global = nullptr;

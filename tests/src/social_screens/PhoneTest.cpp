@@ -164,6 +164,17 @@ TEST_F(Phone, LongSendersAreCutAfter16Characters) {
   EXPECT_TRUE(D3DEngine::GetRecorder().HasText("A dentist remind..."));
 }
 
+// The town's name is the player's words, filled into the sender where the row cuts it: a name that
+// itself reads like the token is shown as typed, not filled in a second time where it is drawn.
+TEST_F(Phone, ATownNamedLikeATokenIsCutAndShownAsTyped) {
+  GetGame()->SetTownName("Old <TOWNNAME>");
+  GUI_PhoneMessage::CreateMessage("<TOWNNAME> Dental Practice", "Tuesday at ten");
+  OpenInbox();
+  const DrawRecord* row = D3DEngine::GetRecorder().FindText("D...");
+  ASSERT_NE(row, nullptr) << D3DEngine::GetRecorder().Dump();
+  EXPECT_EQ(row->text, "Old <TOWNNAME> D...");
+}
+
 TEST_F(Phone, ARowOpensItsWindowEachTimeAndStaysListedAsRead) {
   SIM_NPC* npc = Friend();
   GUI_PhoneMessage::CreateNPCMessage(npc, "Fancy a drink?");
