@@ -40,6 +40,7 @@
 #include "SIM_Statistics.h"
 #include "Singleton.h"
 #include "SmartTexture.h"
+#include "UserFiles.h"
 #include "Version.h"
 #include "winmain.h"
 
@@ -138,22 +139,21 @@ void Game::InitDirectories() {
   m_userDir = user;
   EnsureDirectoryExists(m_userDir.c_str());
   // A folder of the user folder, made when missing.
-  auto folder = [this](const char* format) {
-    std::string path = Formatted(format, m_userDir);
+  auto folder = [](const std::string& path) {
     EnsureDirectoryExists(path.c_str());
     return path;
   };
-  m_saveGamesDir = folder("%s/savegames");
-  folder("%s/avatars");
-  folder("%s/mods");
-  folder("%s/mods/layers");
-  m_modClassesDir = folder("%s/mods/classes");
-  m_modJobsDir = folder("%s/mods/jobs");
-  folder("%s/mods/scripts");
-  folder("%s/mods/bitmaps");
+  m_saveGamesDir = folder(UserFileFolder(m_userDir, UserFile::SavedGame));
+  folder(UserFileFolder(m_userDir, UserFile::AvatarPreset));
+  folder(Formatted("%s/mods", m_userDir));
+  folder(Formatted("%s/mods/layers", m_userDir));
+  m_modClassesDir = folder(Formatted("%s/mods/classes", m_userDir));
+  m_modJobsDir = folder(Formatted("%s/mods/jobs", m_userDir));
+  folder(Formatted("%s/mods/scripts", m_userDir));
+  folder(Formatted("%s/mods/bitmaps", m_userDir));
   // The portrait database also reads the player's own portraits; make the folders they go in.
-  folder("%s/mods/portraits_m");
-  folder("%s/mods/portraits_f");
+  folder(Formatted("%s/mods/portraits_m", m_userDir));
+  folder(Formatted("%s/mods/portraits_f", m_userDir));
 }
 
 void Game::Init3D() {

@@ -390,7 +390,8 @@ void QuitWithAUserFolderThatTakesNothing(const WriteFault& fault) {
 // A second copy of the game started on a user folder another copy plays in says so and quits
 // before its window opens, having written nothing: not in the folder, not in the first copy's
 // debug log, not in the preferences. Once the first copy has died, however it died, a copy starts,
-// and clears the save the first left half-written, saying so in its log.
+// and clears the save the first left half-written, saying so in its log; the player's file and the
+// mod's that only look like such leftovers stay.
 TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   const std::string user = GetUserFolder();
   OtherProcessClaiming first(user);
@@ -415,8 +416,11 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   EXPECT_EQ(written(), before);
 
   const std::string halfSaved = user + "/savegames/autosave.xml." + std::to_string(first.Pid()) + ".tmp";
+  const std::string players[] = {user + "/savegames/notes." + std::to_string(first.Pid()) + ".tmp",
+                                 user + "/mods/readme." + std::to_string(first.Pid()) + ".tmp"};
   first.Kill();
   WriteFile(halfSaved, "<the first copy's ga");
+  for (const std::string& path : players) WriteFile(path, "the player's own");
   BActive = game->InitApp();
   ASSERT_TRUE(BActive);
   EXPECT_EQ(GetDebug()->GetPath(), logPath);
@@ -425,6 +429,7 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   EXPECT_NE(log.find("\nRemoved 1 temporary file(s) that ended programs left in the user folder\n"), std::string::npos)
       << log;
   EXPECT_FALSE(Exists(halfSaved));
+  for (const std::string& path : players) EXPECT_EQ(ReadFile(path), "the player's own") << path;
   EXPECT_EQ(testsupport::OtherProcessClaiming(user).Got(), FolderClaim::Busy);
 }
 
