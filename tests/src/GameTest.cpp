@@ -2,6 +2,8 @@
 // the currency, the full-screen switch rule, a new game, and a whole start-up and quit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -454,6 +456,37 @@ TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   EXPECT_NE(at, std::string::npos) << said;
   EXPECT_EQ(said.find(alert, at + 1), std::string::npos) << "told twice: " << said;
   EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("Alert \"" + title + "\""), std::string::npos);
+}
+
+// A user folder, or a folder in it, that cannot be made (here a file of the player's has its name:
+// root, who runs the tests, may write anything else) is named to the player with the system's
+// reason, in the game's words; the game does not start, and no fatal report names a function. The
+// user folder itself is found before anything is locked or written, and before the window opens.
+void StartWithAFileInPlaceOf(const std::string& folder, bool beforeTheWindow) {
+  WriteFile(folder, "the player's own");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PreFlightCheck(), !beforeTheWindow);
+  const bool started = GetGame()->InitApp();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(GetGame()->IsInitialised());
+  std::string text = GTranslation::GetString("USERFOLDER_UNUSABLE_TEXT");
+  GTranslation::ReplaceToken(text, "<FOLDER>", folder);
+  GTranslation::ReplaceToken(text, "<REASON>", std::strerror(ENOTDIR));
+  const std::string alert = "[" + std::string(GTranslation::GetString("USERFOLDER_UNUSABLE_TITLE")) + "] ";
+  EXPECT_NE(said.find(alert + text), std::string::npos) << said;
+  EXPECT_EQ(said.find("fatal"), std::string::npos) << said;
+  EXPECT_EQ(ReadFile(folder), "the player's own");
+}
+
+TEST(ShellStartUp, AUserFolderThatCannotBeMadeIsToldAndTheGameEnds) {
+  GetDebug()->Shutdown();  // the log the test program opened: the game's is not opened at all
+  StartWithAFileInPlaceOf(GetUserFolder(), true);
+  EXPECT_FALSE(GetDebug()->IsOpen());
+}
+
+TEST(ShellStartUp, AFolderOfTheUserFolderThatCannotBeMadeIsToldAndTheGameEnds) {
+  StartWithAFileInPlaceOf(GetUserFolder() + "/savegames", false);
 }
 
 // One start-up per process: the first fault here, the second in the next test.

@@ -10,14 +10,10 @@
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # Every file and link under a folder, with its size, time and checksum.
 files() { (cd "$1" && find . -printf '%p %y %s %T@\n' -type f -exec md5sum {} + | sort); }
 
