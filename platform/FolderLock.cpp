@@ -127,6 +127,7 @@ bool ClaimUserFolder() {
   const std::string folder = GetUserFolder();
   std::string why;
   const FolderClaim claim = ClaimFolder(folder, &why);
+  const std::string noteBefore = g_userFolderNote;
   g_userFolderClaim = claim;
   switch (claim) {
     case FolderClaim::Held:
@@ -135,7 +136,8 @@ bool ClaimUserFolder() {
     case FolderClaim::Unlocked:
       g_userFolderNote = GFormat("User folder not locked (%s: %s): a second copy of the game would not be stopped",
                                  folder.c_str(), why.c_str());
-      std::fprintf(stderr, "Vorla 2: %s\n", g_userFolderNote.c_str());
+      // Once, though the game claims its folder both before its window opens and as it starts.
+      if (g_userFolderNote != noteBefore) std::fprintf(stderr, "Vorla 2: warning: %s\n", g_userFolderNote.c_str());
       return true;
     case FolderClaim::Busy:
       break;

@@ -128,7 +128,8 @@ void Game::TellUserFolderUnlocked() {
   if (!UserFolderUnlocked()) return;
   std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
   GTranslation::ReplaceToken(text, "<FOLDER>", GetUserFolder());
-  ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0);
+  ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0,
+            AlertKind::Warning);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_WokeUpScreen.h"
 #include "Game.h"
+#include "HeadlessPlayer.h"
 #include "Paths.h"
 #include "PlayerActionsLog.h"
 #include "PrivateProfile.h"
@@ -437,7 +438,7 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
 
 // A user folder where no lock can be taken (its lock file's name taken by a folder) is played in as
 // before locks, and the player is told once, in the game's words, that a second copy would not be
-// stopped.
+// stopped; a terminal gets one warning line.
 TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   const std::string user = GetUserFolder();
   std::filesystem::create_directories(user + "/" + kFolderLockName);
@@ -455,7 +456,12 @@ TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   const size_t at = said.find(alert);
   EXPECT_NE(at, std::string::npos) << said;
   EXPECT_EQ(said.find(alert, at + 1), std::string::npos) << "told twice: " << said;
+  const std::string warned = "Vorla 2: warning: User folder not locked (" + user;
+  EXPECT_NE(said.find(warned), std::string::npos) << said;
+  EXPECT_EQ(said.find(warned), said.rfind(warned)) << "the terminal told twice: " << said;
   EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("Alert \"" + title + "\""), std::string::npos);
+  // A warning, which fails no headless run: the game plays on well.
+  EXPECT_EQ(HeadlessPlayer::LogProblems(), std::vector<std::string>{});
 }
 
 // A user folder, or a folder in it, that cannot be made (here a file of the player's has its name:

@@ -19,7 +19,8 @@
 // with this program however it ends; killed outright (SIGKILL), the program leaves the game's
 // folder behind, as nothing is left to remove it. Exits 1 when a game fails (its debug log reports
 // an assertion or an error, or it dies), 2 on bad usage, 3 when another copy of the game holds the
-// named user folder, 4 when the named user folder (or a folder in it) cannot be made or written.
+// named user folder, 4 when the named user folder (or a folder in it) cannot be made or written. A
+// named folder where no lock can be taken is played in, with a warning on stderr.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
