@@ -145,8 +145,9 @@ void TellUnusableFolder(const std::string& folder, const std::string& why) {
   std::string text = words("USERFOLDER_UNUSABLE_TEXT",
                            "Vorla 2 cannot use the folder <FOLDER> (<REASON>), so nothing could be saved. "
                            "The game closes.");
-  GTranslation::ReplaceToken(text, "<FOLDER>", folder);
+  // The folder last: a name of the player's that reads like a token stays as it is.
   GTranslation::ReplaceToken(text, "<REASON>", why);
+  GTranslation::ReplaceToken(text, "<FOLDER>", folder);
   // For the log, once it is open: a box the player closed leaves no line of its own.
   GetDebug()->DebugOut(GFormat("User folder unusable: %s: %s", folder.c_str(), why.c_str()).c_str(), true);
   ShowAlert(words("USERFOLDER_UNUSABLE_TITLE", "Vorla 2 cannot use your folder"), text,
