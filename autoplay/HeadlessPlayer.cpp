@@ -633,6 +633,7 @@ std::vector<std::string> HeadlessPlayer::LogProblems() {
   std::vector<std::string> problems;
   std::string line;
   while (std::getline(log, line)) {
+    // An alert that only warns begins "Warning: " (Alert.h): the game plays on well after it.
     if (line.find("Assertion failure") != std::string::npos || line.rfind("Alert \"", 0) == 0) problems.push_back(line);
   }
   return problems;

@@ -56,7 +56,8 @@ class HeadlessPlayer {
   // "year N: date=... turns=... cash=...", the main attributes, the town, and the held job with the
   // pay taken and the lowest cash since the last line.
   static std::string YearLine(int year);
-  // The lines of the debug log that report an assertion or an error (alerts included).
+  // The lines of the debug log that report an assertion or an error (error alerts included, not
+  // those that only warn).
   static std::vector<std::string> LogProblems();
   static int CountLogProblems() { return (int)LogProblems().size(); }
   // A working day: a job held, the player healthy, Monday to Friday.

@@ -9,10 +9,11 @@
 #include "MacFile.h"
 #include "Paths.h"
 #include "StringUtils.h"
+#include "UserFiles.h"
 #include "WholeFile.h"
 
 namespace {
-std::string ActionsPath() { return GetUserFolder() + "/player_actions.txt"; }
+std::string ActionsPath() { return UserFilePath(GetUserFolder(), UserFile::PlayerActions); }
 }  // namespace
 
 PlayerActionsLog* GetPlayerActionsLog() {

@@ -9,10 +9,12 @@
 namespace {
 // Nothing may block: the message goes to stderr and the log, and the default answer is taken.
 int AnswerAtOnce(const std::string& title, const std::string& message,
-                 const std::vector<std::string>& buttons, int defaultButton) {
+                 const std::vector<std::string>& buttons, int defaultButton, AlertKind kind) {
   std::string answer = (defaultButton >= 0 && (size_t)defaultButton < buttons.size()) ? buttons[(size_t)defaultButton] : "";
   std::fprintf(stderr, "[%s] %s (answered: %s)\n", title.c_str(), message.c_str(), answer.c_str());
-  GetDebug()->DebugOut(GFormat("Alert \"%s\": %s (answered: %s)", title.c_str(), message.c_str(), answer.c_str()).c_str());
+  GetDebug()->DebugOut(GFormat("%sAlert \"%s\": %s (answered: %s)", kind == AlertKind::Warning ? "Warning: " : "",
+                               title.c_str(), message.c_str(), answer.c_str())
+                           .c_str());
   return defaultButton;
 }
 }  // namespace
@@ -46,10 +48,10 @@ std::string WrapAlertText(const std::string& message, size_t width) {
 }
 
 int ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-              int defaultButton) {
+              int defaultButton, AlertKind kind) {
   if (buttons.empty()) defaultButton = 0;
   else if (defaultButton < 0 || (size_t)defaultButton >= buttons.size()) defaultButton = 0;
-  if (IsNonInteractive()) return AnswerAtOnce(title, message, buttons, defaultButton);
+  if (IsNonInteractive()) return AnswerAtOnce(title, message, buttons, defaultButton, kind);
 
   std::vector<SDL_MessageBoxButtonData> data;
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -60,7 +62,8 @@ int ShowAlert(const std::string& title, const std::string& message, const std::v
     data.push_back(b);
   }
   SDL_MessageBoxData box{};
-  box.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  box.flags = (kind == AlertKind::Warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |
+              SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   box.window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
   box.title = title.c_str();
   const std::string shown = WrapAlertText(message);
@@ -68,7 +71,7 @@ int ShowAlert(const std::string& title, const std::string& message, const std::v
   box.numbuttons = (int)data.size();
   box.buttons = data.empty() ? nullptr : data.data();
   int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) return AnswerAtOnce(title, message, buttons, defaultButton);
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) return AnswerAtOnce(title, message, buttons, defaultButton, kind);
   if (chosen < 0 || (size_t)chosen >= buttons.size()) return defaultButton;
   return chosen;
 }

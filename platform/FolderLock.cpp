@@ -8,17 +8,17 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "Alert.h"
 #include "GDebug.h"
 #include "Paths.h"
+#include "UserFiles.h"
+#include "WholeFile.h"
 
 const char* const kFolderLockName = ".lock";
 
@@ -46,49 +46,30 @@ HeldFolderLock g_heldFolderLock;
 std::optional<FolderClaim> g_userFolderClaim;  // none before the first claim
 std::string g_userFolderNote;
 
-// The process that wrote a safe-write temporary ("<name>.<process id>.tmp"), or 0 when `name` is
-// not one.
-pid_t WriterOfTemporary(const std::string& name) {
-  constexpr std::string_view kSuffix = ".tmp";
-  if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return 0;
-  const size_t end = name.size() - kSuffix.size();
-  size_t begin = end;
-  while (begin > 0 && name[begin - 1] >= '0' && name[begin - 1] <= '9') --begin;
-  // Digits, after a dot that follows the file's own name.
-  if (begin == end || begin < 2 || name[begin - 1] != '.' || end - begin > 9) return 0;
-  return (pid_t)std::atol(name.substr(begin, end - begin).c_str());
-}
-
 // A process that may still be writing: alive, or alive under another user (whose game may share
 // the folder). Our own process counts, so a write of ours is never pulled from under it.
 bool MayBeWriting(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
-// The temporaries that processes now ended left in `folder` and the folders in it: with the lock
-// held no other copy of the game writes there, and nothing will ever rename them. Links are not
-// followed, and a link named as a temporary goes as a link.
+// The temporaries of the game's own whole-file writes (UserFiles.h) that processes now ended left in
+// `folder`: with the lock held no other copy of the game writes there, and nothing will ever rename
+// them. Only the folders the game writes in are looked at, not those of mods; a link is not followed,
+// and a link named as such a temporary goes as a link.
 LeftTemporaries ClearLeftTemporaries(const std::string& folder) {
   namespace fs = std::filesystem;
-  // An entry that cannot be read ends its folder's listing, and nothing more.
-  auto entries = [](const fs::path& where) {
-    std::vector<fs::directory_entry> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(where, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-      found.push_back(*it);
-    return found;
-  };
-  auto isFolder = [](const fs::directory_entry& entry) {
-    std::error_code ec;
-    return entry.is_directory(ec) && !entry.is_symlink(ec);
-  };
   LeftTemporaries left;
-  std::vector<fs::path> folders = {folder};
-  for (const fs::directory_entry& entry : entries(folder))
-    if (isFolder(entry)) folders.push_back(entry.path());
-  for (const fs::path& where : folders) {
-    for (const fs::directory_entry& entry : entries(where)) {
-      const pid_t writer = WriterOfTemporary(entry.path().filename().string());
-      if (writer <= 0 || isFolder(entry) || MayBeWriting(writer)) continue;
-      if (::unlink(entry.path().c_str()) == 0) {
+  for (const std::string& written : UserFileFolders()) {
+    const fs::path where = written.empty() ? fs::path(folder) : fs::path(folder) / written;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(where, ec))) continue;
+    // An entry that cannot be read ends its folder's listing, and nothing more.
+    for (fs::directory_iterator it(where, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      std::string file;
+      long writer = 0;
+      std::error_code typeError;
+      if (!wholefile::TemporaryOf(it->path().filename().string(), &file, &writer) || !IsUserFileName(written, file) ||
+          fs::is_directory(it->symlink_status(typeError)) || MayBeWriting((pid_t)writer))
+        continue;
+      if (::unlink(it->path().c_str()) == 0) {
         ++left.removed;
       } else {
         ++left.kept;
@@ -146,6 +127,7 @@ bool ClaimUserFolder() {
   const std::string folder = GetUserFolder();
   std::string why;
   const FolderClaim claim = ClaimFolder(folder, &why);
+  const std::string noteBefore = g_userFolderNote;
   g_userFolderClaim = claim;
   switch (claim) {
     case FolderClaim::Held:
@@ -154,7 +136,8 @@ bool ClaimUserFolder() {
     case FolderClaim::Unlocked:
       g_userFolderNote = GFormat("User folder not locked (%s: %s): a second copy of the game would not be stopped",
                                  folder.c_str(), why.c_str());
-      std::fprintf(stderr, "Vorla 2: %s\n", g_userFolderNote.c_str());
+      // Once, though the game claims its folder both before its window opens and as it starts.
+      if (g_userFolderNote != noteBefore) std::fprintf(stderr, "Vorla 2: warning: %s\n", g_userFolderNote.c_str());
       return true;
     case FolderClaim::Busy:
       break;

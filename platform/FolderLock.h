@@ -18,8 +18,8 @@ enum class FolderClaim {
 
 // The lock of `folder` (made when missing) for this process, which holds one folder at a time:
 // taking another gives up the one held before. A lock file that cannot be written is locked all the
-// same. `why` gets the system's reason for Unlocked. Taking the lock removes the temporaries of
-// whole-file writes (WholeFile.h) that processes now ended left in the folder and the folders in it.
+// same. `why` gets the system's reason for Unlocked. Taking the lock removes the temporaries of the
+// game's own whole-file writes (UserFiles.h) that processes now ended left in the folder.
 FolderClaim ClaimFolder(const std::string& folder, std::string* why = nullptr);
 
 // The user folder (GetUserFolder) claimed for this run, before anything is written there. When

@@ -85,15 +85,6 @@ bool BuildMacResourceDirPath(char* out, int size, const char* directory) {
   return true;
 }
 
-void EnsureDirectoryExists(const char* path) {
-  if (!path || !path[0]) return;
-  std::string dir = ToForwardSlashes(path);
-  std::error_code ec;
-  if (fs::is_directory(dir, ec)) return;
-  fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec)) WindowsError("EnsureDirectoryExists");
-}
-
 std::string GetSafeFilename(const char* base, const char* extension) {
   std::string b = base ? base : "";
   std::string e = extension ? extension : "";

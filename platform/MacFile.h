@@ -6,5 +6,4 @@
 FILE* Mac_fopen(const char* path, const char* mode);
 bool BuildMacResourceDirPath(char* out, int size, const char* directory);
 std::string BuildMacResourceDirPath(const char* directory);  // "" when no resources directory
-void EnsureDirectoryExists(const char* path);
 std::string GetSafeFilename(const char* base, const char* extension);

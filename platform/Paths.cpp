@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -69,6 +71,23 @@ std::string GetUserFolder() {
 }
 
 void SetUserFolder(const std::string& folder) { g_namedUserFolder = folder.empty() ? "" : StripTrailingSlashes(folder); }
+
+bool MakeWritableFolder(const std::string& folder, std::string* why) {
+  std::error_code made;
+  fs::create_directories(folder, made);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    // Why it could not be made; or, made by another meanwhile and gone again, that it is none.
+    if (why) *why = made ? made.message() : std::strerror(ENOTDIR);
+    return false;
+  }
+  // A folder of another user's, or on a read-only disk, is there but takes nothing.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (why) *why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
 
 std::string GetPreferencesPath() { return XdgDir("XDG_CONFIG_HOME", ".config") + "/Vorla 2/preferences.ini"; }
 

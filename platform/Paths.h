@@ -13,6 +13,9 @@ std::string GetUserFolder();
 // The user folder named by a program of its own accord (vorla2-sim's --user-folder), never by the
 // environment; "" gives the choice back to XDG_DATA_HOME.
 void SetUserFolder(const std::string& folder);
+// `folder` made when missing (with the folders it lies in): true when it is a folder this process
+// may enter and write in, otherwise false with the system's reason in `why`.
+bool MakeWritableFolder(const std::string& folder, std::string* why);
 // $XDG_CONFIG_HOME/Vorla 2/preferences.ini (default ~/.config/...).
 std::string GetPreferencesPath();
 // Forget cached answers (tests change the environment between cases).

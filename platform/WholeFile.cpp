@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 std::atomic<long> g_failAfterBytes{-1};
@@ -50,6 +52,22 @@ void wholefile::RefuseWrites(bool refuse) { g_refuseWrites = refuse; }
 
 std::string wholefile::TempPathOf(const std::string& path) {
   return path + "." + std::to_string((long)::getpid()) + ".tmp";
+}
+
+bool wholefile::TemporaryOf(const std::string& name, std::string* file, long* writer) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+    return false;
+  const size_t end = name.size() - kSuffix.size();
+  size_t begin = end;
+  while (begin > 0 && name[begin - 1] >= '0' && name[begin - 1] <= '9') --begin;
+  // A process number (never more digits than one can have), after a dot that follows the file's name.
+  if (begin == end || begin < 2 || name[begin - 1] != '.' || end - begin > 9) return false;
+  const long pid = std::atol(name.substr(begin, end - begin).c_str());
+  if (pid <= 0) return false;
+  if (file) *file = name.substr(0, begin - 1);
+  if (writer) *writer = pid;
+  return true;
 }
 
 // Beside the file, so the rename stays on one file system.

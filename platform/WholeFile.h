@@ -14,6 +14,9 @@ bool ReplaceFileWhole(const std::string& path, const std::string& text, std::str
 namespace wholefile {
 // This process's temporary file for `path`.
 std::string TempPathOf(const std::string& path);
+// The name of the file that `name` (a file's name, without its folder) is the temporary of, and the
+// process that wrote it; false when `name` is no such temporary.
+bool TemporaryOf(const std::string& name, std::string* file, long* writer);
 
 // Test seams for the faults of a player's disk; both hold for every file until turned off.
 // Every replacement fails, as on a full disk, once this many bytes of it are written; -1 turns it off.

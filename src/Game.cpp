@@ -40,6 +40,7 @@
 #include "SIM_Statistics.h"
 #include "Singleton.h"
 #include "SmartTexture.h"
+#include "UserFiles.h"
 #include "Version.h"
 #include "winmain.h"
 
@@ -88,14 +89,14 @@ bool Game::InitApp() {
 
   // Before anything is written: the log itself may live in the user folder, and a second copy of
   // the game must leave the first one's folder (and log) as it found them.
-  if (!ClaimUserFolder()) return false;
+  if (!MakeUserFolder() || !ClaimUserFolder()) return false;
   GetDebug()->Initialise();
   char banner[2048];
   std::snprintf(banner, sizeof banner, "Vorla 2 Debug File. App version %s", m_version.c_str());
   GetDebug()->DebugOut(banner);
   for (const std::string& note : UserFolderClaimNotes()) GetDebug()->DebugOut(note.c_str());
 
-  InitDirectories();
+  if (!InitDirectories()) return false;
   GetPlayerActionsLog()->Load();
   Init3D();
   GetPublisherLogo()->Run();
@@ -127,33 +128,64 @@ void Game::TellUserFolderUnlocked() {
   if (!UserFolderUnlocked()) return;
   std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
   GTranslation::ReplaceToken(text, "<FOLDER>", GetUserFolder());
-  ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0);
+  ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0,
+            AlertKind::Warning);
 }
 
-void Game::InitDirectories() {
-  std::string user = GetUserFolder();
-  std::string preferences = user.substr(0, user.rfind('/'));
-  EnsureDirectoryExists(preferences.c_str());
+namespace {
 
-  m_userDir = user;
-  EnsureDirectoryExists(m_userDir.c_str());
-  // A folder of the user folder, made when missing.
-  auto folder = [this](const char* format) {
-    std::string path = Formatted(format, m_userDir);
-    EnsureDirectoryExists(path.c_str());
+// The player, told in the game's words that `folder` cannot be used and why, before the game ends.
+// The words are the data's, read here if they were not yet; the built-in ones stand in for any the
+// data lacks (a missing text reads as its key).
+void TellUnusableFolder(const std::string& folder, const std::string& why) {
+  auto words = [](const char* key, const char* builtIn) {
+    const std::string text = GTranslation::GetString(key);
+    return text.empty() || text == key ? std::string(builtIn) : text;
+  };
+  std::string text = words("USERFOLDER_UNUSABLE_TEXT",
+                           "Vorla 2 cannot use the folder <FOLDER> (<REASON>), so nothing could be saved. "
+                           "The game closes.");
+  // The folder last: a name of the player's that reads like a token stays as it is.
+  GTranslation::ReplaceToken(text, "<REASON>", why);
+  GTranslation::ReplaceToken(text, "<FOLDER>", folder);
+  // For the log, once it is open: a box the player closed leaves no line of its own.
+  GetDebug()->DebugOut(GFormat("User folder unusable: %s: %s", folder.c_str(), why.c_str()).c_str(), true);
+  ShowAlert(words("USERFOLDER_UNUSABLE_TITLE", "Vorla 2 cannot use your folder"), text,
+            {words("USERFOLDER_UNUSABLE_QUIT", "Quit")}, 0);
+}
+
+// `folder` made when missing, or the player told why it cannot be.
+bool MakeFolderOrTell(const std::string& folder) {
+  std::string why;
+  if (MakeWritableFolder(folder, &why)) return true;
+  TellUnusableFolder(folder, why);
+  return false;
+}
+
+}  // namespace
+
+bool Game::MakeUserFolder() { return MakeFolderOrTell(GetUserFolder()); }
+
+bool Game::InitDirectories() {
+  m_userDir = GetUserFolder();
+  // A folder of the user folder, made when missing; false once one cannot be.
+  bool made = MakeFolderOrTell(m_userDir);
+  auto folder = [this, &made](const std::string& path) {
+    made = made && MakeFolderOrTell(path);
     return path;
   };
-  m_saveGamesDir = folder("%s/savegames");
-  folder("%s/avatars");
-  folder("%s/mods");
-  folder("%s/mods/layers");
-  m_modClassesDir = folder("%s/mods/classes");
-  m_modJobsDir = folder("%s/mods/jobs");
-  folder("%s/mods/scripts");
-  folder("%s/mods/bitmaps");
+  m_saveGamesDir = folder(UserFileFolder(m_userDir, UserFile::SavedGame));
+  folder(UserFileFolder(m_userDir, UserFile::AvatarPreset));
+  folder(Formatted("%s/mods", m_userDir));
+  folder(Formatted("%s/mods/layers", m_userDir));
+  m_modClassesDir = folder(Formatted("%s/mods/classes", m_userDir));
+  m_modJobsDir = folder(Formatted("%s/mods/jobs", m_userDir));
+  folder(Formatted("%s/mods/scripts", m_userDir));
+  folder(Formatted("%s/mods/bitmaps", m_userDir));
   // The portrait database also reads the player's own portraits; make the folders they go in.
-  folder("%s/mods/portraits_m");
-  folder("%s/mods/portraits_f");
+  folder(Formatted("%s/mods/portraits_m", m_userDir));
+  folder(Formatted("%s/mods/portraits_f", m_userDir));
+  return made;
 }
 
 void Game::Init3D() {

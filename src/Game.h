@@ -23,10 +23,17 @@ class Game {
   Game();
 
   // The start-up sequence. False, with nothing written anywhere, when another copy of the game
-  // holds the user folder (ClaimUserFolder has told the player); otherwise true (failures inside
-  // the steps are reported by the steps).
+  // holds the user folder (ClaimUserFolder has told the player) or the user folder cannot be made
+  // or written (MakeUserFolder); false as well, the player told, when a folder in it cannot be
+  // (InitDirectories). Otherwise true: failures inside the other steps are reported by the steps.
   bool InitApp();
-  void InitDirectories();
+  // The user folder made when missing, before anything is locked or written in it. False when it
+  // cannot be made, entered or written: nothing played could be saved, the player is told which
+  // folder and why, and the game must end.
+  static bool MakeUserFolder();
+  // The folders of the user folder, made when missing; false, the player told as above, when one
+  // cannot be.
+  bool InitDirectories();
   void Init3D();
   void InitText();
 

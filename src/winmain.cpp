@@ -200,8 +200,9 @@ void ApplicationDeactivated() {
   GetInput()->ReleaseAll();
 }
 
-// Before the window opens: a second copy of the game says so and quits without a window of its own.
-bool PreFlightCheck() { return ClaimUserFolder(); }
+// Before the window opens: a user folder that cannot be written, or that a second copy of the game
+// finds held, is told to the player, and the game quits without a window of its own.
+bool PreFlightCheck() { return Game::MakeUserFolder() && ClaimUserFolder(); }
 
 void QuitEventLoop() { g_quitLoop = true; }
 
@@ -234,7 +235,8 @@ int WinMain(void* instance, void*, const char*, int) {
     GUI_Crossword::SetTestTimeLimits(std::move(seconds));
   }
   SIM_SIM::TestLastYear = TestLastDayOfYear();
-  BActive = GetGame()->InitApp();
+  const bool started = GetGame()->InitApp();
+  BActive = started;
   if (BActive && FirstEveningActivities() > 0) GetGame()->StartOnFirstEvening(FirstEveningActivities());
   if (BActive) {
     if (headless) {
@@ -250,5 +252,7 @@ int WinMain(void* instance, void*, const char*, int) {
     gWnd = nullptr;
     SDL_Quit();
   }
-  return 0;
+  // A start that failed after the log opened (a folder of the user folder unusable) closes it too.
+  if (!started) GetDebug()->Shutdown();
+  return started ? 0 : 1;
 }

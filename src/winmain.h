@@ -13,9 +13,10 @@ extern void* gInstance;
 extern bool canGoWindowed;
 
 // Creates the window, the Game and runs the frame loop until the game quits. 0 after a normal
-// run, 1 when the pre-flight check fails. No command-line argument is read.
+// run, 1 when the pre-flight check or the start-up fails. No command-line argument is read.
 int WinMain(void* instance, void* previous, const char* commandLine, int showCommand);
-// False when another copy of the game holds the user folder (ClaimUserFolder).
+// False, the player told, when the user folder cannot be made or written (Game::MakeUserFolder) or
+// another copy of the game holds it (ClaimUserFolder).
 bool PreFlightCheck();
 // The application comes to the front: frames run again, the music volume is refreshed and the
 // current mode is re-activated (Game::Resume). Nothing happens before start-up has finished.

@@ -20,6 +20,7 @@
 #include "SIM_Vede.h"
 #include "Singleton.h"
 #include "StringUtils.h"
+#include "UserFiles.h"
 #include "WholeFile.h"
 
 namespace {
@@ -32,7 +33,7 @@ const char* const kSuitTrousers = "Mans Suit Trousers";
 
 std::string UserAvatarsFolder() {
   std::string user = GetGame()->GetUserDir();
-  return (user.empty() ? GetUserFolder() : user) + "/avatars";
+  return UserFileFolder(user.empty() ? GetUserFolder() : user, UserFile::AvatarPreset);
 }
 
 const char* AvatarGenderWord(SIM_GENDER gender) { return gender == SIM_FEMALE ? "woman's" : "man's"; }
@@ -230,7 +231,8 @@ void GUI_Avatar::SaveUserAvatar() const {
     const std::string held((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (held == text) return;
   }
-  SavePreset(GFormat("%s/user_%d%d%d%d.txt", UserAvatarsFolder().c_str(), d[0], d[1], d[2], d[3]).c_str());
+  const std::string number = GFormat("%d%d%d%d", d[0], d[1], d[2], d[3]);
+  SavePreset((UserAvatarsFolder() + "/" + UserFileName(UserFile::AvatarPreset, number)).c_str());
 }
 
 void GUI_Avatar::SetMood(MOOD mood) {

@@ -18,6 +18,7 @@
 #include "Paths.h"
 #include "SIM_NPC.h"
 #include "SIM_TurnMarks.h"
+#include "UserFiles.h"
 #include "WholeFile.h"
 
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::All;
@@ -39,7 +40,7 @@ std::string GUI_HintHelp::HintsFilePath() {
   // is the same folder, so nothing is ever written at the root of the file system.
   std::string dir = GetGame()->GetUserDir();
   if (dir.empty()) dir = GetUserFolder();
-  return dir + "/hints.txt";
+  return UserFilePath(dir, UserFile::Hints);
 }
 
 GUI_HintHelp::HintData* GUI_HintHelp::Unseen(const std::string& key) {

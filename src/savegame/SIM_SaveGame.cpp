@@ -15,6 +15,7 @@
 #include "SIM_NamedValue.h"
 #include "SIM_TurnMarks.h"
 #include "Singleton.h"
+#include "UserFiles.h"
 #include "WholeFile.h"
 
 SIM_SaveGame* SIM_GetSaveGame() { return StaticInstance<SIM_SaveGame>(); }
@@ -101,7 +102,9 @@ void SIM_SaveGame::SetSLID(int value) {
 // ---------------------------------------------------------------------------------------------
 // The folder
 
-std::string SIM_SaveGame::PathOf(const std::string& name) { return GetGame()->GetSaveGamesDir() + "/" + name + ".xml"; }
+std::string SIM_SaveGame::PathOf(const std::string& name) {
+  return GetGame()->GetSaveGamesDir() + "/" + UserFileName(UserFile::SavedGame, name);
+}
 
 std::vector<std::string> SIM_SaveGame::ListSaves() {
   std::vector<std::string> names;

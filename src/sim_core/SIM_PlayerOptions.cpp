@@ -12,6 +12,7 @@
 #include "IniLoader.h"
 #include "Paths.h"
 #include "Singleton.h"
+#include "UserFiles.h"
 #include "WholeFile.h"
 
 namespace {
@@ -50,11 +51,7 @@ SIM_PlayerOptions::SIM_PlayerOptions() {
   UpdateFilePath();
 }
 
-void SIM_PlayerOptions::UpdateFilePath() {
-  char path[1024];
-  std::snprintf(path, sizeof path, "%s/player_options.txt", GetUserFolder().c_str());
-  m_filePath = path;
-}
+void SIM_PlayerOptions::UpdateFilePath() { m_filePath = UserFilePath(GetUserFolder(), UserFile::PlayerOptions); }
 
 void SIM_PlayerOptions::Load() {
   UpdateFilePath();

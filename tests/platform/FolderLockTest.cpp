@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,14 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Folder(const char* name) { return testsupport::TestRoot() + "/" + name; }
+
+// The number of a process that has ended.
+std::string DeadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
 
 // What another process finds when it claims `folder` now.
 FolderClaim ClaimInAnotherProcess(const std::string& folder) { return testsupport::OtherProcessClaiming(folder).Got(); }
@@ -93,4 +102,49 @@ TEST(FolderLock, AReadOnlyLockFileHoldsTheFolderAsWell) {
   EXPECT_EQ(ClaimFolder(folder), FolderClaim::Busy);
   first.Kill();
   EXPECT_EQ(testsupport::OtherProcessClaiming(folder, user, group).Got(), FolderClaim::Held);
+}
+
+// Taking the lock clears what the game's own whole-file writes left half-done when their process
+// died, in the folders it writes them in, and nothing else: the player's files and a mod's that only
+// look like such leftovers (a name, a number, ".tmp") stay, as does a leftover of the game's own name
+// in a folder where the game never writes it, and one whose process still runs.
+TEST(FolderLock, TakingTheLockClearsOnlyWhatTheGamesOwnWritesLeft) {
+  const std::string folder = Folder("user");
+  const std::string dead = DeadPid();
+  const std::string alive = std::to_string(getpid());
+  struct Planted {
+    std::string path;  // in the user folder
+    bool leftover;     // the game's own, whose writer has ended
+  };
+  const Planted planted[] = {
+      // The game's own: the options, the beginner's actions, the hints, saves and a built figure.
+      {"player_options.txt." + dead + ".tmp", true},
+      {"player_actions.txt." + dead + ".tmp", true},
+      {"hints.txt." + dead + ".tmp", true},
+      {"savegames/autosave.xml." + dead + ".tmp", true},
+      {"savegames/holiday.2019.xml." + dead + ".tmp", true},
+      {"avatars/user_0318.txt." + dead + ".tmp", true},
+      // The player's and the mods', whatever their numbers.
+      {"holiday.2019.tmp", false},
+      {"savegames/notes.4000000.tmp", false},
+      {"savegames/backup.20240101.tmp", false},
+      {"mods/readme.31337.tmp", false},
+      {"notes.txt." + dead + ".tmp", false},
+      {"avatars/mine.txt." + dead + ".tmp", false},
+      {"savegames/autosave.txt." + dead + ".tmp", false},
+      {"mods/jobs/jobs.csv." + dead + ".tmp", false},
+      // The game's names where the game does not write them.
+      {"autosave.xml." + dead + ".tmp", false},
+      {"savegames/hints.txt." + dead + ".tmp", false},
+      {"mods/player_options.txt." + dead + ".tmp", false},
+      {"mods/savegames/autosave.xml." + dead + ".tmp", false},
+      {"debugdata/player_options.txt." + dead + ".tmp", false},
+      // Being written by a process that runs.
+      {"savegames/autosave.xml." + alive + ".tmp", false},
+  };
+  for (const Planted& file : planted) testsupport::WriteFile(folder + "/" + file.path, "<half");
+
+  ASSERT_EQ(ClaimFolder(folder), FolderClaim::Held);
+  for (const Planted& file : planted)
+    EXPECT_EQ(fs::exists(folder + "/" + file.path), !file.leftover) << file.path;
 }

@@ -75,11 +75,12 @@ TEST(WholeFile, TwoProcessesReplacingOneFileNeverMixTheirWrites) {
 // temporary name, another process's temporary (left by the save: that process may yet be alive, in
 // another copy of the game), and one under this process's own name from an earlier process of the
 // same number, even a link to another file (which stays as it was). Once the folder is locked, no
-// other copy writes there: the temporaries of ended processes go, in the folder and the folders in
-// it (a link as a link), while those of live processes, this one's among them, stay.
+// other copy writes there: the temporaries of ended processes go, in the folders the game writes
+// them in (a link as a link), while those of live processes, this one's among them, stay.
 TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
   const std::string folder = FreshFolder("stale");
-  const std::string path = folder + "/autosave.xml";
+  const std::string saves = FreshFolder("stale/savegames");
+  const std::string path = saves + "/autosave.xml";
   const std::string victim = folder + "/victim.txt";
   testsupport::WriteFile(victim, "not to be touched");
 
@@ -92,10 +93,9 @@ TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  std::set<std::string> left = Listing(folder);
-  left.erase("victim.txt");
+  const std::set<std::string> left = Listing(saves);
   ASSERT_EQ(left.size(), 1u);
-  const std::string dead = folder + "/" + *left.begin();
+  const std::string dead = saves + "/" + *left.begin();
   ASSERT_NE(dead, wholefile::TempPathOf(path));
   testsupport::WriteFile(path + ".tmp", "<half of an old save");
 
@@ -119,9 +119,9 @@ TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
   }
 
   const std::string deadPid = dead.substr(path.size() + 1, dead.size() - path.size() - 5);
-  const std::string deadInSaves = folder + "/savegames/mine.xml." + deadPid + ".tmp";
+  const std::string deadOptions = folder + "/player_options.txt." + deadPid + ".tmp";
   const std::string deadLink = folder + "/avatars/user_1234.txt." + deadPid + ".tmp";
-  testsupport::WriteFile(deadInSaves, "<half a save");
+  testsupport::WriteFile(deadOptions, "[config]");
   fs::create_directories(folder + "/avatars");
   fs::create_symlink(victim, deadLink);
   const pid_t alive = fork();
@@ -130,14 +130,15 @@ TEST(WholeFile, TemporariesLeftByDeadProcessesBreakNoSave) {
     pause();
     _exit(0);
   }
-  const std::string livePid = folder + "/savegames/theirs.xml." + std::to_string(alive) + ".tmp";
+  const std::string livePid = saves + "/theirs.xml." + std::to_string(alive) + ".tmp";
   testsupport::WriteFile(livePid, "<being written");
   testsupport::WriteFile(own, "<being written by this process");
 
   EXPECT_EQ(ClaimFolder(folder), FolderClaim::Held);
   kill(alive, SIGKILL);
   waitpid(alive, nullptr, 0);
-  for (const std::string& gone : {dead, deadInSaves, deadLink}) EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
+  for (const std::string& gone : {dead, deadOptions, deadLink}) EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
+  for (const std::string& kept : {livePid, own, path + ".tmp"}) EXPECT_TRUE(fs::exists(kept)) << kept;
   for (const std::string& kept : {livePid, own, path + ".tmp", path}) EXPECT_TRUE(fs::exists(kept)) << kept;
   EXPECT_EQ(testsupport::ReadFile(victim), "not to be touched");
 }

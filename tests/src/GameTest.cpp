@@ -2,6 +2,8 @@
 // the currency, the full-screen switch rule, a new game, and a whole start-up and quit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_WokeUpScreen.h"
 #include "Game.h"
+#include "HeadlessPlayer.h"
 #include "Paths.h"
 #include "PlayerActionsLog.h"
 #include "PrivateProfile.h"
@@ -390,7 +393,8 @@ void QuitWithAUserFolderThatTakesNothing(const WriteFault& fault) {
 // A second copy of the game started on a user folder another copy plays in says so and quits
 // before its window opens, having written nothing: not in the folder, not in the first copy's
 // debug log, not in the preferences. Once the first copy has died, however it died, a copy starts,
-// and clears the save the first left half-written, saying so in its log.
+// and clears the save the first left half-written, saying so in its log; the player's file and the
+// mod's that only look like such leftovers stay.
 TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   const std::string user = GetUserFolder();
   OtherProcessClaiming first(user);
@@ -415,8 +419,11 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   EXPECT_EQ(written(), before);
 
   const std::string halfSaved = user + "/savegames/autosave.xml." + std::to_string(first.Pid()) + ".tmp";
+  const std::string players[] = {user + "/savegames/notes." + std::to_string(first.Pid()) + ".tmp",
+                                 user + "/mods/readme." + std::to_string(first.Pid()) + ".tmp"};
   first.Kill();
   WriteFile(halfSaved, "<the first copy's ga");
+  for (const std::string& path : players) WriteFile(path, "the player's own");
   BActive = game->InitApp();
   ASSERT_TRUE(BActive);
   EXPECT_EQ(GetDebug()->GetPath(), logPath);
@@ -425,12 +432,13 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
   EXPECT_NE(log.find("\nRemoved 1 temporary file(s) that ended programs left in the user folder\n"), std::string::npos)
       << log;
   EXPECT_FALSE(Exists(halfSaved));
+  for (const std::string& path : players) EXPECT_EQ(ReadFile(path), "the player's own") << path;
   EXPECT_EQ(testsupport::OtherProcessClaiming(user).Got(), FolderClaim::Busy);
 }
 
 // A user folder where no lock can be taken (its lock file's name taken by a folder) is played in as
 // before locks, and the player is told once, in the game's words, that a second copy would not be
-// stopped.
+// stopped; a terminal gets one warning line.
 TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   const std::string user = GetUserFolder();
   std::filesystem::create_directories(user + "/" + kFolderLockName);
@@ -448,7 +456,43 @@ TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   const size_t at = said.find(alert);
   EXPECT_NE(at, std::string::npos) << said;
   EXPECT_EQ(said.find(alert, at + 1), std::string::npos) << "told twice: " << said;
+  const std::string warned = "Vorla 2: warning: User folder not locked (" + user;
+  EXPECT_NE(said.find(warned), std::string::npos) << said;
+  EXPECT_EQ(said.find(warned), said.rfind(warned)) << "the terminal told twice: " << said;
   EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("Alert \"" + title + "\""), std::string::npos);
+  // A warning, which fails no headless run: the game plays on well.
+  EXPECT_EQ(HeadlessPlayer::LogProblems(), std::vector<std::string>{});
+}
+
+// A user folder, or a folder in it, that cannot be made (here a file of the player's has its name:
+// root, who runs the tests, may write anything else) is named to the player with the system's
+// reason, in the game's words; the game does not start, and no fatal report names a function. The
+// user folder itself is found before anything is locked or written, and before the window opens.
+void StartWithAFileInPlaceOf(const std::string& folder, bool beforeTheWindow) {
+  WriteFile(folder, "the player's own");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PreFlightCheck(), !beforeTheWindow);
+  const bool started = GetGame()->InitApp();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(GetGame()->IsInitialised());
+  std::string text = GTranslation::GetString("USERFOLDER_UNUSABLE_TEXT");
+  GTranslation::ReplaceToken(text, "<FOLDER>", folder);
+  GTranslation::ReplaceToken(text, "<REASON>", std::strerror(ENOTDIR));
+  const std::string alert = "[" + std::string(GTranslation::GetString("USERFOLDER_UNUSABLE_TITLE")) + "] ";
+  EXPECT_NE(said.find(alert + text), std::string::npos) << said;
+  EXPECT_EQ(said.find("fatal"), std::string::npos) << said;
+  EXPECT_EQ(ReadFile(folder), "the player's own");
+}
+
+TEST(ShellStartUp, AUserFolderThatCannotBeMadeIsToldAndTheGameEnds) {
+  GetDebug()->Shutdown();  // the log the test program opened: the game's is not opened at all
+  StartWithAFileInPlaceOf(GetUserFolder(), true);
+  EXPECT_FALSE(GetDebug()->IsOpen());
+}
+
+TEST(ShellStartUp, AFolderOfTheUserFolderThatCannotBeMadeIsToldAndTheGameEnds) {
+  StartWithAFileInPlaceOf(GetUserFolder() + "/savegames", false);
 }
 
 // One start-up per process: the first fault here, the second in the next test.

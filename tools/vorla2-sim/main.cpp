@@ -19,7 +19,8 @@
 // with this program however it ends; killed outright (SIGKILL), the program leaves the game's
 // folder behind, as nothing is left to remove it. Exits 1 when a game fails (its debug log reports
 // an assertion or an error, or it dies), 2 on bad usage, 3 when another copy of the game holds the
-// named user folder.
+// named user folder, 4 when the named user folder (or a folder in it) cannot be made or written. A
+// named folder where no lock can be taken is played in, with a warning on stderr.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,8 +66,13 @@ int Usage() {
   return 2;
 }
 
-// The exit code of a game whose named user folder another copy of the game holds.
+// The exit codes of a game that never began: its named user folder is another copy's, or cannot be
+// made or written. The game has said which and why.
 constexpr int kFolderHeld = 3;
+constexpr int kFolderUnusable = 4;
+bool NeverBegan(int status) {
+  return WIFEXITED(status) && (WEXITSTATUS(status) == kFolderHeld || WEXITSTATUS(status) == kFolderUnusable);
+}
 
 // A whole non-negative number, or -1.
 long ParseCount(const char* text) {
@@ -249,10 +255,10 @@ GameProcess StartGame(unsigned seed, const char* prefix, const std::string& reso
 }
 
 // A game's end: its folder removed when it went well (or never began, its user folder held by
-// another copy), kept with its debug log when it failed. True when it went well.
+// another copy or unusable), kept with its debug log when it failed. True when it went well.
 bool EndGame(const GameProcess& game, int status, const char* what) {
   const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (ok || (WIFEXITED(status) && WEXITSTATUS(status) == kFolderHeld)) {
+  if (ok || NeverBegan(status)) {
     std::error_code ec;
     fs::remove_all(game.folder, ec);
     return ok;
@@ -344,8 +350,11 @@ int Report(long first, long last, long processes, int days, bool check) {
 
 // The single game, in the game's process: played and reported on stdout.
 int PlaySingleGame(long days, long seed, long reloadEvery) {
-  // Before the game writes anything: a named user folder may be another copy's.
+  // Before the game writes anything: a named user folder may be one this user cannot write, or
+  // another copy's; a folder in it may be one that cannot be made.
+  if (!Game::MakeUserFolder()) return kFolderUnusable;
   if (!ClaimUserFolder()) return kFolderHeld;
+  if (!GetGame()->InitApp()) return kFolderUnusable;
   HeadlessPlayer::Result result =
       HeadlessPlayer::Run((int)days, (unsigned)seed, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
                           (int)reloadEvery);
@@ -455,6 +464,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool ok = EndGame(game, status, "the game");
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kFolderHeld) return kFolderHeld;
+  if (NeverBegan(status)) return WEXITSTATUS(status);
   return ok ? 0 : 1;
 }

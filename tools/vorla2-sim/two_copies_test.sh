@@ -8,6 +8,7 @@
 #
 # Usage: two_copies_test.sh <vorla2-sim> <vorla2>
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 game=$(realpath "$2")
 work=$(mktemp -d)
@@ -24,11 +25,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # Every file and link under a folder, with its size, time and checksum.
 files() { (cd "$1" && find . -printf '%p %y %s %T@\n' -type f -exec md5sum {} + | sort); }
 deadline=${VORLA2_WAIT_SECONDS:-240}
@@ -96,35 +92,14 @@ leftovers=$(find "$work/data" -name '*.tmp')
 # A player's folder whose lock file the player may only read (mode 0444) is held all the same: a
 # second vorla2-sim of that player's on it quits. Root writes any file, so both play as an ordinary
 # user, in folders of that user's.
-player=()
-if [ "$(id -u)" = 0 ]; then
-  if getent passwd nobody >/dev/null && getent group nogroup >/dev/null && command -v setpriv >/dev/null; then
-    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  else
-    echo "SKIP: a read-only lock file: no user 'nobody' (with setpriv) to play as an ordinary user"
-  fi
-fi
-if [ "$(id -u)" != 0 ] || [ "${#player[@]}" -gt 0 ]; then
-  chmod 755 "$work"
+if ordinary_player "$work" "a read-only lock file" "$sim"; then
   readonly_user="$work/readonly"
   mkdir -p "$readonly_user" "$work/player-tmp"
   : >"$readonly_user/.lock"
   chmod 444 "$readonly_user/.lock"
-  [ "${#player[@]}" -gt 0 ] && chown nobody:nogroup "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
-  # A clone under a folder only root may enter (root's home) is out of that user's reach: the
-  # player then plays a copy of the program and its data.
-  player_sim=$sim
-  player_data=$VORLA2_DATA_DIR
-  if ! "${player[@]}" test -x "$sim" -a -r "$player_data/data/strings.ini"; then
-    mkdir -p "$work/player-copy"
-    cp "$sim" "$work/player-copy/" && cp -r "$player_data/data" "$work/player-copy/" ||
-      fail "could not copy the program and its data where the player can reach them"
-    chmod -R a+rX "$work/player-copy"
-    player_sim=$work/player-copy/$(basename "$sim")
-    player_data=$work/player-copy
-  fi
+  chown "$player_owner" "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
   as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp"
-    VORLA2_DATA_DIR="$player_data" "$player_sim")
+    VORLA2_DATA_DIR="$player_data" "${player_programs[0]}")
   "${as_player[@]}" --days 600 --seed 3 --user-folder "$readonly_user" >"$work/first.out" 2>&1 &
   first=$!
   end=$((SECONDS + deadline))

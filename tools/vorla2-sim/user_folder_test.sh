@@ -6,18 +6,15 @@
 # and SIGINT to its process group (a terminal's Ctrl-C) stop a single game and a report's games,
 # and their folders go as after a normal end. A game that fails keeps its debug log and prints its
 # path. Killed outright, the program's game dies with it, leaving the folder it played in free. A
-# data folder named relative to the working folder works as an absolute one.
+# data folder named relative to the working folder works as an absolute one. A named folder where
+# no lock can be taken is played in with a warning.
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # Every file and link under a folder, with its size, time and checksum.
 files() { (cd "$1" && find . -printf '%p %y %s %T@\n' -type f -exec md5sum {} + | sort); }
 
@@ -58,6 +55,17 @@ HOME="$home" "$sim" --days 3 --seed 1 --user-folder "$named" >"$work/out" 2>&1 |
 [ -s "$named/savegames/autosave.xml" ] || fail "no autosave in the named folder: $(ls -R "$named" 2>&1 | head)"
 [ "$before" = "$(files "$home")" ] || fail "the game in a named folder changed the player's home"
 none_left "a named user folder"
+
+# A named folder where no lock can be had (its lock file's name taken by a folder) is played in: the
+# game goes well, and the missing lock is a warning, not a failure.
+unlocked="$work/unlocked"
+mkdir -p "$unlocked/.lock"
+"$sim" --days 1 --seed 1 --user-folder "$unlocked" >"$work/out" 2>&1 ||
+  fail "the game in a folder without a lock failed: $(tail -n 3 "$work/out")"
+grep -q '^days=1 ' "$work/out" || fail "the game in a folder without a lock played no day: $(tail -n 3 "$work/out")"
+grep -qi "warning.*not locked" "$work/out" || fail "the missing lock is not warned of: $(cat "$work/out")"
+none_left "a folder without a lock"
+rm -rf "${TMPDIR:?}"/*
 
 # stop SIGNAL MODE: a game stopped by the signal once it has begun: SIGTERM to the program, SIGINT
 # to its process group. It ends by the signal, leaving no folder.
