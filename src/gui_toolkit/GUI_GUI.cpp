@@ -136,6 +136,7 @@ void GUI_GUI::LeaveGame() {
   GUI_Postit::Close();
   GUI_DragIcon::Close();
   GUI_GetWindowManager()->CloseOnRestart();
+  GUI_HintHelp::ForgetWaiting();  // they would open over the next game
   GUI_PhoneMessage::ClearAll();
   GUI_MindState::ForgetRows();
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->ClearIndicators();

@@ -26,6 +26,7 @@ std::list<GUI_HintHelp*> GUI_HintHelp::AllWindows;
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::Pending;
 std::list<GUI_HintHelp::HintData*> GUI_HintHelp::PendingOverEvening;
 int GUI_HintHelp::HoldCount = 0;
+int GUI_HintHelp::OutOfSightCount = 0;
 
 namespace {
 // The records live until the in-game mode goes, which is never before exit: free them then,
@@ -70,8 +71,12 @@ void GUI_HintHelp::Launch(const std::string& key, const GUI_BaseElement* opener)
   HintData* hint = Unseen(key);
   if (!hint) return;
   hint->opener = opener;
+  if (OutOfSightCount > 0 && !opener) {
+    Queue(PendingOverEvening, hint);
+    return;
+  }
   // Two hints at once would lie one over the other, the lower one's text showing through.
-  if (IsActive() || IsHeld()) {
+  if (IsActive() || IsHeld() || OutOfSightCount > 0) {
     Queue(Pending, hint);
     return;
   }
@@ -118,8 +123,7 @@ void GUI_HintHelp::WriteHint(const char*) {
 void GUI_HintHelp::CloseData() {
   // An open window would point at a deleted record: its record is forgotten first.
   for (GUI_HintHelp* window : AllWindows) window->m_hint = nullptr;
-  Pending.clear();
-  PendingOverEvening.clear();
+  ForgetWaiting();
   for (HintData* hint : All) delete hint;
   All.clear();
 }
@@ -137,11 +141,16 @@ void GUI_HintHelp::CheckSnubIconHint() {
 
 bool GUI_HintHelp::IsActive() { return !AllWindows.empty(); }
 
+void GUI_HintHelp::ForgetWaiting() {
+  for (HintData* hint : Pending) hint->opener = nullptr;
+  Pending.clear();
+  PendingOverEvening.clear();
+}
+
 void GUI_HintHelp::ShowPending() {
-  if (IsActive() || IsHeld() || (Pending.empty() && PendingOverEvening.empty())) return;
+  if (IsActive() || IsHeld() || OutOfSightCount > 0 || (Pending.empty() && PendingOverEvening.empty())) return;
   if (GUI_Tutorial::IsRunning()) {
-    Pending.clear();
-    PendingOverEvening.clear();
+    ForgetWaiting();
     return;
   }
   std::list<HintData*>& queue = !Pending.empty() ? Pending : PendingOverEvening;

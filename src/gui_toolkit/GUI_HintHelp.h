@@ -11,7 +11,8 @@
 // another is up, or while a timed game runs (which holds hints back), waits and opens once the way
 // is clear, on a later frame. A window's own hint (its first opening) goes with the window: it
 // closes when the window closes, and one still waiting then is dropped, left unseen for the next
-// time.
+// time. A hint launched while the game moves on out of the player's sight (the night, a load)
+// waits too, for a screen the player sees: it counts as seen once it could be seen.
 #include <list>
 #include <string>
 
@@ -35,8 +36,8 @@ class GUI_HintHelp : public GUI_WindowBase {
   static constexpr float kHeight = 200.0f;
 
   // Nothing while the tutorial runs or when the player has seen the hint; otherwise its window
-  // opens and the hint counts as seen from now on. An unknown key: "Hint Help key not found". A
-  // window that launches its own hint names itself as the opener.
+  // opens and the hint counts as seen from now on (out of sight it waits: OutOfSight). An unknown
+  // key: "Hint Help key not found". A window that launches its own hint names itself as the opener.
   static void Launch(const std::string& key, const GUI_BaseElement* opener = nullptr);
   // A hint about the evening itself (the weekend's two activities): it waits, as a held-back hint
   // does, and opens only on the evening's own screen, once no full-screen screen (the shop, a
@@ -69,6 +70,26 @@ class GUI_HintHelp : public GUI_WindowBase {
     Hold& operator=(const Hold&) = delete;
   };
   static bool IsHeld() { return HoldCount > 0; }
+
+  // Held while the game moves on where the player cannot see it: the night's turn, a load. The
+  // page each opens next (the morning's, the loaded game's) shuts every dialog before a frame is
+  // drawn, so a hint window made meanwhile would be used up unseen. A hint launched then opens no
+  // window, logs and marks nothing, and waits: a screen's own hint for its screen's next frame
+  // (dropped if the screen goes first), any other for the evening's own screen, as
+  // LaunchOverEvening's do, where what it tells of (the calendar, the home, the friends) shows.
+  class OutOfSight {
+   public:
+    OutOfSight() { Begin(); }
+    ~OutOfSight() { End(); }
+    OutOfSight(const OutOfSight&) = delete;
+    OutOfSight& operator=(const OutOfSight&) = delete;
+    // The same, for a holder that includes no screen (SIM_SIM::OutOfSight).
+    static void Begin() { ++OutOfSightCount; }
+    static void End() { --OutOfSightCount; }
+  };
+  // The hints still waiting are dropped, unseen: the game they belong to is being left
+  // (GUI_GUI::LeaveGame).
+  static void ForgetWaiting();
   static void DrawAll();       // for screens drawn over the window manager
   static bool CheckClickAll();  // the same screens' clicks; true when a hint window took it
   static std::string HintsFilePath();
@@ -92,6 +113,7 @@ class GUI_HintHelp : public GUI_WindowBase {
   static std::list<HintData*> Pending;  // launched, waiting for the way to clear; not owned
   static std::list<HintData*> PendingOverEvening;  // the same, waiting for the evening's screen too
   static int HoldCount;
+  static int OutOfSightCount;
 
   GUI_CloseButton* m_closeButton = nullptr;  // in the button list, which owns it
   HintData* m_hint = nullptr;                // not owned

@@ -80,6 +80,8 @@ bool SIM_LoadGame::LoadFromText(const std::string& text, const std::string& name
   m_effectsSkipped = 0;
   m_degradesMended = 0;
 
+  // Nothing of the load is seen until the loaded game's first frame.
+  const SIM_SIM::OutOfSight unseen;
   ShowProgress(0.0f);
   SIM_GetSim()->ResetGame(SIM_SIM::START_LOAD);
   ReadSections();

@@ -403,6 +403,8 @@ void SIM_SIM::CalculateMaxActivities() {
 // The night
 
 void SIM_SIM::NextDay() {
+  // Nothing of the night is seen until the morning's page (or the review) shows.
+  const OutOfSight unseen;
   m_night = true;
   m_preBedTasksDone = false;
 

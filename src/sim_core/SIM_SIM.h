@@ -41,6 +41,17 @@ class SIM_SIM {
   static void AddResetStep(void (*step)());
   static void RemoveResetStep(void (*step)());
 
+  // While one lives, the game moves on where the player cannot see it (the night, a load): the
+  // first-time hints launched meanwhile wait for a screen the player sees, rather than open in a
+  // window the next screen shuts unseen (GUI_HintHelp::OutOfSight; SIM_SIMScreens.cpp).
+  class OutOfSight {
+   public:
+    OutOfSight();
+    ~OutOfSight();
+    OutOfSight(const OutOfSight&) = delete;
+    OutOfSight& operator=(const OutOfSight&) = delete;
+  };
+
   TURNMODE GetTurnMode() const { return m_mode; }
   void SetMode(TURNMODE mode) { m_mode = mode; }
   bool IsAfterWork() const { return m_mode == TURNMODE_EVENING; }

@@ -100,6 +100,10 @@ void SIM_SIM::HighlightEndDay() { GUI_GetControlPanel()->HighlightEndDay(); }
 
 void SIM_SIM::ShowHint(const char* name) { GUI_HintHelp::LaunchOverEvening(name); }
 
+SIM_SIM::OutOfSight::OutOfSight() { GUI_HintHelp::OutOfSight::Begin(); }
+
+SIM_SIM::OutOfSight::~OutOfSight() { GUI_HintHelp::OutOfSight::End(); }
+
 void SIM_SIM::CheckSnubHint() { GUI_HintHelp::CheckSnubIconHint(); }
 
 void SIM_SIM::CheckPhoneRinging() { GUI_GetMobilePhone()->CheckRinging(); }

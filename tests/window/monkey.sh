@@ -625,6 +625,7 @@ ended() {
   check_log
   grep -q '^END DEBUG---$' "$log" || report "the game ended without closing its debug log"
   look
+  keep_hints_of_run  # before the log moves out of start_game's reach
   mv "$log" "$work/run-$runs.log"
   mv "$work/game.out" "$work/run-$runs.out"
   runs=$((runs + 1))

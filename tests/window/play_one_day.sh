@@ -4,8 +4,9 @@
 # (which the morning page then names), through the morning's diary pages, the evening (an evening
 # alone from the control panel's solo activity chooser, twice on a two-evening day), the end-of-day
 # prompt and the end-day button, to the next morning, whose date has moved on; the second day's
-# pages up to the evening, with the after-work page's news of a dirty home. Then Escape asks to
-# leave the game and OK goes back to the main menu. A screenshot of every step lands in
+# pages up to the evening, with the after-work page's news of a dirty home and the evening's hint
+# about it (the night's, shown where the player sees it). Then Escape asks to leave the game and OK
+# goes back to the main menu. A screenshot of every step lands in
 # /tmp/vorla2-day-*.png (or $VORLA2_DAY_SHOTS-*.png).
 #
 # The pages say in the debug log which page opened ("Day page: ..."), so the script knows where the
@@ -167,13 +168,17 @@ case "$second_morning" in
 esac
 
 # The second day: the home got dirty in the night, so after the trip home the after-work page tells
-# of it before the evening.
+# of it before the evening, and the evening brings the night's hint about the mess.
 page_shot=$(keep)
 play_pages || finish
 grep -q '^Day page: after work' "$log" || fail "no after-work page on the second day"
+wait_log_line "the dirty home's hint on the evening" 0 '^Hint: dirt_threshhold ' || finish
+wait_until "the dirty home's hint" on_screen hint_at "$hint_ring" || finish
 shot second-evening
 
-# Escape with no dialog open asks whether to leave the game; OK goes back to the main menu.
+# Escape with no dialog open asks whether to leave the game (with a hint up it closes the hint
+# first); OK goes back to the main menu.
+close_windows
 xdotool key Escape
 wait_until "the question whether to leave the game" on_screen question_shown || finish
 shot quit-question

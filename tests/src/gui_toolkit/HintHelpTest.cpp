@@ -116,6 +116,65 @@ TEST_F(HintTest, ALaterHintWaitsForTheOneUpAndAGameAgainstTheClockHoldsThemBack)
   EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "weekend");
 }
 
+// A night's turn or a load moves the game on where the player cannot see it, and the screens it
+// opens next (the morning's page, the loaded game's) shut every dialog. A hint launched meanwhile
+// opens no window, logs nothing and marks nothing: it waits until it can be seen. A screen's own
+// hint opens with its screen at the next frame; any other on the evening's own screen, once
+// nothing full-screen and no dialog hides it; one whose screen has gone meanwhile is dropped,
+// still unseen.
+TEST_F(HintTest, AHintLaunchedOutOfThePlayersSightWaitsUntilItCanBeSeen) {
+  auto page = [] {
+    auto* window = new LogWindow("page", Rect(0, 0, 1024, 768), false);
+    window->MakeFullScreenWindow();
+    return window;
+  };
+  auto marked = [](const char* key) {
+    return HintsFile().find(std::string("\n") + key + " = 1\n") != std::string::npos;
+  };
+  auto logged = [](const char* key) {
+    return testsupport::ReadFile(GetDebug()->GetPath()).find(std::string("Hint: ") + key + " at") != std::string::npos;
+  };
+  // The next frame opens the one hint, logged and marked as it opens.
+  auto opensNext = [&](const char* key) {
+    GUI_HintHelp::ShowPending();
+    if (GUI_HintHelp::AllWindows.size() != 1u) return false;
+    EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, key);
+    EXPECT_TRUE(marked(key)) << key;
+    EXPECT_TRUE(logged(key)) << key;
+    return true;
+  };
+  LogWindow* morning = page();
+  LogWindow* gone = page();
+  {
+    GUI_HintHelp::OutOfSight night;
+    GUI_HintHelp::Launch("dirt_threshhold");
+    GUI_HintHelp::Launch("shopping", gone);
+    GUI_HintHelp::Launch("workday", morning);
+    GUI_HintHelp::ShowPending();
+    EXPECT_FALSE(GUI_HintHelp::IsActive());
+  }
+  for (const char* key : {"dirt_threshhold", "shopping", "workday"}) {
+    EXPECT_FALSE(marked(key)) << key;
+    EXPECT_FALSE(logged(key)) << key;
+  }
+  delete gone;
+
+  // The morning's page: its own hint over it; the other waits through it and a dialog.
+  ASSERT_TRUE(opensNext("workday"));
+  delete GUI_HintHelp::AllWindows.front();
+  GUI_HintHelp::ShowPending();
+  EXPECT_FALSE(GUI_HintHelp::IsActive()) << "over the page";
+  delete morning;
+  auto* dialog = new LogDialog("chooser", Rect(100, 100, 400, 400));
+  GUI_HintHelp::ShowPending();
+  EXPECT_FALSE(GUI_HintHelp::IsActive()) << "over a dialog";
+  delete dialog;
+
+  ASSERT_TRUE(opensNext("dirt_threshhold"));
+  EXPECT_FALSE(marked("shopping"));
+  EXPECT_FALSE(logged("shopping"));
+}
+
 TEST_F(HintTest, UnknownKeysAndAnUnwritableFolderAreReported) {
   GUI_HintHelp::Launch("no_such_hint");
   GUI_HintHelp::Launch("no_such_hint");

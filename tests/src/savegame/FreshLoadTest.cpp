@@ -449,4 +449,34 @@ TEST(FreshLoadOfAFigure, OneOfTheOtherGenderUsesUpNoHint) {
   savetest::ExpectCleanLog();
 }
 
+// A load puts the saved appointments back on the calendar ("Booked: ...") where the player cannot
+// see it, and the loaded game's page shuts every dialog. No hint window opens and closes unseen
+// there: the load logs no hint, and the player's hints file stays as it was, through the morning's
+// page too. The calendar's hint waits for the loaded game's evening, where the calendar shows.
+TEST(FreshLoadOfAppointments, UsesUpNoHintTheCalendarsWaitsForTheEvening) {
+  HeadlessPlayer::StartApplication();
+  const std::string hints = GUI_HintHelp::HintsFilePath();
+  const std::string before = "[hints]\nweekend = 1\n";
+  testsupport::WriteFile(hints, before);
+  testsupport::WriteFile(SIM_SaveGame::PathOf("booked"),
+                         testsupport::ReadFile(testsupport::FixturePath("savegame/previous_game_300_nights.xml")));
+  ASSERT_TRUE(SIM_GetLoadGame()->LoadGame("booked")) << SIM_GetLoadGame()->GetFailureText();
+  ASSERT_GT(savetest::LogLinesWith("Booked: "), 0) << "the file's appointments were not put back";
+  gameframe::Draw();  // the morning's page
+  EXPECT_EQ(savetest::LogLinesWith("Hint: "), 0);
+  EXPECT_EQ(savetest::LogLinesWith("Hint closed: "), 0);
+  EXPECT_EQ(testsupport::ReadFile(hints), before);
+  EXPECT_TRUE(GUI_HintHelp::AllWindows.empty());
+
+  HeadlessPlayer::SetBetweenPresses(gameframe::Draw);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  HeadlessPlayer::SetBetweenPresses(nullptr);
+  gameframe::Draw();
+  ASSERT_EQ(GUI_HintHelp::AllWindows.size(), 1u);
+  EXPECT_EQ(GUI_HintHelp::AllWindows.front()->GetHint()->key, "calendar_entry");
+  EXPECT_EQ(savetest::LogLinesWith("Hint: calendar_entry at "), 1);
+  EXPECT_NE(testsupport::ReadFile(hints).find("\ncalendar_entry = 1\n"), std::string::npos);
+  savetest::ExpectCleanLog();
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "GUI_Assets.h"
 #include "GUI_Calendar.h"
 #include "GUI_CalendarDay.h"
+#include "GUI_HintHelp.h"
 #include "GUI_Indicator.h"
 #include "GUI_MindState.h"
 #include "GUI_NPCIcon.h"
@@ -29,6 +31,7 @@
 #include "ReusedAddresses.h"
 #include "SIM_Asset.h"
 #include "SIM_Attribute.h"
+#include "SIM_Dirt.h"
 #include "SIM_NPC.h"
 #include "SIM_Restaurant.h"
 #include "SIM_Vede.h"
@@ -130,6 +133,32 @@ void ExpectRowsShowTheirOwnValues() {
     EXPECT_EQ(row->GetValueBar()->GetValue(), skill->GetValue()) << row->GetLabel();
   }
   EXPECT_EQ(shown, expected);
+}
+
+// A hint a night launched waits for the evening of its own game: a game loaded before then (from
+// the morning's page, through the menu) does not show it, and it stays unseen for the next time the
+// player meets what it tells of.
+TEST(LoadAfterLoad, AHintTheGameLeftStillOwedIsNotShownInTheNext) {
+  HeadlessPlayer::StartNewGame(3);
+  HeadlessPlayer::PlayToEndOfDay();
+  SIM_Dirt::GetDirtValue()->SetValue(0.7f);
+  ASSERT_EQ(HeadlessPlayer::PlayDay(), HeadlessPlayer::NIGHT_MORNING);
+  auto waits = [] {
+    const auto& queue = GUI_HintHelp::GetPendingOverEvening();
+    return std::any_of(queue.begin(), queue.end(), [](auto* hint) { return hint->key == "dirt_threshhold"; });
+  };
+  ASSERT_TRUE(waits());
+
+  testsupport::WriteFile(SIM_SaveGame::PathOf("other"),
+                         testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml")));
+  ASSERT_TRUE(Load("other")) << SIM_GetLoadGame()->GetFailureText();
+  EXPECT_FALSE(waits());
+  HeadlessPlayer::SetBetweenPresses(gameframe::Draw);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  HeadlessPlayer::SetBetweenPresses(nullptr);
+  gameframe::Draw();
+  EXPECT_EQ(savetest::LogLinesWith("Hint: dirt_threshhold"), 0);
+  EXPECT_EQ(testsupport::ReadFile(GUI_HintHelp::HintsFilePath()).find("\ndirt_threshhold = 1\n"), std::string::npos);
 }
 
 TEST(LoadAfterLoad, EveryPanelRowNamesAndShowsItsOwnValue) {

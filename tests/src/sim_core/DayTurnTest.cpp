@@ -18,12 +18,15 @@
 #include "GUI_EventList.h"
 #include "GUI_HintHelp.h"
 #include "GUI_Sounds.h"
+#include "GUI_WindowManager.h"
 #include "GUI_YearlyReview.h"
 #include "Game.h"
+#include "GameFrame.h"
 #include "HeadlessPlayer.h"
 #include "ProcessBase.h"
 #include "SIM_Attribute.h"
 #include "SIM_Date.h"
+#include "SIM_Dirt.h"
 #include "SIM_Finances.h"
 #include "SIM_Health.h"
 #include "SIM_JobBase.h"
@@ -563,6 +566,75 @@ TEST_F(DayTurn, TheNightRunsEveryStepInItsOrder) {
 
   delete effect;
   delete process;
+}
+
+// A night moves the game on where the player cannot see it, and the morning's page it opens shuts
+// every dialog. A hint the night brings (the second night books the first appointments on the
+// calendar; a night finds the home grown grubby) opens no window there: nothing is logged or marked
+// through the day's pages, and the hint opens, logged and marked once, on the evening's own screen.
+// The evenings pass without an activity, which might book something itself (a class).
+TEST_F(DayTurn, ANightsHintWaitsThroughTheDaysPagesForTheEvening) {
+  const std::string hints = GUI_HintHelp::HintsFilePath();
+  auto logged = [](const std::string& text) {
+    const std::string log = testsupport::ReadFile(GetDebug()->GetPath());
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  };
+  const char* waiting = nullptr;
+  HeadlessPlayer::SetBetweenPresses([&waiting] {
+    gameframe::Draw();
+    if (!waiting || !GUI_GetWindowManager()->HasFullscreen()) return;
+    for (GUI_HintHelp* hint : GUI_HintHelp::AllWindows) EXPECT_NE(hint->GetHint()->key, waiting) << "over a page";
+  });
+  auto toNight = [] {
+    HeadlessPlayer::PlayToEndOfDay(true);
+    while (!Sim()->IsDayFinished()) Sim()->EndDay();
+  };
+  auto night = [] {
+    Sim()->NextDay();
+    HeadlessPlayer::BetweenPresses();
+  };
+  struct Case {
+    const char* key;
+    void (*arrange)();  // after the day, before its night
+  };
+  const Case cases[] = {
+      {"calendar_entry", [] {}},
+      {"dirt_threshhold", [] { SIM_Dirt::GetDirtValue()->SetValue(0.7f); }},
+  };
+  // The first night dates the appointments from the game's first day; the next books them.
+  toNight();
+  night();
+  ASSERT_EQ(logged("Booked: "), 0);
+  for (const Case& c : cases) {
+    const std::string opened = std::string("Hint: ") + c.key + " at";
+    const std::string mark = std::string("\n") + c.key + " = 1\n";
+    waiting = c.key;
+    toNight();
+    c.arrange();
+    night();
+    EXPECT_EQ(testsupport::ReadFile(hints).find(mark), std::string::npos) << c.key << ": used up by the night";
+    EXPECT_EQ(logged(opened), 0) << c.key;
+
+    HeadlessPlayer::PlayToEndOfDay(true);
+    GUI_HintHelp* shown = nullptr;
+    for (int frame = 0; frame < 5 && !shown; ++frame) {
+      gameframe::Draw();
+      for (GUI_HintHelp* hint : GUI_HintHelp::AllWindows) {
+        if (hint->GetHint()->key == c.key) shown = hint;
+      }
+      // Another hint of the evening, read and closed.
+      if (!shown && !GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();
+    }
+    EXPECT_NE(shown, nullptr) << c.key << " not shown on the evening";
+    if (!shown) continue;
+    EXPECT_EQ(logged(opened), 1) << c.key;
+    EXPECT_NE(testsupport::ReadFile(hints).find(mark), std::string::npos) << c.key;
+    delete shown;
+  }
+  EXPECT_GT(logged("Booked: "), 0);
+  HeadlessPlayer::SetBetweenPresses(nullptr);
 }
 
 TEST_F(DayTurn, TheEndOfTheGameStopsTheNightBeforeTheSlotsTheSaveAndTheTurn) {

@@ -126,6 +126,8 @@ game_start() {
 # shows (nothing after wait_seconds or when the game ends first). Its output goes to game.out,
 # replaced.
 start_game() {
+  # The hints the last run opened are kept: a first-time hint never opens again in this folder.
+  keep_hints_of_run
   # Started from inside the private world: the game opens data paths as given before it looks in
   # its resources folder, so from the source tree it would read (and create files in) the
   # repository's own data/.
@@ -195,6 +197,7 @@ fail() {
 
 # finish: ends the script, failed (with the debug log and the game's output) after any failure.
 finish() {
+  check_hints_once
   if [ "$failures" -gt 0 ]; then
     [ -n "$log" ] && [ -f "$log" ] && { echo "--- debug log"; cat "$log"; }
     [ -f "$work/game.out" ] && { echo "--- game output"; cat "$work/game.out"; }
@@ -463,6 +466,45 @@ swallowed() {
   return 0
 }
 log_lines() { if [ -n "$log" ] && [ -f "$log" ]; then wc -l <"$log"; else echo 0; fi; }
+# named_at X Y: how the log names the open window whose close button is at X, Y (within a few
+# pixels): "hint KEY", "message NAME", or "window the log does not name".
+named_at() {
+  local line kind name l t r b cx cy
+  while IFS=$'\t' read -r line kind name l t r b cx cy; do
+    if [ $((cx - $1)) -le 8 ] && [ $(($1 - cx)) -le 8 ] && [ $((cy - $2)) -le 8 ] && [ $(($2 - cy)) -le 8 ]; then
+      echo "$kind $name"
+      return 0
+    fi
+  done < <(windows_open)
+  echo "window the log does not name"
+}
+
+# --- A first-time hint opens once per player: the user folder's hints.txt keeps those seen. The
+# library closes every window the game opens on its own, so one that came back (every evening,
+# after a load) would pass unseen: the opening lines of every run of the game in this world are
+# kept, and finish fails the script naming a key opened twice. A person's message may come again.
+# keep_hints_of_run: the "Hint:" lines of the run whose log is $log kept in $work/hints-opened,
+# before the game starts again and writes a new log. Where the user folder holds no hints.txt every
+# hint is the player's first again, and none are kept.
+keep_hints_of_run() {
+  [ -n "${work:-}" ] || return 0
+  [ -n "$log" ] && [ -f "$log" ] && grep '^Hint: ' "$log" >>"$work/hints-opened"
+  [ -f "$user/hints.txt" ] || : >"$work/hints-opened"
+  return 0
+}
+# hints_opened_twice: each hint opened more than once in the runs kept and the log now written,
+# "KEY COUNT" a line.
+hints_opened_twice() {
+  cat "$work/hints-opened" "${log:-/dev/null}" 2>/dev/null |
+    awk '/^Hint: [^ ]+ at -?[0-9]+,-?[0-9]+$/ { n[$2]++ } END { for (k in n) if (n[k] > 1) print k, n[k] }' | sort
+}
+# check_hints_once: a failure for each first-time hint opened more than once, by its key.
+check_hints_once() {
+  local key count
+  while read -r key count; do
+    fail "the first-time hint $key opened $count times in one user folder"
+  done < <(hints_opened_twice)
+}
 click_at=""
 click_line=0
 suspect=""
@@ -863,14 +905,16 @@ no_hint_at() { ! hint_at "$@"; }
 # its first frame, and a click is never lost to a slow frame: clicking again before the hint has
 # gone would land on what lies under it.
 shut_hint() {
-  local _ before x y
+  local _ before x y what
   xy "$1"
   for _ in 1 2 3 4; do
     on_screen hint_at "$x" "$y" || return 0
     before=$(keep)
+    what=$(named_at $((x + 7)) "$y")
     click $((x + 7)) "$y"
     point "${2:-$rest_top}"
     wait_until "the hint at $x,$y to close" on_screen hint_gone "$before" "$x" "$y" || return 1
+    echo "the $what closed"
   done
   on_screen hint_at "$x" "$y" && fail "hint after hint at $x,$y" && return 1
   return 0
