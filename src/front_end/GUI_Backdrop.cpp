@@ -20,6 +20,11 @@ void GUI_Backdrop::ReadDrunkenness() {
   m_frameCounter = 0;
 }
 
+void GUI_Backdrop::Initialise() {
+  m_drunkenness = 0.0f;
+  m_frameCounter = 0;
+}
+
 void GUI_Backdrop::Draw() {
   DrawWeatherBackdrop();
   m_helicopter.Draw();

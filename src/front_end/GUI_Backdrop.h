@@ -12,7 +12,10 @@ class GUI_Backdrop {
   // Re-reads the player's "alcohol" value now; the simulation calls it after a drink, so the
   // skyline sways from the next frame on.
   static void Refresh();
-  void Initialise() {}
+  // A new or loaded game's drink is not yet read: the game left's is forgotten, and the player's
+  // is read after the first READ_EVERY frames, as in a program just started (or at once after a
+  // drink).
+  void Initialise();
   // The in-game view's backdrop, first of the scene every frame.
   void Draw();
   // The sky alone, under the day's weather.

@@ -140,6 +140,10 @@ void GUI_GUI::LeaveGame() {
   GUI_MindState::ForgetRows();
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->ClearIndicators();
   GUI_Assets::DropIcons();
+  // What is drawn of the game left's day goes with it: its rain and lightning, and the drink that
+  // swayed its skyline. The next game's first frame starts from a fresh program's.
+  GUI_GetRain()->Reset();
+  GUI_GetBackdrop()->Initialise();
 }
 
 void GUI_GUI::ResetScreenSize() {
