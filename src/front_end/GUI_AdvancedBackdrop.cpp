@@ -224,6 +224,15 @@ float GUI_AdvancedBackdrop::GetStarAlpha() const {
 
 void GUI_AdvancedBackdrop::Draw(bool drunk) {
   CalculateTargetStyle();
+  DrawTowardsTarget(drunk);
+}
+
+void GUI_AdvancedBackdrop::DrawStyle(int style, bool drunk) {
+  SetTargetStyle(style);
+  DrawTowardsTarget(drunk);
+}
+
+void GUI_AdvancedBackdrop::DrawTowardsTarget(bool drunk) {
   Interpolate();
 
   D3DEngine* engine = GetD3DEngine();

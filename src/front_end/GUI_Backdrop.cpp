@@ -37,6 +37,11 @@ void GUI_Backdrop::DrawWeatherBackdrop() {
   GUI_GetAdvancedBackdrop()->Draw(IsDrunk());
 }
 
+void GUI_Backdrop::DrawNewGameBackdrop() {
+  // No night has drawn the new game's weather yet, and its player has had no drink.
+  GUI_GetAdvancedBackdrop()->DrawStyle(GUI_AdvancedBackdrop::STYLE_DAY, false);
+}
+
 void GUI_Backdrop::DrawWeatherBehindPage() {
   DrawWeatherBackdrop();
   GUI_GetRain()->Draw();

@@ -20,6 +20,9 @@ class GUI_Backdrop {
   void Draw();
   // The sky alone, under the day's weather.
   void DrawWeatherBackdrop();
+  // The sky of a new game's first morning, for the intro that comes before the game begins: a
+  // clear day seen sober, whatever the game left for the menu had.
+  void DrawNewGameBackdrop();
   // The sky with the day's rain or snow falling over it: behind the diary and report pages.
   void DrawWeatherBehindPage();
 
