@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "D3DEngine.h"
+#include "GDebug.h"
 #include "GRandom.h"
 #include "GUI_Lightning.h"
 #include "SIM_SIM.h"
@@ -34,6 +35,9 @@ const float kStarCentres[GUI_BackdropStars::NUM_STARS][2] = {
 };
 
 const LibColor kBackdropWhite(255, 255, 255, 255);
+
+const char* const kBackdropStyleNames[GUI_AdvancedBackdrop::NUM_STYLES] = {"evening", "day", "overcast", "rain",
+                                                                          "night"};
 
 }  // namespace
 
@@ -161,6 +165,9 @@ void GUI_AdvancedBackdrop::ForceStyle(int style) {
 void GUI_AdvancedBackdrop::SetTargetStyle(int style) {
   const int s = Clamp(style);
   if (s == m_targetStyle) return;
+  // A line a change, as the screens log theirs: a window test knows from it that a sky it looks at
+  // is not on its way to another.
+  GetDebug()->DebugOut(GFormat("Sky: %s", kBackdropStyleNames[s]).c_str());
   m_targetStyle = s;
   // Back to where it was heading from: the blend runs on towards the current style's colours.
   if (s == m_currentStyle) return;
@@ -224,6 +231,15 @@ float GUI_AdvancedBackdrop::GetStarAlpha() const {
 
 void GUI_AdvancedBackdrop::Draw(bool drunk) {
   CalculateTargetStyle();
+  DrawTowardsTarget(drunk);
+}
+
+void GUI_AdvancedBackdrop::DrawStyle(int style, bool drunk) {
+  SetTargetStyle(style);
+  DrawTowardsTarget(drunk);
+}
+
+void GUI_AdvancedBackdrop::DrawTowardsTarget(bool drunk) {
   Interpolate();
 
   D3DEngine* engine = GetD3DEngine();

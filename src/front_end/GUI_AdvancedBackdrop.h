@@ -65,7 +65,8 @@ class GUI_AdvancedBackdrop {
   void SetTargetStyle(int style);
   void CalculateTargetStyle();
   void Interpolate();
-  void Draw(bool drunk);
+  void Draw(bool drunk);  // towards the style of the game's turn and weather
+  void DrawStyle(int style, bool drunk);  // towards the style given
 
   // The rule behind CalculateTargetStyle, from the turn of the day and the weather.
   static int ChooseStyle(bool dayFinished, bool evening, int slotsLeft, float cloud, float rain, float snow);
@@ -84,6 +85,7 @@ class GUI_AdvancedBackdrop {
  private:
   static int Clamp(int style);
   void ApplyColours();
+  void DrawTowardsTarget(bool drunk);
 
   SmartTexture m_skylineTexture;
   CTexturedSprite m_skyline;

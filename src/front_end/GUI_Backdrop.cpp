@@ -20,6 +20,11 @@ void GUI_Backdrop::ReadDrunkenness() {
   m_frameCounter = 0;
 }
 
+void GUI_Backdrop::Initialise() {
+  m_drunkenness = 0.0f;
+  m_frameCounter = 0;
+}
+
 void GUI_Backdrop::Draw() {
   DrawWeatherBackdrop();
   m_helicopter.Draw();
@@ -30,6 +35,11 @@ void GUI_Backdrop::Draw() {
 void GUI_Backdrop::DrawWeatherBackdrop() {
   if (++m_frameCounter > READ_EVERY) ReadDrunkenness();
   GUI_GetAdvancedBackdrop()->Draw(IsDrunk());
+}
+
+void GUI_Backdrop::DrawNewGameBackdrop() {
+  // No night has drawn the new game's weather yet, and its player has had no drink.
+  GUI_GetAdvancedBackdrop()->DrawStyle(GUI_AdvancedBackdrop::STYLE_DAY, false);
 }
 
 void GUI_Backdrop::DrawWeatherBehindPage() {

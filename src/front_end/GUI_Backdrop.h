@@ -12,11 +12,17 @@ class GUI_Backdrop {
   // Re-reads the player's "alcohol" value now; the simulation calls it after a drink, so the
   // skyline sways from the next frame on.
   static void Refresh();
-  void Initialise() {}
+  // A new or loaded game's drink is not yet read: the game left's is forgotten, and the player's
+  // is read after the first READ_EVERY frames, as in a program just started (or at once after a
+  // drink).
+  void Initialise();
   // The in-game view's backdrop, first of the scene every frame.
   void Draw();
   // The sky alone, under the day's weather.
   void DrawWeatherBackdrop();
+  // The sky of a new game's first morning, for the intro that comes before the game begins: a
+  // clear day seen sober, whatever the game left for the menu had.
+  void DrawNewGameBackdrop();
   // The sky with the day's rain or snow falling over it: behind the diary and report pages.
   void DrawWeatherBehindPage();
 

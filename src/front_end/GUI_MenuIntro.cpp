@@ -37,7 +37,9 @@ void GUI_MenuIntro::Activate() {
 }
 
 void GUI_MenuIntro::Draw() {
-  GUI_GetBackdrop()->DrawWeatherBackdrop();
+  // The page opens the new game: the game left for the menu is still the one in play until its
+  // Start, but none of its weather or drink shows here.
+  GUI_GetBackdrop()->DrawNewGameBackdrop();
   m_diary.PlaceLocal(256.0f, D3DEngine::H - 20.0f - 627.0f / 2.0f);
   m_diary.Draw();
   m_strip.Draw();

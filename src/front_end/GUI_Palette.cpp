@@ -18,6 +18,11 @@ LibColor GUI_Palette::GetColor(PALETTEID id) const {
   return m_colours[id];
 }
 
+LibColor GUI_Palette::UsualColor(PALETTEID id) {
+  const int i = id < 0 || id >= PALETTE_COUNT ? 0 : id;
+  return LibColor::FromBytes(kDefaultSet[i][0], kDefaultSet[i][1], kDefaultSet[i][2], 255);
+}
+
 void GUI_Palette::Initialise() { Apply(false); }
 
 void GUI_Palette::NextDay() { Apply(SIM_GetWeather()->GetIntensity(SIM_Weather::WEATHER_SNOW) > 0.0f); }

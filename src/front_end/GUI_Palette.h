@@ -9,6 +9,7 @@ class GUI_Palette {
 
   GUI_Palette();  // the default set
   LibColor GetColor(PALETTEID id) const;  // a copy; colour 0 for an id out of range
+  static LibColor UsualColor(PALETTEID id);  // the default set's, whatever the day
   void Initialise();  // the default set
   void NextDay();     // the snowy set while any snow falls, else the default set
 

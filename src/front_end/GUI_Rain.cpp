@@ -76,12 +76,13 @@ void GUI_RainSplash::Start(float x, float y) {
   m_finished = false;
 }
 
+void GUI_RainSplash::Finish() {
+  m_finished = true;
+  for (int i = 0; i < 6; ++i) GUI_Rain::SplashVerts[m_firstVertex + i].x = -100.0f;
+}
+
 void GUI_RainSplash::Update() {
-  if (m_finished) return;
-  if (GUI_GetRain()->GetNow() - m_startTime > LIFE_MS) {
-    m_finished = true;
-    for (int i = 0; i < 6; ++i) GUI_Rain::SplashVerts[m_firstVertex + i].x = -100.0f;
-  }
+  if (!m_finished && GUI_GetRain()->GetNow() - m_startTime > LIFE_MS) Finish();
 }
 
 void GUI_RainSplash::Draw() {
@@ -121,6 +122,19 @@ void GUI_Rain::Draw() {
     m_splashTexture.Set();
     GetD3DEngine()->DrawTriangles(SplashVerts, nullptr, SPLASHES * 6);
   }
+}
+
+void GUI_Rain::Reset() {
+  GUI_GetSounds()->StopSound(m_channel);
+  m_channel = -1;
+  m_playing = false;
+  m_currentIntensity = 0.0f;
+  m_targetIntensity = 0.0f;
+  m_thunderGap = 0.0;
+  m_lastThunderTime = -1.0e9;
+  m_lastSplashTime = -1.0e9;
+  for (GUI_RainSplash& splash : m_splashes) splash.Finish();
+  GUI_GetLightning()->Initialise();
 }
 
 void GUI_Rain::Process() {

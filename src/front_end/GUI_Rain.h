@@ -29,6 +29,7 @@ class GUI_RainSplash {
 
   void Initialise(int firstVertex);
   void Start(float x, float y);
+  void Finish();  // gone until started again
   void Update();
   void Draw();
 
@@ -49,6 +50,10 @@ class GUI_Rain {
   virtual ~GUI_Rain() = default;
 
   void Draw();  // one frame: Process, the lightning sheet, the drops and the splashes
+  // A new or loaded game's rain starts as in a program just started: nothing falls, the loop is
+  // silent, and no splash or lightning of the game left is still on; it builds up from nothing to
+  // the game's weather.
+  void Reset();
   void Process();
   void ProcessSplashes();
   void CheckForThunder();

@@ -37,6 +37,7 @@
 #include "GUI_MovieChooser.h"
 #include "GUI_NPC.h"
 #include "GUI_NPCIcon.h"
+#include "GUI_Palette.h"
 #include "GUI_PetAvatar.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_PostMortem.h"
@@ -141,6 +142,12 @@ void GUI_GUI::LeaveGame() {
   GUI_MindState::ForgetRows();
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->ClearIndicators();
   GUI_Assets::DropIcons();
+  // What is drawn of the game left's day goes with it: its rain and lightning, the drink that swayed
+  // its skyline, a snowy day's colours. The next game's first frame starts from a fresh program's,
+  // and a load sets the colours of its weather once read.
+  GUI_GetRain()->Reset();
+  GUI_GetBackdrop()->Initialise();
+  GUI_GetPalette()->Initialise();
 }
 
 void GUI_GUI::ResetScreenSize() {

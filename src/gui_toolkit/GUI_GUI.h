@@ -37,7 +37,8 @@ class GUI_GUI : public GUI_GameModeBase {
   void StartNewGame();
   // Before a new game or a load replaces the game: every window, note, drag and phone message the
   // game left goes, and the panels' rows and icons, so that nothing on screen points at what the
-  // reset deletes. StartNewGame builds them again for the game that follows.
+  // reset deletes. StartNewGame builds them again for the game that follows. The rain, the drink
+  // and the colours of the game left's day go too.
   void LeaveGame();
   // After a switch between window and full screen: everything laid out for the new size.
   void ResetScreenSize();

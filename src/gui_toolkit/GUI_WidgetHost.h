@@ -14,10 +14,12 @@ bool IsClickable(const GUI_BaseElement* button);
 void ClickedNotify(const GUI_BaseElement* button);
 void PlayClickSound();
 
-// The palette's tint of client areas and tabs (0) or of a dialog's frame (1).
+// The palette's tint of client areas and tabs (0) or of a dialog's frame (1); the usual one on the
+// screens that make a new game.
 LibColor PanelColour(int index);
 
-// While a game is in progress the home's dirt (0 clean to 1) is laid over every window.
+// While a game is in progress the home's dirt (0 clean to 1) is laid over every window; not on the
+// screens that make a new game, whose home is clean.
 bool IsGameInProgress();
 float HomeDirt();
 

@@ -19,14 +19,18 @@
 #include "GUI_AdvancedBackdrop.h"
 #include "GUI_Avatar.h"
 #include "GUI_AvatarLayer.h"
+#include "GUI_Backdrop.h"
 #include "GUI_HintHelp.h"
+#include "GUI_Lightning.h"
 #include "GUI_MenuNew.h"
 #include "GUI_Palette.h"
 #include "GUI_Rain.h"
 #include "GUI_Sounds.h"
 #include "GameFrame.h"
+#include "HeadlessClock.h"
 #include "SIM_CommuteMethod.h"
 #include "SIM_ScheduledEvents.h"
+#include "SIM_Vede.h"
 #include "SIM_Weather.h"
 #include "SaveGameTestSupport.h"
 
@@ -387,6 +391,82 @@ TEST(FreshLoadOfTheWeather, TheFirstEveningShowsTheFilesWeatherFreshAndAfterAnot
   savetest::PlayNights(3, 2);
   for (const WeatherCase& weather : kWeathers) ExpectTheLoadShowsItsWeather(weather);
   ExpectTheLoadShowsItsWeather(kWeathers[0]);
+  savetest::ExpectCleanLog();
+}
+
+// What the first frames of a game just loaded show of its weather, a line a frame: the rain's drops
+// and the snow's flakes drawn, the rain's loop, the lightning's bolt and its white sheet, and the
+// skyline still or swaying as a drunk sees it. The clock is held and stepped a frame at a time, so
+// the frames of two runs can be set side by side.
+std::vector<std::string> FallingOnTheFirstFrames() {
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  HeadlessClock::Hold();
+  std::vector<std::string> frames;
+  for (int frame = 1; frame <= 3; ++frame) {
+    HeadlessClock::Step(33);
+    gameframe::Draw();
+    int drops = 0, flakes = 0, skyline = 0;
+    for (const DrawRecord& r : recorder.LastFrame()) {
+      skyline += r.texture.find("skyline_buildings") != std::string::npos;
+      if (r.kind != DrawKind::Triangles) continue;
+      if (r.texture.find("raindrop2") != std::string::npos) drops += r.count / 6;
+      if (r.texture.find("snowflake2") != std::string::npos) flakes += r.count / 6;
+    }
+    frames.push_back("frame " + std::to_string(frame) + ": " + std::to_string(drops) + " drops, " +
+                     std::to_string(flakes) + " flakes, rain loop " + (GUI_GetRain()->IsPlaying() ? "on" : "off") +
+                     ", bolt " + (GUI_GetLightning()->IsStriking() ? "on" : "off") + ", sheet " +
+                     (GUI_GetLightning()->GetIntensity() > 0.0f ? "on" : "off") + ", skyline " +
+                     (skyline == 1 ? "still" : "swaying"));
+  }
+  HeadlessClock::Release();
+  recorder.SetEnabled(false);
+  return frames;
+}
+
+// A game played to its evening in a storm that has reached its heaviest, the lightning struck and
+// its sheet still white, the player drunk, then left for the menu as a player leaves it.
+void LeaveAStorm() {
+  savetest::PlayNights(1, 5);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  SIM_GetWeather()->ForceIntensity(SIM_Weather::WEATHER_RAIN, 1.0f);
+  SIM_GetVede()->GetNamedValue("alcohol", true)->SetValue(0.9f);
+  GUI_Backdrop::Refresh();
+  HeadlessClock::Hold();
+  while (GUI_GetRain()->GetIntensity() < 1.0f || GUI_GetLightning()->GetIntensity() <= 0.0f) {
+    HeadlessClock::Step(33);
+    gameframe::Draw();
+  }
+  HeadlessClock::Release();
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  gameframe::Draw();
+}
+
+// Each save loaded from the menu first thing in a program of its own, and right after a storm: its
+// first frames show of the weather what the fresh program's show, nothing of the storm's rain, loop
+// or lightning, nor of the drink that swayed its skyline.
+TEST(FreshLoadOfTheWeather, ALoadAfterAStormFallsAsInAFreshProgram) {
+  for (const WeatherCase& weather : kWeathers) {
+    ASSERT_TRUE(InChild([&] {
+      HeadlessPlayer::StartApplication();
+      std::array<float, SIM_Weather::WEATHER_COUNT> intensities = {};
+      intensities[(size_t)weather.type] = weather.intensity;
+      PutSaveWithWeather(weather.name, intensities);
+      if (!SIM_GetLoadGame()->LoadGame(weather.name)) return false;
+      std::string text;
+      for (const std::string& line : FallingOnTheFirstFrames()) text += line + "\n";
+      testsupport::WriteFile(Exchanged(std::string("fresh ") + weather.name), text);
+      return true;
+    })) << weather.name << " loaded in a fresh program";
+  }
+  for (const WeatherCase& weather : kWeathers) {
+    SCOPED_TRACE(weather.name);
+    LeaveAStorm();
+    ASSERT_TRUE(SIM_GetLoadGame()->LoadGame(weather.name)) << SIM_GetLoadGame()->GetFailureText();
+    std::string text;
+    for (const std::string& line : FallingOnTheFirstFrames()) text += line + "\n";
+    EXPECT_EQ(text, testsupport::ReadFile(Exchanged(std::string("fresh ") + weather.name)));
+  }
   savetest::ExpectCleanLog();
 }
 

@@ -384,3 +384,9 @@ acquaintance_column="64x620+353+80"
 rest_low="200 700"
 rest_options="700 300"
 rest_new_game="300 30"
+# The open sky of the intro and of a day's page, right of the diary sheet and above the figure and
+# the feelings panel; the top strip of that panel; the tops of the new-game screen's name fields
+# and builder panel (where a dirty home's stains lie on a panel), above the names and the figure.
+page_sky_box="400x120+600+0"
+page_panel_box="170x12+840+176"
+new_game_panel_box="880x14+34+76"
