@@ -62,6 +62,7 @@
 #include "SIM_SoloActivityInstance.h"
 #include "SIM_SoloActivityType.h"
 #include "SIM_Statistics.h"
+#include "SIM_TimeChunkType.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 #include "SIM_Weather.h"
@@ -165,10 +166,15 @@ void SIM_SIM::ResetGame(START start) {
     m_tenYearsUp = false;  // a load: <date>
   }
 
-  // Scripts are read afresh for each game, as the tables are.
+  // The last game's weather goes with it: a new game's first night draws its own, a load reads it.
+  SIM_GetWeather()->Reset();
+
+  // Scripts are read afresh for each game, as the tables are, and the activities locked in them
+  // with no points towards their unlocking (a load: <unlocks>).
   SIM_GetScript()->ForgetFiles();
   SIM_SocialiseType::Open();
   SIM_SoloActivityType::Open();
+  SIM_TimeChunkType::ResetUnlockPoints();
   SIM_AchievementBase::Open();
   if (newGame) {
     // The last game's projects and drinking would otherwise carry into this one. A load: each
@@ -206,6 +212,7 @@ void SIM_SIM::ResetGame(START start) {
     SIM_RoyaltyStream::Open();
     SIM_GetFinances()->Reset();
   }
+  if (newGame) SIM_GetCommute()->Reset();  // no trip made yet; no file holds the day's fare
   ForgetCrosswordsSeen();
   if (newGame) SIM_GetVede()->Initialise();  // a new player with a drawn job; a load: <vede>
   SIM_GetDirt()->Initialise();
