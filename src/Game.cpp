@@ -283,6 +283,9 @@ void Game::SetGameMode(int mode) {
 
 void Game::StartNewGame() {
   m_currentGameName = GTranslation::GetString("DEFAULT");
+  // The last game ends here: what is drawn while the new one is made (the loading bar's window)
+  // shows none of its state, as in a program that has played no game.
+  m_gameInProgress = false;
   SIM_GetSim()->Reset();
   // The names as the keyboard gave them, case and all: a log line to check typing against.
   const SIM_GameConfig* config = SIM_GetGameConfig();

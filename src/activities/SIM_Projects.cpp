@@ -178,11 +178,16 @@ SIM_ScreenplayWriting* SIM_GetScreenplayWriting() { return LastingInstance<SIM_S
 
 SIM_SongWriting* SIM_GetSongWriting() { return LastingInstance<SIM_SongWriting>(); }
 
-void SIM_ResetAllProjects() {
-  SIM_GetScienceTheory()->Reset();
-  SIM_GetNewsStory()->Reset();
-  SIM_GetScreenplayWriting()->Reset();
-  SIM_GetSongWriting()->Reset();
+void SIM_ResetAllProjects(bool madeBefore) {
+  // Each in turn, its making's title drawn before the new game's, as a program's first game has it.
+  auto begin = [madeBefore](SIM_AchievementBase* project) {
+    if (madeBefore) project->Reset();
+    project->Reset();
+  };
+  begin(SIM_GetScienceTheory());
+  begin(SIM_GetNewsStory());
+  begin(SIM_GetScreenplayWriting());
+  begin(SIM_GetSongWriting());
 }
 
 void SIM_HookDevelopTheory() { SIM_GetScienceTheory()->Develop(); }

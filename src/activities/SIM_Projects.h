@@ -36,5 +36,8 @@ SIM_NewsStory* SIM_GetNewsStory();
 SIM_ScreenplayWriting* SIM_GetScreenplayWriting();
 SIM_SongWriting* SIM_GetSongWriting();
 
-// A new game in the same run starts every project afresh.
-void SIM_ResetAllProjects();
+// A new game starts every project afresh, as a program's first game does: that game makes them as
+// it starts, and making one begins it (a title drawn) before the new game begins it again. Projects
+// `madeBefore` the new game, for an earlier game of the run, are begun twice as well, so that the
+// new game draws what the first one draws.
+void SIM_ResetAllProjects(bool madeBefore);

@@ -13,6 +13,8 @@ class SIM_Commute {
 
   void ProcessCommute();
   float GetTodaysCost() const { return m_todaysCost; }
+  // A new game has made no trip yet.
+  void Reset() { m_todaysCost = 0.0f; }
   // False in a car, a taxi or on a motorbike: nobody mugs a moving vehicle.
   bool Muggable() const;
   // The current method's sound, from the trip's page opening to its closing.

@@ -19,14 +19,20 @@
 
 SIM_Person::SIM_Person() : FamilyMember(this) {
   m_gender = SIM_MALE;
+  SIM_Person::SetJob(nullptr);
+  BeginLife();
+}
+
+void SIM_Person::BeginLife() {
   // Three draws in this order. A month has five day-steps, so the day is drawn 0..4: a larger day
   // would be a birthday that never comes.
   const int day = std::rand() % SIM_Date::DAYS_PER_MONTH;
   const int month = std::rand() % SIM_Date::MONTHS_PER_YEAR;
   const int year = 1950 + std::rand() % 30;
+  delete m_dateOfBirth;
   m_dateOfBirth = new SIM_Date(day, month, year);
+  delete m_boredom;
   m_boredom = new SIM_Boredom();
-  SIM_Person::SetJob(nullptr);
   m_slid = SIM_GetSaveGame()->CreateSLID();
 }
 

@@ -82,6 +82,9 @@ class SIM_Person : public RefCounted, public FamilyMember<SIM_Person> {
  protected:
   friend class SIM_LoadGame;  // a loaded person is given its saved fields as they were
 
+  // What making a person draws and takes: a birth date, no boredom yet and the next save identity.
+  void BeginLife();
+
   std::list<SIM_Relationship*> m_relationships;
   SIM_InterestList m_interests;
   std::string m_forename;

@@ -62,6 +62,7 @@
 #include "SIM_SoloActivityInstance.h"
 #include "SIM_SoloActivityType.h"
 #include "SIM_Statistics.h"
+#include "SIM_TimeChunkType.h"
 #include "SIM_Vede.h"
 #include "SIM_Vorla.h"
 #include "SIM_Weather.h"
@@ -152,6 +153,10 @@ void SIM_SIM::ResetGame(START start) {
   };
   // Before anything of the game left is deleted.
   LeaveGameScreens();
+  // A program's first game finds the player and the projects unmade and makes them as it starts;
+  // a later new game makes anew those the games before it used.
+  const bool afterAnother = m_gamesStarted > 0;
+  ++m_gamesStarted;
   // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
   // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
   if (!newGame) SIM_GetCrime()->Initialise();
@@ -165,16 +170,21 @@ void SIM_SIM::ResetGame(START start) {
     m_tenYearsUp = false;  // a load: <date>
   }
 
-  // Scripts are read afresh for each game, as the tables are.
+  // The last game's weather goes with it: a new game's first night draws its own, a load reads it.
+  SIM_GetWeather()->Reset();
+
+  // Scripts are read afresh for each game, as the tables are, and the activities locked in them
+  // with no points towards their unlocking (a load: <unlocks>).
   SIM_GetScript()->ForgetFiles();
   SIM_SocialiseType::Open();
   SIM_SoloActivityType::Open();
+  SIM_TimeChunkType::ResetUnlockPoints();
   SIM_AchievementBase::Open();
   if (newGame) {
     // The last game's projects and drinking would otherwise carry into this one. A load: each
     // project from <achievements>, the drinking from <alcohol>, the jobs read afresh before <vede>,
     // the unlocks and offers with <jobs_offered> and <jobs_unlocked>.
-    SIM_ResetAllProjects();
+    SIM_ResetAllProjects(afterAnother);
     HOOK_GetAlcohol()->Initialise();
     SIM_JobBase::Open();
     SIM_GetJobUnlocks()->Reset();
@@ -197,6 +207,9 @@ void SIM_SIM::ResetGame(START start) {
     SIM_GetRomance()->Reset();
     SIM_GetBowlingTeam()->Reset();
   }
+  // The last game's people give their portraits back to the pool before it is made afresh, not
+  // into it (a load: <npcs>).
+  if (newGame) SIM_NPC::Close();
   SIM_GetPortraits()->Open();
   SIM_GetCalendar()->Initialise();
   progress(0.125f);
@@ -206,8 +219,15 @@ void SIM_SIM::ResetGame(START start) {
     SIM_RoyaltyStream::Open();
     SIM_GetFinances()->Reset();
   }
+  if (newGame) SIM_GetCommute()->Reset();  // no trip made yet; no file holds the day's fare
   ForgetCrosswordsSeen();
-  if (newGame) SIM_GetVede()->Initialise();  // a new player with a drawn job; a load: <vede>
+  if (newGame) {
+    // A new player with a drawn job; a load: <vede>. The player is numbered first, its people after
+    // it (a load: TopSLID).
+    SIM_GetSaveGame()->SetSLID(0);
+    if (afterAnother) SIM_GetVede()->MakeAnew();
+    SIM_GetVede()->Initialise();
+  }
   SIM_GetDirt()->Initialise();
   SIM_GetHealth()->Initialise();
   SIM_SocialiseInstance::Open();
@@ -232,7 +252,11 @@ void SIM_SIM::ResetGame(START start) {
   progress(0.5f);
 
   SIM_Rumour::Open();
-  if (newGame) SIM_Restaurant::Open();  // a load: in its rebuilding
+  if (newGame) {
+    // Read afresh, as a program's first game reads them; a load: in its rebuilding.
+    SIM_Restaurant::Close();
+    SIM_Restaurant::Open();
+  }
   progress(0.6f);
 
   SIM_Movie::Open();

@@ -33,6 +33,8 @@ class SIM_SIM {
   void Reset();  // ResetGame(START_NEW_GAME)
   void Close();
   bool IsOpen() const { return m_opened; }
+  // A game, new or loaded, has been started in this program.
+  bool HasStartedAGame() const { return m_gamesStarted > 0; }
   // What the last game held goes, for a new game and a load alike: the one list of what a start
   // resets. A new game then has its player, town and day made; a load has them read from the file
   // after it. The steps added with AddResetStep come last, on either start.
@@ -133,6 +135,7 @@ class SIM_SIM {
   int32_t m_slots = 1;
   int32_t m_slotsUsed = 0;
   bool m_autosaveFailureTold = false;
+  int32_t m_gamesStarted = 0;
 };
 
 SIM_SIM* SIM_GetSim();

@@ -47,11 +47,18 @@ SIM_Attribute* FindAttribute(SIM_NamedValueList& list, const char* name) {
 
 SIM_Vede* SIM_GetVede() { return LastingInstance<SIM_Vede>(); }
 
-SIM_Vede::SIM_Vede() {
+SIM_Vede::SIM_Vede() { Unnamed(); }
+
+void SIM_Vede::Unnamed() {
   m_gender = SIM_FEMALE;
   m_portrait = "mystery.dds";
   SetNames("You", "");
   m_attributes.SetName("attributes");
+}
+
+void SIM_Vede::MakeAnew() {
+  BeginLife();
+  Unnamed();
 }
 
 SIM_Vede::~SIM_Vede() { delete m_jobInstance; }

@@ -19,6 +19,10 @@ class SIM_Vede : public SIM_Person {
   void SetJob(SIM_JobBase* job) override;
 
   void Initialise();  // new-game set-up
+  // The player is one object for the whole run, made when a program's first game starts. A new game
+  // after another makes it anew before setting it up, as that first game makes it: a birth date
+  // drawn, no boredom, the next save identity and no name yet (Initialise gives the job).
+  void MakeAnew();
   void Release() {}
   // Rebuilds the attribute list from "data/simulation/attributes.csv" (or `file`), seeds the
   // starting bases from the new-game variables and resolves the links.
@@ -86,6 +90,7 @@ class SIM_Vede : public SIM_Person {
                             float boredom);
 
  private:
+  void Unnamed();  // the player as made, before a game names it
   float AttributeValue(const char* name);  // stored value of the attribute, clamped; 0 when absent
 
   SIM_NamedValueList m_attributes;

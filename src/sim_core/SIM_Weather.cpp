@@ -70,6 +70,12 @@ void SIM_Weather::Open(const char* file) {
   }
 }
 
+void SIM_Weather::Reset() {
+  m_type = WEATHER_SUN;
+  for (float& intensity : m_intensity) intensity = 0.0f;
+  m_daysLeft = 0;
+}
+
 void SIM_Weather::NextDay() {
   --m_daysLeft;
   if (m_daysLeft < 1) PickNewWeather();

@@ -14,6 +14,10 @@ class SIM_Weather {
   // Reads the probability table. Rows beyond twelve are ignored and missing months are all sun,
   // each with a warning naming the file and line.
   void Open(const char* file = "data/simulation/weather.csv");
+  // No weather, and the next night draws anew, as start-up leaves it; the table read stays. A game
+  // starts from here: a new game has its first weather drawn by its first night, a load reads its
+  // own.
+  void Reset();
   void NextDay();
   void PickNewWeather();
   void SetNewWeather(int type);

@@ -3,15 +3,11 @@
 // as a load after a game played in the same program. Every case here is a process of its own, so the
 // load in it is the program's first; the game played before a load, and the games that make the
 // saves, run in child processes.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -147,17 +143,7 @@ void ExpectSameSections(const std::string& expected, const std::string& actual, 
   }
 }
 
-// Runs `work` in a child process, a program of its own as a player's next start of the game is; true
-// when it returned true. Nothing of the child's game reaches this process but through files.
-bool InChild(const std::function<bool()>& work) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid == 0) _exit(work() ? 0 : 1);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using savetest::InChild;
 
 // Where the child processes leave the files they write for the test to read.
 std::string Exchanged(const std::string& name) { return testsupport::TestRoot() + "/exchange/" + name + ".xml"; }

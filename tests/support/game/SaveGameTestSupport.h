@@ -2,8 +2,12 @@
 // What the savegame's tests share: a headless game of a seed played for some nights, and the file
 // of a save read back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,18 @@ inline int LogLinesWith(const std::string& text) {
   int count = 0;
   for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos;
   return count;
+}
+
+// Runs `work` in a child process, a program of its own as a player's next start of the game is; true
+// when it returned true. Nothing of the child's game reaches this process but through files.
+inline bool InChild(const std::function<bool()>& work) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 inline void ExpectCleanLog() {

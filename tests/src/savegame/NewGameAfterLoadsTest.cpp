@@ -1,0 +1,179 @@
+// A new game owes nothing to the games before it in the program: after two long games were loaded
+// and a day played in each, a new game of a seed plays its first days as the same seed's new game
+// in a freshly started program. Each program is a child process, and both play in copies of one
+// user folder (the figures it keeps are offered to every new game); the games are compared by what
+// the game holds, not by what it draws.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GDebug.h"
+#include "SIM_Dirt.h"
+#include "SIM_NamedValue.h"
+#include "SIM_PlayerOptions.h"
+#include "SIM_SocialiseType.h"
+#include "SIM_SoloActivityType.h"
+#include "SIM_Weather.h"
+#include "SaveGameTestSupport.h"
+
+namespace {
+
+// The two saves loaded before the new game: a careerist's snowy winter of the second year and
+// another game's rainy one, both with a dirty home and activities unlocked.
+struct LongGame {
+  const char* name;
+  unsigned seed;
+  int nights;
+};
+const LongGame kLongGames[] = {{"snowy", 8, 480}, {"rainy", 17, 470}};
+
+constexpr unsigned kNewGameSeed = 5;
+constexpr int kDaysCompared = 6;
+
+// Where the child processes leave what they saw for the test to read.
+std::string Exchanged(const std::string& name) { return testsupport::TestRoot() + "/exchange/" + name + ".txt"; }
+
+// The home folder the process plays in (its user folder, options and saved figures) becomes a copy
+// of `from`.
+void PlayInCopyOf(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+  setenv("HOME", to.c_str(), 1);
+  setenv("XDG_DATA_HOME", (to + "/.local/share").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (to + "/.config").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (to + "/.cache").c_str(), 1);
+}
+
+std::string Number(float value) { return GFormat("%.9g", (double)value); }
+
+// What the game holds now, a line each, every line led by `when`: the weather, the home's dirt,
+// every game-wide value, the points towards unlocking activities and what each activity is tonight
+// (locked, offered or not), the generator's next draw, the test player's digest and the whole save
+// the game would write.
+std::vector<std::string> StateLines(const std::string& when) {
+  std::vector<std::string> lines;
+  auto add = [&](const std::string& what, const std::string& value) { lines.push_back(when + ": " + what + " " + value); };
+  const SIM_Weather* weather = SIM_GetWeather();
+  std::string sky = std::to_string(weather->GetType()) + ", " + std::to_string(weather->GetDaysLeft()) + " days left,";
+  for (int type = 0; type < SIM_Weather::WEATHER_COUNT; ++type) sky += " " + Number(weather->GetIntensity(type));
+  add("weather", sky);
+  add("dirt", Number(SIM_Dirt::GetDirtValue()->GetValue()) + ", cached " + Number(SIM_GetDirt()->GetCachedDirt()));
+  std::vector<const SIM_NamedValue*> globals(SIM_NamedValueList::Globals.GetRawList().begin(),
+                                             SIM_NamedValueList::Globals.GetRawList().end());
+  std::sort(globals.begin(), globals.end(),
+            [](const SIM_NamedValue* a, const SIM_NamedValue* b) { return a->GetName() < b->GetName(); });
+  for (const SIM_NamedValue* value : globals) add("global " + value->GetName(), Number(value->GetValue()));
+  add("unlock points", Number(SIM_TimeChunkType::UnlockPoints));
+  auto tonight = [](SIM_TimeChunkType* type) {
+    return type->IsLocked() ? "locked" : type->IsAvailable() ? "offered" : "not offered";
+  };
+  for (SIM_SoloActivityType* type : SIM_SoloActivityType::All) add("alone " + type->GetName(), tonight(type));
+  for (SIM_SocialiseType* type : SIM_SocialiseType::All) add("out " + type->GetName(), tonight(type));
+  add("next draw", std::to_string(std::rand()));
+  add("digest", HeadlessPlayer::Hex(HeadlessPlayer::Digest()));
+  std::istringstream save(SIM_GetSaveGame()->Compose());
+  for (std::string line; std::getline(save, line);) add("save", line);
+  return lines;
+}
+
+// The new game of the seed and its first days, as lines; written where the test reads them.
+bool PlayTheNewGame(const std::string& name) {
+  HeadlessPlayer::StartNewGame(kNewGameSeed);
+  std::vector<std::string> lines = StateLines("start");
+  for (int day = 1; day <= kDaysCompared; ++day) {
+    HeadlessPlayer::PlayDay();
+    for (std::string& line : StateLines("day " + std::to_string(day))) lines.push_back(std::move(line));
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  testsupport::WriteFile(Exchanged(name), text);
+  return true;
+}
+
+// What a loaded game must carry for the new game to have something to leave behind.
+bool CarriesTheLastGamesState(const char* name) {
+  const SIM_Weather* weather = SIM_GetWeather();
+  const bool sky = weather->GetType() != SIM_Weather::WEATHER_SUN && weather->GetIntensity(weather->GetType()) > 0.0f;
+  const bool dirt = SIM_Dirt::GetDirtValue()->GetValue() > 0.0f;
+  const bool unlocks = SIM_TimeChunkType::UnlockPoints > 0.0f;
+  if (sky && dirt && unlocks) return true;
+  std::fprintf(stderr, "%s: weather %d, dirt %g, unlock points %g\n", name, weather->GetType(),
+               (double)SIM_Dirt::GetDirtValue()->GetValue(), (double)SIM_TimeChunkType::UnlockPoints);
+  return false;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines of `side` that `other` does not hold, in their order.
+std::vector<std::string> OnlyIn(const std::vector<std::string>& side, const std::vector<std::string>& other) {
+  std::map<std::string, int> held;
+  for (const std::string& line : other) ++held[line];
+  std::vector<std::string> only;
+  for (const std::string& line : side) {
+    if (held[line] > 0) {
+      --held[line];
+    } else {
+      only.push_back(line);
+    }
+  }
+  return only;
+}
+
+// The first lines each side holds and the other does not.
+std::string Differences(const std::vector<std::string>& fresh, const std::vector<std::string>& after) {
+  const std::vector<std::string> onlyFresh = OnlyIn(fresh, after), onlyAfter = OnlyIn(after, fresh);
+  std::string text = std::to_string(onlyFresh.size()) + " lines of the fresh program's game differ; the first:\n";
+  for (size_t i = 0; i < onlyFresh.size() && i < 12; ++i) text += "  fresh: " + onlyFresh[i] + "\n";
+  for (size_t i = 0; i < onlyAfter.size() && i < 12; ++i) text += "  after the loads: " + onlyAfter[i] + "\n";
+  return text;
+}
+
+TEST(NewGameAfterLoads, PlaysItsFirstDaysAsInAFreshProgram) {
+  const std::string root = testsupport::TestRoot();
+  // Each long game in a program of its own.
+  for (const LongGame& game : kLongGames) {
+    ASSERT_TRUE(savetest::InChild([&game] {
+      HeadlessPlayer::StartApplication();
+      // The nightly saves change nothing in the game and take most of its time.
+      SIM_GetPlayerOptions()->SetToggle(SIM_PlayerOptions::TOGGLE_AUTOSAVE, false);
+      savetest::PlayNights(game.nights, game.seed);
+      return SIM_GetSaveGame()->SaveGame(game.name);
+    })) << game.name;
+  }
+
+  // The loads, each with a day played, then the new game; the user folder as the new game found it
+  // is kept for the fresh program.
+  ASSERT_TRUE(savetest::InChild([&root] {
+    PlayInCopyOf(root + "/home", root + "/home-loads");
+    HeadlessPlayer::StartApplication();
+    std::srand(7);  // the days after the loads play alike in every run
+    for (const LongGame& game : kLongGames) {
+      if (!SIM_GetLoadGame()->LoadGame(game.name) || !CarriesTheLastGamesState(game.name)) return false;
+      HeadlessPlayer::PlayDay();
+    }
+    std::filesystem::copy(root + "/home-loads", root + "/home-before-new-game", std::filesystem::copy_options::recursive);
+    return PlayTheNewGame("after the loads");
+  }));
+  ASSERT_TRUE(savetest::InChild([&root] {
+    PlayInCopyOf(root + "/home-before-new-game", root + "/home-fresh");
+    return PlayTheNewGame("fresh");
+  }));
+
+  const std::vector<std::string> fresh = Lines(testsupport::ReadFile(Exchanged("fresh")));
+  const std::vector<std::string> after = Lines(testsupport::ReadFile(Exchanged("after the loads")));
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_TRUE(fresh == after) << Differences(fresh, after);
+}
+
+}  // namespace
