@@ -115,7 +115,7 @@ bool GUI_MobilePhoneInbox::ScreenOfTheEveningOpen() {
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->GetModals().empty() || GUI_GetGUI()->GetInputHandler()) return true;
   for (GUI_WindowBase* window : manager->GetWindows()) {
-    if (window != PTheWindow && window->IsVisible() && window->IsDialog()) return true;
+    if (window != PTheWindow && window->IsVisible() && window->IsScreenOfTheEvening()) return true;
   }
   return false;
 }

@@ -3,8 +3,9 @@
 # world that offers a special event every evening and whose solo table offers the television: a new
 # game's first evening with two activities (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh).
 # The event's message rings. Escape asks to leave the game and Return takes the phone out over the
-# question, which stays above it and takes its own Cancel. Over the job search P slides the inbox
-# up, drawn over the search, and
+# question, which stays above it and takes its own Cancel. Over the adult school's class list the
+# phone in the hand keeps Enrol from lighting up, from showing its tooltip and from enrolling. Over
+# the job search P slides the inbox up, drawn over the search, and
 # the event's ticket opens over both; Escape closes the ticket, then puts the phone away, then
 # closes the search (the first activity). Over the solo chooser on the television, P and Escape
 # again. Over the television's remote a click on the phone slides the inbox up and the ticket is
@@ -16,7 +17,7 @@
 set -u
 
 shots=/tmp/vorla2-phone-over-screens
-pass_message="the inbox over the leave question, the job search, the solo chooser and the remote; the event's ticket over them, attended from the remote; the question answered over the phone"
+pass_message="the inbox over the leave question, the class list, the job search, the solo chooser and the remote; Enrol inert under it; the event's ticket over them, attended from the remote; the question answered over the phone"
 prepare_world() {
   local config
   config=$(replace_data config.txt)
@@ -78,6 +79,52 @@ point "$rest_high"
 wait_until "Cancel over the phone to close the question" on_screen not_question_shown || finish
 on_screen inbox_up || fail "Cancel put the phone away"
 put_away || finish
+
+# The adult school's class list, from the control panel's evening-class button and the picker. P
+# takes the phone out over it, into the hand: beside the phone the list takes no pointer. Resting on
+# Enrol lights nothing and brings no tooltip, and a click on it enrols in nothing (Escape, which
+# puts the phone away, comes after the click: the click has been taken by then). Put away, Enrol
+# under the same pointer shows its tooltip; the list's back button and Escape then close the list
+# and the picker it goes back to, and the evening is still to be spent.
+peek
+screen=$(keep)
+before=$(count '^Evening schools: the picker opens')
+click "$panel_class"
+point "$rest_top"
+wait_log_line "the evening-class button to open the picker" "$before" '^Evening schools: the picker opens' || finish
+wait_until "the school picker" on_screen differs "$screen" "$schools_box" 3000 || finish
+shut_hint "$hint_picker_ring" || finish
+before=$(count '^Evening classes: page ')
+click "$school_adult"
+point "$class_list_rest"
+wait_log_line "the adult school's class list" "$before" '^Evening classes: page ' || finish
+shut_hint "$hint_picker_ring" "$class_list_rest" || finish
+wait_still "the class list" "$schools_box" || finish
+open_inbox || finish
+over_screen || fail "the phone did not come into the hand over the class list"
+wait_still "the inbox" "$inbox_box" || finish
+shot inbox-over-class-list
+list=$(keep)
+point "$class_enrol"
+wait_still "the class list with the pointer on Enrol" "$class_enrol_tip_box" || finish
+shot enrol-under-phone
+differs "$list" "$class_enrol_lit_box" 20 && fail "Enrol lit up under the phone"
+differs "$list" "$class_enrol_tip_box" 200 && fail "Enrol showed its tooltip under the phone"
+enrolled=$(count '^Enrolled in the evening class ')
+click "$class_enrol"
+put_away || finish
+[ "$(count '^Enrolled in the evening class ')" -eq "$enrolled" ] || fail "a click on Enrol under the phone enrolled"
+wait_until "Enrol's tooltip once the phone is away" on_screen differs "$list" "$class_enrol_tip_box" 200 || finish
+shot enrol-tooltip
+before=$(count '^Evening schools: the picker opens')
+click "$class_back"
+point "$rest_top"
+wait_log_line "the back button to open the picker" "$before" '^Evening schools: the picker opens' || finish
+shut_hint "$hint_picker_ring" || finish
+close_windows "$rest_top"
+xdotool key Escape
+wait_until "Escape to close the picker" on_screen not differs "$screen" "$schools_box" 3000 || finish
+[ "$(count '^Enrolled in the evening class ')" -eq "$enrolled" ] || fail "the class list enrolled"
 
 # The job search, from the career window.
 before=$(count '^Career window: ')

@@ -19,6 +19,7 @@
 #include "DrawRecorder.h"
 #include "GClock.h"
 #include "GTranslation.h"
+#include "GUI_Attribute.h"
 #include "GUI_BookDetails.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
@@ -26,6 +27,7 @@
 #include "GUI_ControlPanel.h"
 #include "GUI_Crossword.h"
 #include "GUI_Dialog.h"
+#include "GUI_EveningClassDetails.h"
 #include "GUI_EveningClassPostMortem.h"
 #include "GUI_EveningClasses.h"
 #include "GUI_GUI.h"
@@ -44,6 +46,7 @@
 #include "GUI_PetNameDialog.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_PostMortem.h"
+#include "GUI_Postit.h"
 #include "GUI_RestaurantChooser.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_ProjectDetails.h"
@@ -55,6 +58,7 @@
 #include "GUI_SoloActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_SurfWeb.h"
+#include "GUI_Tooltip.h"
 #include "GUI_VideoGame.h"
 #include "GUI_WatchTV.h"
 #include "GUI_WindowManager.h"
@@ -63,9 +67,11 @@
 #include "HOOK_EveningClassType.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessVideoGame.h"
+#include "SIM_Attribute.h"
 #include "SIM_Book.h"
 #include "SIM_Finances.h"
 #include "SIM_Industry.h"
+#include "SIM_JobBase.h"
 #include "SIM_Movie.h"
 #include "SIM_NPC.h"
 #include "SIM_OutingInstances.h"
@@ -109,6 +115,14 @@ bool ClickWhere(float x, float y) {
 bool ClickOn(const GUI_BaseElement* element) { return ClickWhere(element->GetCenterX(), element->GetCenterY()); }
 
 void PressKey(unsigned key) { GUI_GetGUI()->HandleKey(key); }
+
+// The pointer on the element, still for longer than any tooltip waits.
+void HoverLongEnough(const GUI_BaseElement* element) {
+  GetInput()->mouseX = element->GetCenterX();
+  GetInput()->mouseY = element->GetCenterY();
+  PlayFrames(70);
+}
+bool Shown(const GUI_Tooltip* tooltip) { return tooltip->GetDrawnAlpha() > 0.01f; }
 
 // Where the in-game drawing puts the window: the later, the more it covers.
 std::pair<int, long> DrawnAt(GUI_WindowBase* window) {
@@ -421,6 +435,157 @@ TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named<Screen>);
+
+// Taken out over a screen that leaves it in reach, the phone is in the hand, whatever the screen:
+// the screen's far side, beside the phone, has no pointer (no light, no tooltip, no click).
+class InTheHandOverScreens : public PhoneOverScreens {};
+
+std::vector<Screen> ScreensUnderThePhone() {
+  std::vector<Screen> screens;
+  for (const Screen& screen : kScreens) {
+    if (!screen.leave) screens.push_back(screen);
+  }
+  return screens;
+}
+
+TEST_P(InTheHandOverScreens, BesideThePhoneTheScreenHasNoPointer) {
+  const Screen& screen = GetParam();
+  SIM_GetSim()->SetSlots(screen.slots, 0);
+  ASSERT_TRUE(screen.open()) << "the screen opens";
+  PlayFrames(20);
+  CloseOpenHints();
+  GUI_WindowBase* const window = screen.window();
+  ASSERT_NE(window, nullptr);
+  ClickThePhone();
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+  const RECT& r = *window->GetRect();
+  const float x = (float)r.right - 20.0f, y = (float)(r.top + r.bottom) / 2.0f;
+  EXPECT_EQ(GUI_GetWindowManager()->WindowAt(x, y), GUI_MobilePhoneInbox::PTheWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InTheHandOverScreens, ::testing::ValuesIn(ScreensUnderThePhone()), Named<Screen>);
+
+// The class list of the adult school with the phone in the hand over it: Enrol, the back button
+// and a class's strip beside the phone neither light up nor show a tooltip, and a click on them
+// does nothing (no enrolment, which would spend the evening and let the invitation lapse). Put
+// away, Enrol shows its tooltip and enrols.
+TEST_F(PhoneEvening, OverTheClassListThePhoneInTheHandKeepsEnrolFromThePointer) {
+  GUI_SchoolPicker::Create();
+  CloseOpenHints();
+  ASSERT_NE(GUI_SchoolPicker::PTheWindow, nullptr);
+  GUI_ButtonBase* adult = nullptr;
+  for (GUI_ButtonBase* button : GUI_SchoolPicker::PTheWindow->GetButtons()) {
+    auto* school = dynamic_cast<GUI_SchoolButton*>(button);
+    if (school && school->GetClasses() == &HOOK_EveningClassType::AdultClasses) adult = button;
+  }
+  ASSERT_NE(adult, nullptr);
+  ASSERT_TRUE(ClickOn(adult));
+  GUI_EveningClasses* list = GUI_EveningClasses::PTheWindow;
+  ASSERT_NE(list, nullptr) << "the adult school's classes";
+  PlayFrames(5);
+  CloseOpenHints();
+  HOOK_EveningClassType* proposed = list->GetHighlighted();
+  ASSERT_NE(proposed, nullptr) << "a class the player can take";
+  GUI_ButtonText* enrol = list->GetDetails()->GetEnrollButton();
+  ASSERT_TRUE(enrol->IsVisible());
+  GUI_WindowBase* strip = nullptr;
+  for (GUI_WindowBase* child : list->GetChildren()) {
+    if (child != (GUI_WindowBase*)list->GetDetails()) strip = child;
+  }
+  ASSERT_NE(strip, nullptr);
+  SIM_SocialInvitation* invitation = BirthdayInvitation();
+  ASSERT_NE(invitation, nullptr);
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+
+  struct Part {
+    const char* name;
+    GUI_BaseElement* element;
+    std::function<bool()> lit;
+    const GUI_Tooltip* tooltip;  // null: none
+  };
+  GUI_IconButton* back = list->GetBackButton();
+  const Part parts[] = {{"Enrol", enrol, [enrol] { return enrol->MouseInside(); }, enrol->GetTooltip()},
+                        {"the back button", back, [back] { return back->MouseInside(); }, back->GetTooltip()},
+                        {"a class's strip", strip, [strip] { return strip->MouseInside(); }, nullptr}};
+  GUI_MobilePhoneInbox* inbox = GUI_MobilePhoneInbox::PTheWindow;
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.name);
+    ASSERT_FALSE(inbox->PtInside(part.element->GetCenterX(), part.element->GetCenterY())) << "beside the phone";
+    HoverLongEnough(part.element);
+    EXPECT_FALSE(part.lit()) << "lit under the phone";
+    if (part.tooltip) {
+      EXPECT_FALSE(Shown(part.tooltip)) << "its tooltip shown";
+    }
+    EXPECT_TRUE(ClickOn(part.element)) << "the click goes to nothing under the phone";
+    PlayFrames(2);
+    ASSERT_EQ(GUI_EveningClasses::PTheWindow, list) << "the list stays";
+    EXPECT_EQ(list->GetHighlighted(), proposed) << "another class chosen";
+    EXPECT_FALSE(proposed->IsEnrolled()) << "enrolled under the phone";
+    EXPECT_EQ((int)SIM_GetSim()->GetSlotsUsed(), 0) << "the evening spent";
+  }
+  EXPECT_TRUE(invitation->IsAnswerable());
+
+  PressKey(kPhoneKeyEscape);
+  PlayFrames(20);
+  ASSERT_FALSE(GUI_MobilePhoneInbox::IsOpen());
+  HoverLongEnough(enrol);
+  EXPECT_TRUE(enrol->MouseInside()) << "put away, Enrol lights";
+  EXPECT_TRUE(Shown(enrol->GetTooltip())) << "and shows its tooltip";
+  EXPECT_TRUE(ClickOn(enrol));
+  PlayFrames(2);
+  EXPECT_TRUE(proposed->IsEnrolled()) << "and enrols";
+}
+
+// The phone taken out where no screen of the evening is open is not in the hand: the control
+// panel beside it lights, shows its tooltips and takes its clicks, on a plain evening as with a
+// note stuck on the scene or an attribute's explanation open.
+struct PlainEvening {
+  const char* name;
+  std::function<bool()> open;  // what is up before the phone is taken out
+};
+void PrintTo(const PlainEvening& evening, std::ostream* out) { *out << evening.name; }
+
+const PlainEvening kPlainEvenings[] = {
+    {"nothing", [] { return true; }},
+    {"a note", [] {
+       GUI_Postit::Create("a note for the test", GUI_Postit::TYPE_SCHEDULEDEVENT);
+       return !GUI_Postit::All.empty();
+     }},
+    {"an attribute explained", [] {
+       auto* attribute = dynamic_cast<SIM_Attribute*>(SIM_GetVede()->GetAttributes().GetNamedValue("happiness"));
+       return attribute && GUI_Attribute::Create(attribute) != nullptr;
+     }},
+};
+
+class PhoneOverAPlainEvening : public PhoneEvening, public ::testing::WithParamInterface<PlainEvening> {};
+
+TEST_P(PhoneOverAPlainEvening, TheControlPanelBesideItWorks) {
+  ASSERT_TRUE(GetParam().open());
+  PlayFrames(2);
+  CloseOpenHints();
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+  EXPECT_FALSE(GUI_MobilePhoneInbox::IsInHand());
+  GUI_IconButton* solo = GUI_GetControlPanel()->GetSoloButton();
+  ASSERT_GT(solo->GetCenterX(), (float)GUI_MobilePhoneInbox::PTheWindow->GetRect()->right) << "beside the phone";
+  HoverLongEnough(solo);
+  EXPECT_TRUE(solo->MouseInside()) << "the solo button lights";
+  EXPECT_TRUE(Shown(solo->GetTooltip())) << "and shows its tooltip";
+  EXPECT_TRUE(ClickOn(solo));
+  PlayFrames(2);
+  EXPECT_TRUE(GUI_SoloActivityChooser::IsOpen()) << "and opens the solo chooser";
+}
+
+INSTANTIATE_TEST_SUITE_P(Evenings, PhoneOverAPlainEvening, ::testing::ValuesIn(kPlainEvenings), Named<PlainEvening>);
 
 // A hint up when the phone is taken in hand (the job search's own, there as the search opens) stays
 // above it, readable, and a click on its close button shuts it.
