@@ -22,6 +22,7 @@ constexpr float kInboxRowStep = 32.0f;
 constexpr float kInboxRowHeight = 28.0f;
 constexpr size_t kSenderShown = 16;  // longer senders are cut and end in "..."
 constexpr float kMarkSize = 32.0f;
+constexpr unsigned kInboxKeyEscape = 53;
 }  // namespace
 
 // ---- rows
@@ -140,6 +141,10 @@ void GUI_MobilePhoneInbox::Escape() {
     }
   }
   Hide(0);
+}
+
+void GUI_MobilePhoneInbox::HandleKey(unsigned key) {
+  if (key == kInboxKeyEscape) Escape();
 }
 
 GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {

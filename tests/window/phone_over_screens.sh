@@ -7,8 +7,8 @@
 # phone in the hand keeps Enrol from lighting up, from showing its tooltip and from enrolling. Over
 # the job search P slides the inbox up, drawn over the search, and
 # the event's ticket opens over both; Escape closes the ticket, then puts the phone away, then
-# closes the search (the first activity). Over the solo chooser on the television, P and Escape
-# again. Over the television's remote a click on the phone slides the inbox up and the ticket is
+# closes the search (the first activity). Over the solo chooser on the television, P, three turns
+# of the wheel that page nothing under the phone, and Escape. Over the television's remote a click on the phone slides the inbox up and the ticket is
 # attended: the remote goes unwatched and the event's report opens. The evening spent, the question
 # asked again with the phone taken out over it: its OK leaves for the main menu. Screenshots land in
 # /tmp/vorla2-phone-over-screens-*.png.
@@ -17,7 +17,7 @@
 set -u
 
 shots=/tmp/vorla2-phone-over-screens
-pass_message="the inbox over the leave question, the class list, the job search, the solo chooser and the remote; Enrol inert under it; the event's ticket over them, attended from the remote; the question answered over the phone"
+pass_message="the inbox over the leave question, the class list, the job search, the solo chooser and the remote; Enrol and the wheel inert under it; the event's ticket over them, attended from the remote; the question answered over the phone"
 prepare_world() {
   local config
   config=$(replace_data config.txt)
@@ -164,14 +164,30 @@ wait_until "Escape to close the job search" on_screen differs "$search" "$job_se
 wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
 close_hint "$hint_lower_ring" || finish
 
-# The solo chooser, on the television: P, the inbox over it, Escape; the chooser stays.
+# The solo chooser, on the television: P, the inbox over it; three turns of the wheel page nothing
+# under the phone (the chooser logs every page it turns to). The event's message opened from the
+# inbox after them shows they have been taken; Escape closes it and puts the phone away, and the
+# chooser stays on the television. Then a turn pages it on, and one back.
 solo_chooser_on watchtv || finish
 open_inbox || finish
 over_screen || fail "the inbox did not open over the solo chooser"
 wait_still "the inbox" "$inbox_box" || finish
 shot inbox-over-solo-chooser
+pages=$(count '^Solo chooser: ')
+xdotool click --repeat 3 5
+open_message 7 "" 11 || { fail "no special event's message in the inbox"; finish; }
+close_message
 put_away || finish
+[ "$(count '^Solo chooser: ')" -eq "$pages" ] || fail "the wheel paged the solo chooser under the phone"
 on_screen is_gold "$solo_start_rim" || fail "the solo chooser went with the phone"
+xdotool click 5
+wait_log_line "a turn of the wheel to page the chooser" "$pages" '^Solo chooser: ' || finish
+pages=$(count '^Solo chooser: ')
+xdotool click 4
+wait_log_line "a turn back to page the chooser back" "$pages" '^Solo chooser: ' || finish
+solo_chooser_shows watchtv || fail "the wheel did not page back to the television"
+wait_still "the solo chooser" "$solo_box" || finish
+shot solo-chooser-after-wheel
 
 # The remote; a click on the phone brings the inbox up over it, and the ticket is attended there.
 click "$solo_start"

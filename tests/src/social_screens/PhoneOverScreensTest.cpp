@@ -542,6 +542,76 @@ TEST_F(PhoneEvening, OverTheClassListThePhoneInTheHandKeepsEnrolFromThePointer) 
   EXPECT_TRUE(proposed->IsEnrolled()) << "and enrols";
 }
 
+// The wheel, which pages the choosers and the job browser, turns no page under the phone in the
+// hand, nor do the arrow keys of a chooser; put away, the phone leaves the wheel to the screen.
+struct Paged {
+  const char* name;
+  std::function<bool()> open;
+  std::function<std::string()> page;  // what the screen shows now
+  unsigned pageKey;                   // a key that pages it too; 0 none
+};
+void PrintTo(const Paged& paged, std::ostream* out) { *out << paged.name; }
+
+constexpr unsigned kPhoneKeyRight = 124;
+const Paged kPaged[] = {
+    {"solo chooser",
+     [] {
+       GUI_SoloActivityChooser::Create();
+       return GUI_SoloActivityChooser::IsOpen();
+     },
+     [] { return GUI_SoloActivityChooser::PTheWindow->GetType()->GetName(); }, kPhoneKeyRight},
+    {"social chooser",
+     [] {
+       GUI_SocialActivityChooser::Create();
+       return GUI_SocialActivityChooser::IsOpen();
+     },
+     [] { return GUI_SocialActivityChooser::PTheWindow->GetType()->GetName(); }, kPhoneKeyRight},
+    {"job browser",
+     [] {
+       if (!OpenJobSearch()) return false;
+       // An industry with adverts to page through.
+       for (SIM_Industry* industry : SIM_Industry::All) {
+         SIM_JobBase::RebuildValidJobsList(industry->GetName(), false);
+         if (SIM_JobBase::ValidJobs.size() < 2) continue;
+         GUI_JobSearch::SetIndustry(industry);
+         return GUI_JobBrowser::IsOpen();
+       }
+       return false;
+     },
+     [] { return std::to_string(GUI_JobBrowser::PTheWindow->GetPosition()); }, 0},
+};
+
+class WheelUnderThePhone : public PhoneEvening, public ::testing::WithParamInterface<Paged> {};
+
+TEST_P(WheelUnderThePhone, TurnsNoPage) {
+  const Paged& paged = GetParam();
+  SIM_GetSim()->SetSlots(2, 0);
+  ASSERT_TRUE(paged.open());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_TRUE(TakeThePhone());
+  const std::string page = paged.page();
+  for (int turn = 0; turn < 3; ++turn) GUI_GetGUI()->MouseWheelDown();
+  PlayFrames(2);
+  EXPECT_EQ(paged.page(), page) << "the wheel paged the screen under the phone";
+  if (paged.pageKey) {
+    const std::string turned = paged.page();
+    PressKey(paged.pageKey);
+    PlayFrames(2);
+    EXPECT_EQ(paged.page(), turned) << "the key paged the screen under the phone";
+  }
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+
+  PressKey(kPhoneKeyEscape);
+  PlayFrames(20);
+  ASSERT_FALSE(GUI_MobilePhoneInbox::IsInHand());
+  GUI_GetGUI()->MouseWheelDown();
+  PlayFrames(2);
+  EXPECT_NE(paged.page(), page) << "put away, the wheel pages";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WheelUnderThePhone, ::testing::ValuesIn(kPaged), Named<Paged>);
+
 // The phone taken out where no screen of the evening is open is not in the hand: the control
 // panel beside it lights, shows its tooltips and takes its clicks, on a plain evening as with a
 // note stuck on the scene or an attribute's explanation open.

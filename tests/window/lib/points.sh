@@ -356,6 +356,8 @@ crossword_box="420x355+302+205"
 job_search_box="420x368+0+200"
 # The risen inbox at the bottom left.
 inbox_box="400x400+0+300"
+# The solo chooser at the left.
+solo_box="460x420+0+200"
 # The town's left half, where a dirty home's stains and paw prints show.
 town_left_box="500x300+0+100"
 # The restaurant menu's drinks (top left) and main courses (below them).
