@@ -344,16 +344,24 @@ class PhoneEvening : public ::testing::Test {
   }
 };
 
-class PhoneOverScreens : public PhoneEvening, public ::testing::WithParamInterface<Screen> {};
+class PhoneOverScreens : public PhoneEvening, public ::testing::WithParamInterface<Screen> {
+ protected:
+  // The screen opened by the player's route on an evening of its activities, the hints it brought
+  // closed; null when it did not open.
+  static GUI_WindowBase* OpenTheScreen() {
+    const Screen& screen = GetParam();
+    SIM_GetSim()->SetSlots(screen.slots, 0);
+    if (!screen.open()) return nullptr;
+    PlayFrames(20);
+    CloseOpenHints();
+    return screen.window();
+  }
+};
 
 TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
   const Screen& screen = GetParam();
-  SIM_GetSim()->SetSlots(screen.slots, 0);
-  ASSERT_TRUE(screen.open()) << "the screen opens";
-  PlayFrames(20);
-  CloseOpenHints();
-  GUI_WindowBase* const window = screen.window();
-  ASSERT_NE(window, nullptr);
+  GUI_WindowBase* const window = OpenTheScreen();
+  ASSERT_NE(window, nullptr) << "the screen opens";
   SIM_SocialInvitation* invitation = BirthdayInvitation();
   ASSERT_NE(invitation, nullptr);
   PlayFrames(2);
@@ -449,13 +457,8 @@ std::vector<Screen> ScreensUnderThePhone() {
 }
 
 TEST_P(InTheHandOverScreens, BesideThePhoneTheScreenHasNoPointer) {
-  const Screen& screen = GetParam();
-  SIM_GetSim()->SetSlots(screen.slots, 0);
-  ASSERT_TRUE(screen.open()) << "the screen opens";
-  PlayFrames(20);
-  CloseOpenHints();
-  GUI_WindowBase* const window = screen.window();
-  ASSERT_NE(window, nullptr);
+  GUI_WindowBase* const window = OpenTheScreen();
+  ASSERT_NE(window, nullptr) << "the screen opens";
   ClickThePhone();
   PlayFrames(20);
   CloseOpenHints();
