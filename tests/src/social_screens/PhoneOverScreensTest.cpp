@@ -37,6 +37,7 @@
 #include "GUI_IndustryIcon.h"
 #include "GUI_JobBrowser.h"
 #include "GUI_JobInstanceDetails.h"
+#include "GUI_JobOffer.h"
 #include "GUI_JobSearch.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
@@ -72,6 +73,7 @@
 #include "SIM_Finances.h"
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
+#include "SIM_JobOffer.h"
 #include "SIM_Movie.h"
 #include "SIM_NPC.h"
 #include "SIM_OutingInstances.h"
@@ -324,10 +326,11 @@ class PhoneEvening : public ::testing::Test {
     GUI_GetMobilePhone()->CheckRinging();
     return invitation;
   }
-  static GUI_MobilePhoneInboxStrip* RowOf(SIM_SocialInvitation* invitation) {
+  // The inbox's row of the message about the subject (an invitation, a job's answer).
+  static GUI_MobilePhoneInboxStrip* RowOf(const void* subject) {
     if (!GUI_MobilePhoneInbox::PTheWindow) return nullptr;
     for (GUI_MobilePhoneInboxStrip* row : GUI_MobilePhoneInbox::PTheWindow->GetRows()) {
-      if (row->GetMessage() && row->GetMessage()->GetSubject() == invitation) return row;
+      if (row->GetMessage() && row->GetMessage()->GetSubject() == subject) return row;
     }
     return nullptr;
   }
@@ -869,6 +872,45 @@ TEST_F(PhoneEvening, ThePhoneCoversTheAdvertUnderIt) {
   }
   ASSERT_TRUE(phoneDrawn);
   EXPECT_EQ(waiting, std::vector<std::string>{}) << "drawn over the phone";
+}
+
+// A job's answer opened from the phone in the hand over the job search, and its row clicked again
+// beside the answer's dialog, as a player who reads the list again does: the dialog stays, on its
+// offer, which is still there to be accepted (a new dialog for it closed the old one, which
+// deleted the offer and the message the new one was then built on).
+TEST_F(PhoneEvening, AnAnswersRowClickedAgainBesideItsDialogLeavesTheDialog) {
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  CloseOpenHints();
+  SIM_JobBase* job = nullptr;
+  for (SIM_JobBase* other : SIM_JobBase::AllJobs) {
+    if (!job && other != SIM_GetVede()->GetJob() && SIM_Industry::GetIndustry(other->GetIndustryName())) job = other;
+  }
+  ASSERT_NE(job, nullptr) << "another job than the player's";
+  auto* offer = new SIM_JobOffer(job, true, SIM_JobOffer::REASON_OTHER);  // the offers' list owns it
+  offer->Process();
+  offer->Process();  // it rings
+  ASSERT_TRUE(TakeThePhone());
+  GUI_MobilePhoneInboxStrip* row = RowOf(offer);
+  ASSERT_NE(row, nullptr);
+  const float x = row->GetCenterX(), y = row->GetCenterY();
+  ASSERT_TRUE(ClickWhere(x, y));
+  PlayFrames(2);
+  CloseOpenHints();
+  GUI_JobOffer* dialog = GUI_JobOffer::PTheWindow;
+  ASSERT_NE(dialog, nullptr) << "the row opens the answer";
+  ASSERT_FALSE(dialog->PtInside(x, y)) << "the row lies beside the dialog";
+
+  ClickWhere(x, y);
+  PlayFrames(2);
+  CloseOpenHints();
+  ASSERT_EQ(GUI_JobOffer::PTheWindow, dialog) << "the dialog stays";
+  ASSERT_TRUE(SIM_JobOffer::IsLive(dialog->GetOffer())) << "on a live offer";
+  EXPECT_EQ(dialog->GetOffer(), offer);
+  ASSERT_TRUE(ClickOn(dialog->GetAcceptButton()));
+  PlayFrames(2);
+  EXPECT_EQ(SIM_GetVede()->GetJob(), job) << "Accept takes the job";
+  EXPECT_EQ(RowOf(offer), nullptr) << "and the answer's row goes";
 }
 
 // A window open above the phone in the hand gets its input once a frame.
