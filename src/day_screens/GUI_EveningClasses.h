@@ -1,7 +1,9 @@
 #pragma once
 // One evening school's classes on a blackboard: a strip per class, ten to a page, the classes the
 // player can enrol in first, and below them the details of the selected class with the enrol
-// button. Not treated as a dialog: it neither lies above the other windows nor goes on Escape.
+// button. Not treated as a dialog: it neither lies above the other windows nor goes on Escape. It
+// is a screen of the evening all the same: the phone taken out over it is held in the hand, and the
+// list under the phone takes no pointer, click or key until the phone is put away.
 #include <list>
 
 #include "GUI_SchoolBoard.h"
@@ -25,6 +27,7 @@ class GUI_EveningClasses : public GUI_SchoolBoard, public GUI_TheWindow<GUI_Even
   ~GUI_EveningClasses() override;
   void Draw() override;
   bool IsDialog() override { return false; }
+  bool IsScreenOfTheEvening() override { return true; }
 
   void SelectSchool(HOOK_EveningClassType::ClassList* classes);
   void Populate();

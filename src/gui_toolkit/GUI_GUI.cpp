@@ -315,13 +315,17 @@ void GUI_GUI::ProcessInput() {
   if (!GetInput()->IsMouseMovesEaten()) GUI_NPCIcon::ProcessInputAll();
 }
 
+// The wheel pages the screens open, whatever the pointer is over; the phone in the hand takes it
+// as it takes the keys, and none of them turns under it.
 void GUI_GUI::MouseWheelUp() {
+  if (GUI_GetWindowManager()->ExclusiveWindow()) return;
   GUI_JobBrowser::MouseWheelUp();
   GUI_SoloActivityChooser::MouseWheelUp();
   GUI_SocialActivityChooser::MouseWheelUp();
 }
 
 void GUI_GUI::MouseWheelDown() {
+  if (GUI_GetWindowManager()->ExclusiveWindow()) return;
   GUI_JobBrowser::MouseWheelDown();
   GUI_SoloActivityChooser::MouseWheelDown();
   GUI_SocialActivityChooser::MouseWheelDown();
@@ -336,9 +340,9 @@ void GUI_GUI::HandleKey(unsigned key) {
     GetGame()->ToggleFullscreen();
     return;
   }
-  // The phone in the hand takes the keys until it is put away.
-  if (GUI_MobilePhoneInbox::IsInHand()) {
-    if (key == GUI_KEY_ESCAPE) GUI_MobilePhoneInbox::Escape();
+  // The phone in the hand takes the keys until it is put away, as it takes the pointer and the wheel.
+  if (GUI_WindowBase* inHand = GUI_GetWindowManager()->ExclusiveWindow()) {
+    inHand->HandleKey(key);
     return;
   }
   if (m_inputHandler) {

@@ -31,6 +31,10 @@ class GUI_WindowBase : public GUIButtonList {
   virtual bool IsDialog() { return false; }
   // A note stuck on the scene: drawn over the panels and under every window opened over it.
   virtual bool IsNote() { return false; }
+  // A screen on which the evening is chosen or spent: the phone taken out over it comes into the
+  // hand (GUI_MobilePhoneInbox). Every dialog is one; a plain window that is one says so (the
+  // class list, whose Enrol spends the evening).
+  virtual bool IsScreenOfTheEvening() { return IsDialog(); }
   // Whether the pointer at the point stops at this visible window: inside it where it eats mouse
   // moves or takes clicks, or on one of its visible buttons or children. A window that does neither
   // (the possessions panel) lets the pointer through between its buttons.

@@ -288,6 +288,15 @@ GUI_WindowBase* GUI_WindowManager::WindowAt(float x, float y) {
   return found ? found : reach.ShutBy();
 }
 
+GUI_WindowBase* GUI_WindowManager::ExclusiveWindow() const {
+  GUI_WindowBase* found = nullptr;
+  ForEachTopFirst([&found](GUI_WindowBase* window) {
+    if (window->IsExclusive()) found = window;
+    return found != nullptr;
+  });
+  return found;
+}
+
 bool GUI_WindowManager::Reaches(const GUI_WindowBase* window, float x, float y) {
   while (window && window->GetParent()) window = window->GetParent();
   if (!window || !Listed(window)) return true;

@@ -14,7 +14,9 @@
 // chooser leaves the chooser working; a window drawn over a modal one takes its own clicks). An
 // exclusive modal window (the phone in the hand) shuts out the modal windows under it too, so the
 // screen under the phone neither lights up nor takes a click, while a question opened over the
-// phone answers its own. Only when no window has the pointer does it reach the scene under them.
+// phone answers its own; it takes the keys and the wheel as well (ExclusiveWindow), so nothing
+// under it turns a page or types. Only when no window has the pointer does it reach the scene
+// under them.
 //
 // A window's text is drawn with it: what it queued comes under the windows drawn after it.
 //
@@ -78,6 +80,10 @@ class GUI_WindowManager {
   // Whether hover at the point may reach the window: the window it belongs to (itself or its
   // topmost parent) has the pointer there, or is not one of the manager's (a menu's own windows).
   bool Reaches(const GUI_WindowBase* window, float x, float y);
+  // The topmost exclusive window (the phone in the hand), or null. The keys and the wheel have no
+  // point: while it is up they go to it and to nothing under it, as the pointer reaches nothing
+  // under it.
+  GUI_WindowBase* ExclusiveWindow() const;
 
   // The bubble goes when the opener (a window or a control) is deleted; one bubble may be tied to
   // several openers. Deleting the bubble first unties it.

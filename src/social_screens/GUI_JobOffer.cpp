@@ -36,6 +36,9 @@ GUI_ButtonText* AnswerButton(const char* label, GUI_ButtonBase::Callback callbac
 void GUI_JobOffer::Create(SIM_JobOffer* offer, GUI_PhoneMessage* message) {
   GAssert(offer != nullptr && message != nullptr, __FILE__, __LINE__);
   if (!offer || !message) return;
+  // Its message opened again while its dialog shows (its row in the inbox clicked beside it): the
+  // dialog stays. A new one would close it first, and with it the offer and the message it is about.
+  if (PTheWindow && PTheWindow->m_offer == offer) return;
   Reopen(offer, message);
 }
 

@@ -23,7 +23,8 @@ class GUI_JobOffer : public GUI_Dialog, public GUI_TheWindow<GUI_JobOffer> {
   static constexpr float kWidth = 400.0f;
   static constexpr float kHeight = 300.0f;
 
-  // Nothing (after an assertion) without an offer or a message.
+  // Nothing (after an assertion) without an offer or a message, nor while the dialog shows that
+  // offer already.
   static void Create(SIM_JobOffer* offer, GUI_PhoneMessage* message);
   static void Accept(int);
   static void Reject(int);

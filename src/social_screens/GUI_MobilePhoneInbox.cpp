@@ -22,6 +22,7 @@ constexpr float kInboxRowStep = 32.0f;
 constexpr float kInboxRowHeight = 28.0f;
 constexpr size_t kSenderShown = 16;  // longer senders are cut and end in "..."
 constexpr float kMarkSize = 32.0f;
+constexpr unsigned kInboxKeyEscape = 53;
 }  // namespace
 
 // ---- rows
@@ -115,7 +116,7 @@ bool GUI_MobilePhoneInbox::ScreenOfTheEveningOpen() {
   GUI_WindowManager* manager = GUI_GetWindowManager();
   if (!manager->GetModals().empty() || GUI_GetGUI()->GetInputHandler()) return true;
   for (GUI_WindowBase* window : manager->GetWindows()) {
-    if (window != PTheWindow && window->IsVisible() && window->IsDialog()) return true;
+    if (window != PTheWindow && window->IsVisible() && window->IsScreenOfTheEvening()) return true;
   }
   return false;
 }
@@ -140,6 +141,10 @@ void GUI_MobilePhoneInbox::Escape() {
     }
   }
   Hide(0);
+}
+
+void GUI_MobilePhoneInbox::HandleKey(unsigned key) {
+  if (key == kInboxKeyEscape) Escape();
 }
 
 GUI_MobilePhoneInbox::GUI_MobilePhoneInbox() : GUI_TheWindow(this) {

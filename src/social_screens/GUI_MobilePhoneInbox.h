@@ -8,11 +8,12 @@
 //
 // With nothing open above the panels the inbox lies under every other window; otherwise it opens
 // over the windows already open. Opened over a screen on which the evening is chosen or spent (one
-// that takes the keys or every click, or a dialog), the phone is in the player's hand: drawn among
-// the dialogs, an exclusive window (GUI_WindowManager), it takes every click and key until it is
-// put away (its close button, Escape), and the screen under it neither lights up nor takes a
-// click; what opens above it (a message's window, a person's, a question) takes its own, so that
-// an invitation can be answered without leaving the screen, which would spend the evening.
+// that takes the keys or every click, a dialog, the class list: GUI_WindowBase::IsScreenOfTheEvening),
+// the phone is in the player's hand: drawn among the dialogs, an exclusive window
+// (GUI_WindowManager), it takes every click, key and turn of the wheel until it is put away (its
+// close button, Escape), and the screen under it neither lights up nor takes a click; what opens
+// above it (a message's window, a person's, a question) takes its own, so that an invitation can
+// be answered without leaving the screen, which would spend the evening.
 #include <string>
 
 #include "CTexturedSprite.h"
@@ -65,6 +66,8 @@ class GUI_MobilePhoneInbox : public GUI_WindowBase, public GUI_TheWindow<GUI_Mob
   static void Populate();
 
   void Draw() override;
+  // In the hand, the keys come here: Escape (see Escape above); the others do nothing.
+  void HandleKey(unsigned key) override;
   // Over a screen of the evening it is drawn among the dialogs, above the screen, until it has
   // slid away; elsewhere it is an ordinary window.
   bool IsDialog() override { return m_overScreen && IsVisible(); }

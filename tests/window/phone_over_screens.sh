@@ -3,11 +3,12 @@
 # world that offers a special event every evening and whose solo table offers the television: a new
 # game's first evening with two activities (VORLA2_TEST_FIRST_EVENING=2, see lib/window_test_lib.sh).
 # The event's message rings. Escape asks to leave the game and Return takes the phone out over the
-# question, which stays above it and takes its own Cancel. Over the job search P slides the inbox
-# up, drawn over the search, and
+# question, which stays above it and takes its own Cancel. Over the adult school's class list the
+# phone in the hand keeps Enrol from lighting up, from showing its tooltip and from enrolling. Over
+# the job search P slides the inbox up, drawn over the search, and
 # the event's ticket opens over both; Escape closes the ticket, then puts the phone away, then
-# closes the search (the first activity). Over the solo chooser on the television, P and Escape
-# again. Over the television's remote a click on the phone slides the inbox up and the ticket is
+# closes the search (the first activity). Over the solo chooser on the television, P, three turns
+# of the wheel that page nothing under the phone, and Escape. Over the television's remote a click on the phone slides the inbox up and the ticket is
 # attended: the remote goes unwatched and the event's report opens. The evening spent, the question
 # asked again with the phone taken out over it: its OK leaves for the main menu. Screenshots land in
 # /tmp/vorla2-phone-over-screens-*.png.
@@ -16,7 +17,7 @@
 set -u
 
 shots=/tmp/vorla2-phone-over-screens
-pass_message="the inbox over the leave question, the job search, the solo chooser and the remote; the event's ticket over them, attended from the remote; the question answered over the phone"
+pass_message="the inbox over the leave question, the class list, the job search, the solo chooser and the remote; Enrol and the wheel inert under it; the event's ticket over them, attended from the remote; the question answered over the phone"
 prepare_world() {
   local config
   config=$(replace_data config.txt)
@@ -79,6 +80,52 @@ wait_until "Cancel over the phone to close the question" on_screen not_question_
 on_screen inbox_up || fail "Cancel put the phone away"
 put_away || finish
 
+# The adult school's class list, from the control panel's evening-class button and the picker. P
+# takes the phone out over it, into the hand: beside the phone the list takes no pointer. Resting on
+# Enrol lights nothing and brings no tooltip, and a click on it enrols in nothing (Escape, which
+# puts the phone away, comes after the click: the click has been taken by then). Put away, Enrol
+# under the same pointer shows its tooltip; the list's back button and Escape then close the list
+# and the picker it goes back to, and the evening is still to be spent.
+peek
+screen=$(keep)
+before=$(count '^Evening schools: the picker opens')
+click "$panel_class"
+point "$rest_top"
+wait_log_line "the evening-class button to open the picker" "$before" '^Evening schools: the picker opens' || finish
+wait_until "the school picker" on_screen differs "$screen" "$schools_box" 3000 || finish
+shut_hint "$hint_picker_ring" || finish
+before=$(count '^Evening classes: page ')
+click "$school_adult"
+point "$class_list_rest"
+wait_log_line "the adult school's class list" "$before" '^Evening classes: page ' || finish
+shut_hint "$hint_picker_ring" "$class_list_rest" || finish
+wait_still "the class list" "$schools_box" || finish
+open_inbox || finish
+over_screen || fail "the phone did not come into the hand over the class list"
+wait_still "the inbox" "$inbox_box" || finish
+shot inbox-over-class-list
+list=$(keep)
+point "$class_enrol"
+wait_still "the class list with the pointer on Enrol" "$class_enrol_tip_box" || finish
+shot enrol-under-phone
+differs "$list" "$class_enrol_lit_box" 20 && fail "Enrol lit up under the phone"
+differs "$list" "$class_enrol_tip_box" 200 && fail "Enrol showed its tooltip under the phone"
+enrolled=$(count '^Enrolled in the evening class ')
+click "$class_enrol"
+put_away || finish
+[ "$(count '^Enrolled in the evening class ')" -eq "$enrolled" ] || fail "a click on Enrol under the phone enrolled"
+wait_until "Enrol's tooltip once the phone is away" on_screen differs "$list" "$class_enrol_tip_box" 200 || finish
+shot enrol-tooltip
+before=$(count '^Evening schools: the picker opens')
+click "$class_back"
+point "$rest_top"
+wait_log_line "the back button to open the picker" "$before" '^Evening schools: the picker opens' || finish
+shut_hint "$hint_picker_ring" || finish
+close_windows "$rest_top"
+xdotool key Escape
+wait_until "Escape to close the picker" on_screen not differs "$screen" "$schools_box" 3000 || finish
+[ "$(count '^Enrolled in the evening class ')" -eq "$enrolled" ] || fail "the class list enrolled"
+
 # The job search, from the career window.
 before=$(count '^Career window: ')
 click "$panel_job"
@@ -117,14 +164,30 @@ wait_until "Escape to close the job search" on_screen differs "$search" "$job_se
 wait_until "the weekend's hint" on_screen hint_at "$hint_lower_ring" || finish
 close_hint "$hint_lower_ring" || finish
 
-# The solo chooser, on the television: P, the inbox over it, Escape; the chooser stays.
+# The solo chooser, on the television: P, the inbox over it; three turns of the wheel page nothing
+# under the phone (the chooser logs every page it turns to). The event's message opened from the
+# inbox after them shows they have been taken; Escape closes it and puts the phone away, and the
+# chooser stays on the television. Then a turn pages it on, and one back.
 solo_chooser_on watchtv || finish
 open_inbox || finish
 over_screen || fail "the inbox did not open over the solo chooser"
 wait_still "the inbox" "$inbox_box" || finish
 shot inbox-over-solo-chooser
+pages=$(count '^Solo chooser: ')
+xdotool click --repeat 3 5
+open_message 7 "" 11 || { fail "no special event's message in the inbox"; finish; }
+close_message
 put_away || finish
+[ "$(count '^Solo chooser: ')" -eq "$pages" ] || fail "the wheel paged the solo chooser under the phone"
 on_screen is_gold "$solo_start_rim" || fail "the solo chooser went with the phone"
+xdotool click 5
+wait_log_line "a turn of the wheel to page the chooser" "$pages" '^Solo chooser: ' || finish
+pages=$(count '^Solo chooser: ')
+xdotool click 4
+wait_log_line "a turn back to page the chooser back" "$pages" '^Solo chooser: ' || finish
+solo_chooser_shows watchtv || fail "the wheel did not page back to the television"
+wait_still "the solo chooser" "$solo_box" || finish
+shot solo-chooser-after-wheel
 
 # The remote; a click on the phone brings the inbox up over it, and the ticket is attended there.
 click "$solo_start"

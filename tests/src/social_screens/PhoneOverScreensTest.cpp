@@ -19,6 +19,7 @@
 #include "DrawRecorder.h"
 #include "GClock.h"
 #include "GTranslation.h"
+#include "GUI_Attribute.h"
 #include "GUI_BookDetails.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
@@ -26,6 +27,7 @@
 #include "GUI_ControlPanel.h"
 #include "GUI_Crossword.h"
 #include "GUI_Dialog.h"
+#include "GUI_EveningClassDetails.h"
 #include "GUI_EveningClassPostMortem.h"
 #include "GUI_EveningClasses.h"
 #include "GUI_GUI.h"
@@ -35,6 +37,7 @@
 #include "GUI_IndustryIcon.h"
 #include "GUI_JobBrowser.h"
 #include "GUI_JobInstanceDetails.h"
+#include "GUI_JobOffer.h"
 #include "GUI_JobSearch.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
@@ -44,6 +47,7 @@
 #include "GUI_PetNameDialog.h"
 #include "GUI_PhoneMessage.h"
 #include "GUI_PostMortem.h"
+#include "GUI_Postit.h"
 #include "GUI_RestaurantChooser.h"
 #include "GUI_ScreenFader.h"
 #include "GUI_ProjectDetails.h"
@@ -55,6 +59,7 @@
 #include "GUI_SoloActivityChooser.h"
 #include "GUI_Sounds.h"
 #include "GUI_SurfWeb.h"
+#include "GUI_Tooltip.h"
 #include "GUI_VideoGame.h"
 #include "GUI_WatchTV.h"
 #include "GUI_WindowManager.h"
@@ -63,9 +68,12 @@
 #include "HOOK_EveningClassType.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessVideoGame.h"
+#include "SIM_Attribute.h"
 #include "SIM_Book.h"
 #include "SIM_Finances.h"
 #include "SIM_Industry.h"
+#include "SIM_JobBase.h"
+#include "SIM_JobOffer.h"
 #include "SIM_Movie.h"
 #include "SIM_NPC.h"
 #include "SIM_OutingInstances.h"
@@ -109,6 +117,14 @@ bool ClickWhere(float x, float y) {
 bool ClickOn(const GUI_BaseElement* element) { return ClickWhere(element->GetCenterX(), element->GetCenterY()); }
 
 void PressKey(unsigned key) { GUI_GetGUI()->HandleKey(key); }
+
+// The pointer on the element, still for longer than any tooltip waits.
+void HoverLongEnough(const GUI_BaseElement* element) {
+  GetInput()->mouseX = element->GetCenterX();
+  GetInput()->mouseY = element->GetCenterY();
+  PlayFrames(70);
+}
+bool Shown(const GUI_Tooltip* tooltip) { return tooltip->GetDrawnAlpha() > 0.01f; }
 
 // Where the in-game drawing puts the window: the later, the more it covers.
 std::pair<int, long> DrawnAt(GUI_WindowBase* window) {
@@ -310,10 +326,11 @@ class PhoneEvening : public ::testing::Test {
     GUI_GetMobilePhone()->CheckRinging();
     return invitation;
   }
-  static GUI_MobilePhoneInboxStrip* RowOf(SIM_SocialInvitation* invitation) {
+  // The inbox's row of the message about the subject (an invitation, a job's answer).
+  static GUI_MobilePhoneInboxStrip* RowOf(const void* subject) {
     if (!GUI_MobilePhoneInbox::PTheWindow) return nullptr;
     for (GUI_MobilePhoneInboxStrip* row : GUI_MobilePhoneInbox::PTheWindow->GetRows()) {
-      if (row->GetMessage() && row->GetMessage()->GetSubject() == invitation) return row;
+      if (row->GetMessage() && row->GetMessage()->GetSubject() == subject) return row;
     }
     return nullptr;
   }
@@ -330,16 +347,24 @@ class PhoneEvening : public ::testing::Test {
   }
 };
 
-class PhoneOverScreens : public PhoneEvening, public ::testing::WithParamInterface<Screen> {};
+class PhoneOverScreens : public PhoneEvening, public ::testing::WithParamInterface<Screen> {
+ protected:
+  // The screen opened by the player's route on an evening of its activities, the hints it brought
+  // closed; null when it did not open.
+  static GUI_WindowBase* OpenTheScreen() {
+    const Screen& screen = GetParam();
+    SIM_GetSim()->SetSlots(screen.slots, 0);
+    if (!screen.open()) return nullptr;
+    PlayFrames(20);
+    CloseOpenHints();
+    return screen.window();
+  }
+};
 
 TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
   const Screen& screen = GetParam();
-  SIM_GetSim()->SetSlots(screen.slots, 0);
-  ASSERT_TRUE(screen.open()) << "the screen opens";
-  PlayFrames(20);
-  CloseOpenHints();
-  GUI_WindowBase* const window = screen.window();
-  ASSERT_NE(window, nullptr);
+  GUI_WindowBase* const window = OpenTheScreen();
+  ASSERT_NE(window, nullptr) << "the screen opens";
   SIM_SocialInvitation* invitation = BirthdayInvitation();
   ASSERT_NE(invitation, nullptr);
   PlayFrames(2);
@@ -421,6 +446,222 @@ TEST_P(PhoneOverScreens, AnInvitationThatRingsOverTheScreenIsAnsweredThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneOverScreens, ::testing::ValuesIn(kScreens), Named<Screen>);
+
+// Taken out over a screen that leaves it in reach, the phone is in the hand, whatever the screen:
+// the screen's far side, beside the phone, has no pointer (no light, no tooltip, no click).
+class InTheHandOverScreens : public PhoneOverScreens {};
+
+std::vector<Screen> ScreensUnderThePhone() {
+  std::vector<Screen> screens;
+  for (const Screen& screen : kScreens) {
+    if (!screen.leave) screens.push_back(screen);
+  }
+  return screens;
+}
+
+TEST_P(InTheHandOverScreens, BesideThePhoneTheScreenHasNoPointer) {
+  GUI_WindowBase* const window = OpenTheScreen();
+  ASSERT_NE(window, nullptr) << "the screen opens";
+  ClickThePhone();
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+  const RECT& r = *window->GetRect();
+  const float x = (float)r.right - 20.0f, y = (float)(r.top + r.bottom) / 2.0f;
+  EXPECT_EQ(GUI_GetWindowManager()->WindowAt(x, y), GUI_MobilePhoneInbox::PTheWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InTheHandOverScreens, ::testing::ValuesIn(ScreensUnderThePhone()), Named<Screen>);
+
+// The class list of the adult school with the phone in the hand over it: Enrol, the back button
+// and a class's strip beside the phone neither light up nor show a tooltip, and a click on them
+// does nothing (no enrolment, which would spend the evening and let the invitation lapse). Put
+// away, Enrol shows its tooltip and enrols.
+TEST_F(PhoneEvening, OverTheClassListThePhoneInTheHandKeepsEnrolFromThePointer) {
+  GUI_SchoolPicker::Create();
+  CloseOpenHints();
+  ASSERT_NE(GUI_SchoolPicker::PTheWindow, nullptr);
+  GUI_ButtonBase* adult = nullptr;
+  for (GUI_ButtonBase* button : GUI_SchoolPicker::PTheWindow->GetButtons()) {
+    auto* school = dynamic_cast<GUI_SchoolButton*>(button);
+    if (school && school->GetClasses() == &HOOK_EveningClassType::AdultClasses) adult = button;
+  }
+  ASSERT_NE(adult, nullptr);
+  ASSERT_TRUE(ClickOn(adult));
+  GUI_EveningClasses* list = GUI_EveningClasses::PTheWindow;
+  ASSERT_NE(list, nullptr) << "the adult school's classes";
+  PlayFrames(5);
+  CloseOpenHints();
+  HOOK_EveningClassType* proposed = list->GetHighlighted();
+  ASSERT_NE(proposed, nullptr) << "a class the player can take";
+  GUI_ButtonText* enrol = list->GetDetails()->GetEnrollButton();
+  ASSERT_TRUE(enrol->IsVisible());
+  GUI_WindowBase* strip = nullptr;
+  for (GUI_WindowBase* child : list->GetChildren()) {
+    if (child != (GUI_WindowBase*)list->GetDetails()) strip = child;
+  }
+  ASSERT_NE(strip, nullptr);
+  SIM_SocialInvitation* invitation = BirthdayInvitation();
+  ASSERT_NE(invitation, nullptr);
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+
+  struct Part {
+    const char* name;
+    GUI_BaseElement* element;
+    std::function<bool()> lit;
+    const GUI_Tooltip* tooltip;  // null: none
+  };
+  GUI_IconButton* back = list->GetBackButton();
+  const Part parts[] = {{"Enrol", enrol, [enrol] { return enrol->MouseInside(); }, enrol->GetTooltip()},
+                        {"the back button", back, [back] { return back->MouseInside(); }, back->GetTooltip()},
+                        {"a class's strip", strip, [strip] { return strip->MouseInside(); }, nullptr}};
+  GUI_MobilePhoneInbox* inbox = GUI_MobilePhoneInbox::PTheWindow;
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.name);
+    ASSERT_FALSE(inbox->PtInside(part.element->GetCenterX(), part.element->GetCenterY())) << "beside the phone";
+    HoverLongEnough(part.element);
+    EXPECT_FALSE(part.lit()) << "lit under the phone";
+    if (part.tooltip) {
+      EXPECT_FALSE(Shown(part.tooltip)) << "its tooltip shown";
+    }
+    EXPECT_TRUE(ClickOn(part.element)) << "the click goes to nothing under the phone";
+    PlayFrames(2);
+    ASSERT_EQ(GUI_EveningClasses::PTheWindow, list) << "the list stays";
+    EXPECT_EQ(list->GetHighlighted(), proposed) << "another class chosen";
+    EXPECT_FALSE(proposed->IsEnrolled()) << "enrolled under the phone";
+    EXPECT_EQ((int)SIM_GetSim()->GetSlotsUsed(), 0) << "the evening spent";
+  }
+  EXPECT_TRUE(invitation->IsAnswerable());
+
+  PressKey(kPhoneKeyEscape);
+  PlayFrames(20);
+  ASSERT_FALSE(GUI_MobilePhoneInbox::IsOpen());
+  HoverLongEnough(enrol);
+  EXPECT_TRUE(enrol->MouseInside()) << "put away, Enrol lights";
+  EXPECT_TRUE(Shown(enrol->GetTooltip())) << "and shows its tooltip";
+  EXPECT_TRUE(ClickOn(enrol));
+  PlayFrames(2);
+  EXPECT_TRUE(proposed->IsEnrolled()) << "and enrols";
+}
+
+// The wheel, which pages the choosers and the job browser, turns no page under the phone in the
+// hand, nor do the arrow keys of a chooser; put away, the phone leaves the wheel to the screen.
+struct Paged {
+  const char* name;
+  std::function<bool()> open;
+  std::function<std::string()> page;  // what the screen shows now
+  unsigned pageKey;                   // a key that pages it too; 0 none
+};
+void PrintTo(const Paged& paged, std::ostream* out) { *out << paged.name; }
+
+constexpr unsigned kPhoneKeyRight = 124;
+const Paged kPaged[] = {
+    {"solo chooser",
+     [] {
+       GUI_SoloActivityChooser::Create();
+       return GUI_SoloActivityChooser::IsOpen();
+     },
+     [] { return GUI_SoloActivityChooser::PTheWindow->GetType()->GetName(); }, kPhoneKeyRight},
+    {"social chooser",
+     [] {
+       GUI_SocialActivityChooser::Create();
+       return GUI_SocialActivityChooser::IsOpen();
+     },
+     [] { return GUI_SocialActivityChooser::PTheWindow->GetType()->GetName(); }, kPhoneKeyRight},
+    {"job browser",
+     [] {
+       if (!OpenJobSearch()) return false;
+       // An industry with adverts to page through.
+       for (SIM_Industry* industry : SIM_Industry::All) {
+         SIM_JobBase::RebuildValidJobsList(industry->GetName(), false);
+         if (SIM_JobBase::ValidJobs.size() < 2) continue;
+         GUI_JobSearch::SetIndustry(industry);
+         return GUI_JobBrowser::IsOpen();
+       }
+       return false;
+     },
+     [] { return std::to_string(GUI_JobBrowser::PTheWindow->GetPosition()); }, 0},
+};
+
+class WheelUnderThePhone : public PhoneEvening, public ::testing::WithParamInterface<Paged> {};
+
+TEST_P(WheelUnderThePhone, TurnsNoPage) {
+  const Paged& paged = GetParam();
+  SIM_GetSim()->SetSlots(2, 0);
+  ASSERT_TRUE(paged.open());
+  PlayFrames(5);
+  CloseOpenHints();
+  ASSERT_TRUE(TakeThePhone());
+  const std::string page = paged.page();
+  for (int turn = 0; turn < 3; ++turn) GUI_GetGUI()->MouseWheelDown();
+  PlayFrames(2);
+  EXPECT_EQ(paged.page(), page) << "the wheel paged the screen under the phone";
+  if (paged.pageKey) {
+    const std::string turned = paged.page();
+    PressKey(paged.pageKey);
+    PlayFrames(2);
+    EXPECT_EQ(paged.page(), turned) << "the key paged the screen under the phone";
+  }
+  EXPECT_TRUE(GUI_MobilePhoneInbox::IsInHand());
+
+  PressKey(kPhoneKeyEscape);
+  PlayFrames(20);
+  ASSERT_FALSE(GUI_MobilePhoneInbox::IsInHand());
+  GUI_GetGUI()->MouseWheelDown();
+  PlayFrames(2);
+  EXPECT_NE(paged.page(), page) << "put away, the wheel pages";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WheelUnderThePhone, ::testing::ValuesIn(kPaged), Named<Paged>);
+
+// The phone taken out where no screen of the evening is open is not in the hand: the control
+// panel beside it lights, shows its tooltips and takes its clicks, on a plain evening as with a
+// note stuck on the scene or an attribute's explanation open.
+struct PlainEvening {
+  const char* name;
+  std::function<bool()> open;  // what is up before the phone is taken out
+};
+void PrintTo(const PlainEvening& evening, std::ostream* out) { *out << evening.name; }
+
+const PlainEvening kPlainEvenings[] = {
+    {"nothing", [] { return true; }},
+    {"a note", [] {
+       GUI_Postit::Create("a note for the test", GUI_Postit::TYPE_SCHEDULEDEVENT);
+       return !GUI_Postit::All.empty();
+     }},
+    {"an attribute explained", [] {
+       auto* attribute = dynamic_cast<SIM_Attribute*>(SIM_GetVede()->GetAttributes().GetNamedValue("happiness"));
+       return attribute && GUI_Attribute::Create(attribute) != nullptr;
+     }},
+};
+
+class PhoneOverAPlainEvening : public PhoneEvening, public ::testing::WithParamInterface<PlainEvening> {};
+
+TEST_P(PhoneOverAPlainEvening, TheControlPanelBesideItWorks) {
+  ASSERT_TRUE(GetParam().open());
+  PlayFrames(2);
+  CloseOpenHints();
+  ASSERT_NE(BirthdayInvitation(), nullptr);
+  PressKey(kPhoneKeyP);
+  PlayFrames(20);
+  CloseOpenHints();
+  ASSERT_TRUE(GUI_MobilePhoneInbox::IsOpen());
+  EXPECT_FALSE(GUI_MobilePhoneInbox::IsInHand());
+  GUI_IconButton* solo = GUI_GetControlPanel()->GetSoloButton();
+  ASSERT_GT(solo->GetCenterX(), (float)GUI_MobilePhoneInbox::PTheWindow->GetRect()->right) << "beside the phone";
+  HoverLongEnough(solo);
+  EXPECT_TRUE(solo->MouseInside()) << "the solo button lights";
+  EXPECT_TRUE(Shown(solo->GetTooltip())) << "and shows its tooltip";
+  EXPECT_TRUE(ClickOn(solo));
+  PlayFrames(2);
+  EXPECT_TRUE(GUI_SoloActivityChooser::IsOpen()) << "and opens the solo chooser";
+}
+
+INSTANTIATE_TEST_SUITE_P(Evenings, PhoneOverAPlainEvening, ::testing::ValuesIn(kPlainEvenings), Named<PlainEvening>);
 
 // A hint up when the phone is taken in hand (the job search's own, there as the search opens) stays
 // above it, readable, and a click on its close button shuts it.
@@ -631,6 +872,45 @@ TEST_F(PhoneEvening, ThePhoneCoversTheAdvertUnderIt) {
   }
   ASSERT_TRUE(phoneDrawn);
   EXPECT_EQ(waiting, std::vector<std::string>{}) << "drawn over the phone";
+}
+
+// A job's answer opened from the phone in the hand over the job search, and its row clicked again
+// beside the answer's dialog, as a player who reads the list again does: the dialog stays, on its
+// offer, which is still there to be accepted (a new dialog for it closed the old one, which
+// deleted the offer and the message the new one was then built on).
+TEST_F(PhoneEvening, AnAnswersRowClickedAgainBesideItsDialogLeavesTheDialog) {
+  ASSERT_TRUE(OpenJobSearch());
+  PlayFrames(5);
+  CloseOpenHints();
+  SIM_JobBase* job = nullptr;
+  for (SIM_JobBase* other : SIM_JobBase::AllJobs) {
+    if (!job && other != SIM_GetVede()->GetJob() && SIM_Industry::GetIndustry(other->GetIndustryName())) job = other;
+  }
+  ASSERT_NE(job, nullptr) << "another job than the player's";
+  auto* offer = new SIM_JobOffer(job, true, SIM_JobOffer::REASON_OTHER);  // the offers' list owns it
+  offer->Process();
+  offer->Process();  // it rings
+  ASSERT_TRUE(TakeThePhone());
+  GUI_MobilePhoneInboxStrip* row = RowOf(offer);
+  ASSERT_NE(row, nullptr);
+  const float x = row->GetCenterX(), y = row->GetCenterY();
+  ASSERT_TRUE(ClickWhere(x, y));
+  PlayFrames(2);
+  CloseOpenHints();
+  GUI_JobOffer* dialog = GUI_JobOffer::PTheWindow;
+  ASSERT_NE(dialog, nullptr) << "the row opens the answer";
+  ASSERT_FALSE(dialog->PtInside(x, y)) << "the row lies beside the dialog";
+
+  ClickWhere(x, y);
+  PlayFrames(2);
+  CloseOpenHints();
+  ASSERT_EQ(GUI_JobOffer::PTheWindow, dialog) << "the dialog stays";
+  ASSERT_TRUE(SIM_JobOffer::IsLive(dialog->GetOffer())) << "on a live offer";
+  EXPECT_EQ(dialog->GetOffer(), offer);
+  ASSERT_TRUE(ClickOn(dialog->GetAcceptButton()));
+  PlayFrames(2);
+  EXPECT_EQ(SIM_GetVede()->GetJob(), job) << "Accept takes the job";
+  EXPECT_EQ(RowOf(offer), nullptr) << "and the answer's row goes";
 }
 
 // A window open above the phone in the hand gets its input once a frame.

@@ -306,6 +306,7 @@ job_apply="225 608"
 # y 200), the lesson's report: its continue button, and the diploma's.
 school_adult="625 472"
 class_enrol="662 594"
+class_back="243 147"
 class_list_rest="500 320"
 class_notes_y=200
 class_note_first_x=188
@@ -340,6 +341,10 @@ sheet_text_box="380x495+100+150"
 new_game_names_box="400x560+0+100"
 # The evening schools' dialog in the middle of the screen.
 schools_box="450x300+287+234"
+# The class list's Enrol, left of the pointer resting on it (its lit face), and where its tooltip
+# comes beside that pointer.
+class_enrol_lit_box="110x14+570+587"
+class_enrol_tip_box="230x25+705+610"
 # The romance's summary, its inner panel: the see-through frame round it, and the sky and town above
 # and below, show the weather of a later day, which never settles.
 romance_summary_box="500x180+262+312"
@@ -351,6 +356,8 @@ crossword_box="420x355+302+205"
 job_search_box="420x368+0+200"
 # The risen inbox at the bottom left.
 inbox_box="400x400+0+300"
+# The solo chooser at the left.
+solo_box="460x420+0+200"
 # The town's left half, where a dirty home's stains and paw prints show.
 town_left_box="500x300+0+100"
 # The restaurant menu's drinks (top left) and main courses (below them).
