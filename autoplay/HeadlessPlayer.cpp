@@ -235,19 +235,13 @@ void HeadlessPlayer::StartApplication() {
 
 void HeadlessPlayer::StartNewGame(unsigned seed) {
   StartApplication();
-  // A program's first new game makes the new-game screen, and the figure with it, after the seed:
-  // after a game of this program they are made again, so that the draws follow from the seed alone
-  // (a screen on show is left to the player who sees it).
-  const bool madeBefore =
-      SIM_GetSim()->HasStartedAGame() && GetGame()->GetCurrentMode() != GUI_MenuNew::PTheWindow;
-  if (madeBefore) GUI_MenuNew::Close();
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
   HeadlessStyle::Choose(seed);
   // Through the new-game screen as a player who takes what it offers: a preset and three names
-  // drawn from the seed, then its Start and the intro's.
-  if (madeBefore) GUI_GetAvatar()->Init();  // as making the screen first makes the figure
-  GUI_MenuNew* screen = GUI_MenuNew::Get();
+  // drawn from the seed, then its Start and the intro's. The screen is the one the game offers a
+  // player choosing New game: after a game of this program, made afresh over a figure drawn anew.
+  GUI_MenuNew* screen = GUI_MenuNew::Offer();
   GUI_GetAvatar()->Init();
   screen->Reset();
   for (GUI_NameEditor* editor : {screen->GetForenameEditor(), screen->GetSurnameEditor(), screen->GetTownEditor()})

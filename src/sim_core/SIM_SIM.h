@@ -33,8 +33,8 @@ class SIM_SIM {
   void Reset();  // ResetGame(START_NEW_GAME)
   void Close();
   bool IsOpen() const { return m_opened; }
-  // A game, new or loaded, has been started in this program.
-  bool HasStartedAGame() const { return m_gamesStarted > 0; }
+  // The games, new or loaded, started in this program so far.
+  int32_t GamesStarted() const { return m_gamesStarted; }
   // What the last game held goes, for a new game and a load alike: the one list of what a start
   // resets. A new game then has its player, town and day made; a load has them read from the file
   // after it. The steps added with AddResetStep come last, on either start.
