@@ -248,6 +248,25 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
     GUI_NameEditor::RandomName(editor->GetRandomiseButton()->GetArgument());
   GUI_MenuNew::Start(0);
   GUI_MenuIntro::Start(0);
+  BeginNotes();
+
+  SIM_Date start(3, 0, 2006);
+  SIM_Date::PPresentDay->Set(&start);
+  SIM_Date::PPresentDay->SetDaysToFullMoon(15);
+  SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
+  SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
+  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
+}
+
+bool HeadlessPlayer::LoadGame(const char* name, unsigned style) {
+  StartApplication();
+  HeadlessStyle::Choose(style);
+  if (!SIM_GetLoadGame()->LoadGame(name)) return false;
+  BeginNotes();
+  return true;
+}
+
+void HeadlessPlayer::BeginNotes() {
   FaresThisYear = 0.0f;
   HeadlessTownLife::StartGame();
   HeadlessFriends::StartGame();
@@ -261,13 +280,6 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   HeadlessWebTV::StartGame();
   HeadlessVideoGame::StartGame();
   HeadlessCrossword::StartGame();
-
-  SIM_Date start(3, 0, 2006);
-  SIM_Date::PPresentDay->Set(&start);
-  SIM_Date::PPresentDay->SetDaysToFullMoon(15);
-  SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
-  SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
-  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
 }
 
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {
