@@ -235,25 +235,38 @@ void HeadlessPlayer::StartApplication() {
 
 void HeadlessPlayer::StartNewGame(unsigned seed) {
   StartApplication();
-  // A program's first new game makes the new-game screen, and the figure with it, after the seed:
-  // after a game of this program they are made again, so that the draws follow from the seed alone
-  // (a screen on show is left to the player who sees it).
-  const bool madeBefore =
-      SIM_GetSim()->HasStartedAGame() && GetGame()->GetCurrentMode() != GUI_MenuNew::PTheWindow;
-  if (madeBefore) GUI_MenuNew::Close();
   // The simulation seeds the generator from the clock when it opens; the game must not.
   std::srand(seed);
   HeadlessStyle::Choose(seed);
   // Through the new-game screen as a player who takes what it offers: a preset and three names
-  // drawn from the seed, then its Start and the intro's.
-  if (madeBefore) GUI_GetAvatar()->Init();  // as making the screen first makes the figure
-  GUI_MenuNew* screen = GUI_MenuNew::Get();
+  // drawn from the seed, then its Start and the intro's. The screen is the one the game offers a
+  // player choosing New game: after a game of this program, made afresh over a figure drawn anew.
+  GUI_MenuNew* screen = GUI_MenuNew::Offer();
   GUI_GetAvatar()->Init();
   screen->Reset();
   for (GUI_NameEditor* editor : {screen->GetForenameEditor(), screen->GetSurnameEditor(), screen->GetTownEditor()})
     GUI_NameEditor::RandomName(editor->GetRandomiseButton()->GetArgument());
   GUI_MenuNew::Start(0);
   GUI_MenuIntro::Start(0);
+  BeginNotes();
+
+  SIM_Date start(3, 0, 2006);
+  SIM_Date::PPresentDay->Set(&start);
+  SIM_Date::PPresentDay->SetDaysToFullMoon(15);
+  SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
+  SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
+  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
+}
+
+bool HeadlessPlayer::LoadGame(const char* name, unsigned style) {
+  StartApplication();
+  HeadlessStyle::Choose(style);
+  if (!SIM_GetLoadGame()->LoadGame(name)) return false;
+  BeginNotes();
+  return true;
+}
+
+void HeadlessPlayer::BeginNotes() {
   FaresThisYear = 0.0f;
   HeadlessTownLife::StartGame();
   HeadlessFriends::StartGame();
@@ -267,13 +280,6 @@ void HeadlessPlayer::StartNewGame(unsigned seed) {
   HeadlessWebTV::StartGame();
   HeadlessVideoGame::StartGame();
   HeadlessCrossword::StartGame();
-
-  SIM_Date start(3, 0, 2006);
-  SIM_Date::PPresentDay->Set(&start);
-  SIM_Date::PPresentDay->SetDaysToFullMoon(15);
-  SIM_Date::EndYearDate = SIM_Date(3, 0, 2007);
-  SIM_Date::EndGameDate = SIM_Date(3, 0, 2006 + SIM_Date::YEARS_PER_GAME);
-  HeadlessReport::StartGame(seed, HeadlessStyle::Current().name);
 }
 
 void HeadlessPlayer::PlayToEndOfDay(bool toEvening) {

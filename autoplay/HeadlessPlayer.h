@@ -33,6 +33,12 @@ class HeadlessPlayer {
   // Start, the intro's Start). The first day is the same fixed date in every run (a new game otherwise
   // starts in the month of the machine's clock).
   static void StartNewGame(unsigned seed);
+  // Starts the application (StartApplication) and loads the save as a player does from the load
+  // menu, to play it in the style of the seed. What the player noted of the games before (whom it
+  // last went out with, the invitations it turned down, the fares) goes, as a player who starts the
+  // program with that save knows nothing of them. False (the reason in the debug log) when the load
+  // is refused.
+  static bool LoadGame(const char* name, unsigned style);
   // Presses the day's buttons from where the day stands up to the end-of-day prompt, or with
   // `toEvening` only up to the in-game screen of the evening, its first activity not chosen yet.
   static void PlayToEndOfDay(bool toEvening = false);
@@ -68,4 +74,8 @@ class HeadlessPlayer {
   // Runs that hook: the day's presses call it, and so does each activity's player where a player
   // would look at the screen that opened before pressing anything on it.
   static void BetweenPresses();
+
+ private:
+  // The player's own notes of a game begun afresh (each activity's player and the year's fares).
+  static void BeginNotes();
 };

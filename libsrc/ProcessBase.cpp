@@ -22,6 +22,18 @@ ProcessBase::~ProcessBase() {
   }
 }
 
+void ProcessBase::MoveToEnd() {
+  auto it = std::find(All.begin(), All.end(), this);
+  if (it != All.end()) {
+    if (g_passDepth > 0) {
+      *it = nullptr;
+    } else {
+      All.erase(it);
+    }
+  }
+  All.push_back(this);
+}
+
 bool ProcessBase::CleanupObject() {
   for (ProcessBase* p : All) {
     if (p && !p->m_alive) {

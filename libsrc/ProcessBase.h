@@ -12,6 +12,8 @@ class ProcessBase {
   virtual ~ProcessBase();
   virtual void Process() {}
   void Delete() { m_alive = false; }
+  // Takes its turn after every object made so far, as an object made now would.
+  void MoveToEnd();
   bool Alive() const { return m_alive; }
 
   // Deletes the objects marked dead, then calls Process on every object in list order; objects

@@ -234,7 +234,7 @@ GUI_GameModeBase* Game::ModeObject(int mode) const {
     case GAMEMODE_MAINMENU: return GUI_GetMenuMain();
     case GAMEMODE_OPTIONS: return GUI_GetMenuOptions();
     case GAMEMODE_CURRENCY: return GUI_GetCurrencyChooser();
-    case GAMEMODE_NEWGAME: return GUI_MenuNew::Get();
+    case GAMEMODE_NEWGAME: return GUI_MenuNew::Offer();
     case GAMEMODE_INTRO: return GUI_GetMenuIntro();
     case GAMEMODE_SAVE: return GUI_GetMenuSave();
     case GAMEMODE_LOAD: return GUI_GetMenuLoad();

@@ -14,6 +14,7 @@
 #include "Game.h"
 #include "SIM_GameConfig.h"
 #include "SIM_Names.h"
+#include "SIM_SIM.h"
 
 namespace {
 constexpr unsigned kKeyEscape = 53;
@@ -25,6 +26,24 @@ GUI_MenuNew* GUI_MenuNew::Get() {
   if (!PTheWindow) new GUI_MenuNew;
   return PTheWindow;
 }
+
+GUI_MenuNew* GUI_MenuNew::Offer() {
+  const int32_t games = SIM_GetSim()->GamesStarted();
+  if (games != OfferedAfterGames && !OnShow()) {
+    // The names and figure of the last game's set-up, or of a load's figure, are not offered again.
+    // The figure is drawn before the screen is made, as making the first screen draws it.
+    Close();
+    GUI_GetAvatar()->Init();
+  }
+  OfferedAfterGames = games;
+  return Get();
+}
+
+void GUI_MenuNew::CloseUnseen() {
+  if (!OnShow()) Close();
+}
+
+bool GUI_MenuNew::OnShow() { return PTheWindow && GetGame()->GetCurrentMode() == PTheWindow; }
 
 GUI_MenuNew::GUI_MenuNew() : GUI_TheWindow(this) {
   // Set first: the avatar made below may already ask the screen for a forename.

@@ -1,7 +1,9 @@
 #pragma once
 // The new-game screen (game mode 3): the character's forename and surname, the home town, and the
 // avatar builder. Start stores the choices and moves on to the intro diary; the back button and
-// Escape return to the main menu. One object, made on first use and never freed.
+// Escape return to the main menu. One object, made on first use; a game started or loaded makes it
+// stale, and the next New game makes it afresh.
+#include <cstdint>
 #include <string>
 
 #include "BaseSprite.h"
@@ -29,6 +31,12 @@ class GUI_MenuNew : public GUI_MenuBase, public GUI_TheWindow<GUI_MenuNew> {
 
   // The screen, made on the first call.
   static GUI_MenuNew* Get();
+  // The screen the player meets on choosing New game: the one left, with the player's edits, while
+  // no game has been started or loaded since it was last offered; after one, a screen made afresh
+  // over a figure drawn anew, as a program's first New game makes both. A screen on show stays.
+  static GUI_MenuNew* Offer();
+  // Closes the screen unless it is on show.
+  static void CloseUnseen();
   // Lays the screen out for the current screen size.
   void Reset();
   // A new random forename of the gender in the forename field (a typed one is replaced too).
@@ -49,6 +57,9 @@ class GUI_MenuNew : public GUI_MenuBase, public GUI_TheWindow<GUI_MenuNew> {
   GUI_AvatarBuilder* GetBuilder() const { return m_builder; }
 
  private:
+  static bool OnShow();
+  static inline int32_t OfferedAfterGames = 0;  // the games started when the screen was last offered
+
   GUI_NameEditor* m_forename = nullptr;  // the three editors are owned
   GUI_NameEditor* m_surname = nullptr;
   GUI_NameEditor* m_town = nullptr;

@@ -26,6 +26,7 @@
 #include "SIM_Dirt.h"
 #include "SIM_Finances.h"
 #include "SIM_FoodMemory.h"
+#include "SIM_GameConfig.h"
 #include "SIM_GlobalVariable.h"
 #include "SIM_Health.h"
 #include "SIM_InterestType.h"
@@ -157,6 +158,13 @@ void SIM_SIM::ResetGame(START start) {
   // a later new game makes anew those the games before it used.
   const bool afterAnother = m_gamesStarted > 0;
   ++m_gamesStarted;
+  if (!newGame) {
+    // What the new-game screen set up for a game before goes, and the screen with it: a load's
+    // player is read from its file, and dressing the loaded figure finds no screen, as in a program
+    // that has begun no game (a new game is set up on the screen, and leaves both to the game).
+    *SIM_GetGameConfig() = SIM_GameConfig();
+    CloseNewGameScreen();
+  }
   // A load draws the crime countdowns (which <crime> replaces) before anything else: the random
   // draws of a reloaded game follow from that order. A new game draws them with the town's crime.
   if (!newGame) SIM_GetCrime()->Initialise();
@@ -208,8 +216,8 @@ void SIM_SIM::ResetGame(START start) {
     SIM_GetBowlingTeam()->Reset();
   }
   // The last game's people give their portraits back to the pool before it is made afresh, not
-  // into it (a load: <npcs>).
-  if (newGame) SIM_NPC::Close();
+  // into it: the new town draws its faces from the whole pool (a load: <npcs>).
+  SIM_NPC::Close();
   SIM_GetPortraits()->Open();
   SIM_GetCalendar()->Initialise();
   progress(0.125f);
@@ -219,7 +227,7 @@ void SIM_SIM::ResetGame(START start) {
     SIM_RoyaltyStream::Open();
     SIM_GetFinances()->Reset();
   }
-  if (newGame) SIM_GetCommute()->Reset();  // no trip made yet; no file holds the day's fare
+  SIM_GetCommute()->Reset();  // no trip made yet; no file holds the day's fare
   ForgetCrosswordsSeen();
   if (newGame) {
     // A new player with a drawn job; a load: <vede>. The player is numbered first, its people after
@@ -252,11 +260,10 @@ void SIM_SIM::ResetGame(START start) {
   progress(0.5f);
 
   SIM_Rumour::Open();
-  if (newGame) {
-    // Read afresh, as a program's first game reads them; a load: in its rebuilding.
-    SIM_Restaurant::Close();
-    SIM_Restaurant::Open();
-  }
+  // Read afresh, with their drawn texts, as a program's first game reads them; a load opens them in
+  // its rebuilding.
+  SIM_Restaurant::Close();
+  if (newGame) SIM_Restaurant::Open();
   progress(0.6f);
 
   SIM_Movie::Open();
@@ -287,7 +294,11 @@ void SIM_SIM::ResetGame(START start) {
   SIM_GetDescription()->Initialise();
   if (newGame) SIM_GetDescription()->Compose();  // a load: in its rebuilding
   for (void (*step)() : g_addedResetSteps) step();
-  if (!newGame) return;
+  if (!newGame) {
+    // A program's first load makes the player as it reads the file, which names it.
+    if (afterAnother) SIM_GetVede()->MakeAnew();
+    return;
+  }
 
   // A load: <misc>, <SIM_SIM> and <turn>.
   m_slotsUsed = 0;

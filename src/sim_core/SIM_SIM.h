@@ -33,8 +33,12 @@ class SIM_SIM {
   void Reset();  // ResetGame(START_NEW_GAME)
   void Close();
   bool IsOpen() const { return m_opened; }
-  // A game, new or loaded, has been started in this program.
-  bool HasStartedAGame() const { return m_gamesStarted > 0; }
+  // The games, new or loaded, started in this program so far.
+  int32_t GamesStarted() const { return m_gamesStarted; }
+  // The game started last followed another of this program. A program's first game makes the
+  // player, its figure and the projects as it starts, drawing as it makes them; a game after another
+  // draws alike where it makes them anew.
+  bool StartedAfterAnother() const { return m_gamesStarted > 1; }
   // What the last game held goes, for a new game and a load alike: the one list of what a start
   // resets. A new game then has its player, town and day made; a load has them read from the file
   // after it. The steps added with AddResetStep come last, on either start.
@@ -123,6 +127,7 @@ class SIM_SIM {
   static void ShowLoading(float progress);
   static void LeaveGameScreens();  // the first step of a reset: nothing on screen points into the game
   static void ForgetCrosswordsSeen();
+  static void CloseNewGameScreen();
   static bool IsTutorialRunning();
   static void StopMusic();
 

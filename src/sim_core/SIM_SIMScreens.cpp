@@ -19,6 +19,7 @@
 #include "GUI_GUI.h"
 #include "GUI_HintHelp.h"
 #include "GUI_LoadingScreen.h"
+#include "GUI_MenuNew.h"
 #include "GUI_Message.h"
 #include "GUI_MobilePhone.h"
 #include "GUI_MobilePhoneInbox.h"
@@ -117,6 +118,8 @@ void SIM_SIM::ShowDirt() { GUI_GetDirt()->Process(); }
 void SIM_SIM::ShowLoading(float progress) { GUI_GetLoadingScreen()->Draw(progress); }
 
 void SIM_SIM::LeaveGameScreens() { GUI_GetGUI()->LeaveGame(); }
+
+void SIM_SIM::CloseNewGameScreen() { GUI_MenuNew::CloseUnseen(); }
 
 void SIM_SIM::ForgetCrosswordsSeen() { GUI_Crossword::ClearSeenIDs(); }
 

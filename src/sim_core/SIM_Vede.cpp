@@ -17,6 +17,7 @@
 #include "SIM_Industry.h"
 #include "SIM_JobBase.h"
 #include "SIM_JobInstance.h"
+#include "SIM_SIM.h"
 #include "SIM_Skill.h"
 #include "SIM_Statistics.h"
 #include "SIM_Vorla.h"
@@ -156,7 +157,11 @@ SIM_Vede::FigureSlot SIM_Vede::GetFigureSlot(int slot) const {
   return FigureSlot{layer->GetGUIName(), tint.r, tint.g, tint.b};
 }
 
-void SIM_Vede::ResetFigure() { GUI_GetAvatar()->Init(); }
+void SIM_Vede::ResetFigure() {
+  // A program's first load makes the figure here, drawing one, before it draws the one to dress.
+  if (SIM_GetSim()->StartedAfterAnother()) GUI_GetAvatar()->Init();
+  GUI_GetAvatar()->Init();
+}
 
 bool SIM_Vede::DressFigure(int slot, const std::string& name, int r, int g, int b) {
   // The first layer of the name, looked up quietly: the loader names what it skips.

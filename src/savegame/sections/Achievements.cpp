@@ -7,6 +7,7 @@
 #include "SIM_LoadGame.h"
 #include "SIM_Projects.h"
 #include "SIM_RoyaltyStream.h"
+#include "SIM_SIM.h"
 #include "SIM_SaveGame.h"
 
 void SIM_SaveGame::SaveAchievement(const char* tag, const SIM_AchievementBase* project) {
@@ -35,7 +36,10 @@ void SIM_SaveGame::SaveAchievements() {
 }
 
 // A project the file does not hold is begun afresh, not kept from a game played before the load.
+// A program's first load makes each project as it reads it, and making one begins it (a title
+// drawn): a load after another game begins it there too.
 void SIM_LoadGame::LoadAchievement(const char* tag, SIM_AchievementBase* project) {
+  if (SIM_GetSim()->StartedAfterAnother()) project->Reset();
   if (!CheckNextTag(tag)) {
     project->Reset();
     return;

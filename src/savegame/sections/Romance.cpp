@@ -23,6 +23,9 @@ void SIM_SaveGame::SaveRomance() {
 void SIM_LoadGame::LoadRomance() {
   // The "_romance" flag came back with the globals; only a partner who is gone changes it.
   SIM_Romance* romance = SIM_GetRomance();
+  // The day's turn of the romance follows the people's links read before it, as in a program whose
+  // first load makes the romance here, not where an earlier game of the program made it.
+  romance->MoveToEnd();
   romance->Reset();
   Seek("romance");
   const int line = CurrentLine();

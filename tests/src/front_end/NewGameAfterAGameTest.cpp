@@ -1,6 +1,7 @@
 // A new game started from the menu after another game of the same sitting: the new-game screen, the
 // intro and the first morning show nothing of the game left (its home's dirt, its snowy day's
-// colours, its drink, its rain and snow), as they show in a program just started.
+// colours, its drink, its rain and snow, its figure and names), as they show in a program just
+// started.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,10 @@
 #include "GUI_Backdrop.h"
 #include "GUI_Dirt.h"
 #include "GUI_MenuIntro.h"
+#include "GUI_Avatar.h"
+#include "GUI_AvatarBuilder.h"
 #include "GUI_MenuNew.h"
+#include "GUI_NameEditor.h"
 #include "GUI_Palette.h"
 #include "GUI_Rain.h"
 #include "GUI_Sounds.h"
@@ -22,6 +26,7 @@
 #include "SIM_SIM.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
+#include "SaveGameTestSupport.h"
 
 namespace {
 
@@ -121,6 +126,104 @@ TEST(NewGameAfterAGame, ItsScreensShowNothingOfTheGameLeft) {
   }
   recorder.SetEnabled(false);
   SIM_SIM::RemoveResetStep(ClearTheWeather);
+}
+
+// What the new-game screen offers the player: the three names and the figure, each slot's layer
+// and tint.
+std::string ScreenOffers() {
+  const GUI_MenuNew* screen = GUI_MenuNew::PTheWindow;
+  if (!screen) return "no screen";
+  return std::string(screen->GetForenameEditor()->GetName()) + " " + screen->GetSurnameEditor()->GetName() + " of " +
+         screen->GetTownEditor()->GetName() + "\n" + GUI_GetAvatar()->PresetText();
+}
+
+// The player chooses New game from the main menu, the random draws seeded alike in every program.
+void ChooseNewGameFromTheMenu() {
+  std::srand(2);
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+}
+
+std::string ScreenFile(const std::string& name) { return testsupport::TestRoot() + "/" + name + ".txt"; }
+
+struct GameBeforeNewGame {
+  const char* what;
+  // Plays it; gives the names and figure its player had, "" when it could not be played.
+  std::string (*play)();
+};
+
+std::string PlayerOfTheGame() {
+  return SIM_GetVede()->GetFullNameAsWritten() + " of " + GetGame()->GetTownName() + "\n" + GUI_GetAvatar()->PresetText();
+}
+
+std::string LoadTheFixture(const char* fixture) {
+  testsupport::WriteFile(SIM_SaveGame::PathOf("loaded"),
+                         testsupport::ReadFile(testsupport::FixturePath(std::string("savegame/") + fixture)));
+  if (!SIM_GetLoadGame()->LoadGame("loaded")) return "";
+  return PlayerOfTheGame();
+}
+
+const GameBeforeNewGame kGamesBeforeNewGame[] = {
+    {"a save loaded", [] { return LoadTheFixture("previous_game_300_nights.xml"); }},
+    {"a new game played a day",
+     [] {
+       HeadlessPlayer::StartNewGame(3);
+       HeadlessPlayer::PlayDay();
+       return PlayerOfTheGame();
+     }},
+    {"the new-game screen visited, then a save loaded",
+     [] {
+       GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+       GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+       return LoadTheFixture("no_optional.xml");
+     }},
+};
+
+// After a game of the sitting, New game offers what a program's first New game offers (the figures
+// the player's folder keeps being the same): a fresh draw of figure and names, none of the game's.
+// The draws are seeded so that the fresh figure is none of the games'.
+TEST(NewGameAfterAGame, TheScreenOffersAFreshFigureAndNamesAsAFirstNewGameDoes) {
+  for (const GameBeforeNewGame& before : kGamesBeforeNewGame) {
+    SCOPED_TRACE(before.what);
+    ASSERT_TRUE(savetest::InChild([&before] {
+      HeadlessPlayer::StartApplication();
+      const std::string player = before.play();
+      ChooseNewGameFromTheMenu();
+      testsupport::WriteFile(ScreenFile("player"), player);
+      testsupport::WriteFile(ScreenFile("after"), ScreenOffers());
+      return !player.empty();
+    }));
+    // A program started on the folder as the game before left it.
+    ASSERT_TRUE(savetest::InChild([] {
+      HeadlessPlayer::StartApplication();
+      ChooseNewGameFromTheMenu();
+      testsupport::WriteFile(ScreenFile("fresh"), ScreenOffers());
+      return true;
+    }));
+    const std::string offered = testsupport::ReadFile(ScreenFile("after"));
+    const std::string player = testsupport::ReadFile(ScreenFile("player"));
+    EXPECT_EQ(offered, testsupport::ReadFile(ScreenFile("fresh")));
+    const std::string forename = player.substr(0, player.find(' '));
+    EXPECT_EQ(offered.find(forename), std::string::npos) << "the game's forename offered: " << offered;
+    EXPECT_NE(offered.substr(offered.find('\n')), player.substr(player.find('\n'))) << "the game's figure offered";
+  }
+}
+
+// Back to the menu and New game again, with no game between: the screen is the one left, with the
+// player's names and figure as the player made them.
+TEST(NewGameAfterAGame, WithNoGameBetweenTheScreenKeepsThePlayersEdits) {
+  HeadlessPlayer::StartApplication();
+  GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+  GUI_MenuNew* screen = GUI_MenuNew::PTheWindow;
+  ASSERT_NE(screen, nullptr);
+  screen->GetForenameEditor()->SetName("Zelda");
+  screen->GetTownEditor()->SetName("Elsewhere");
+  screen->GetBuilder()->NextOption();
+  const std::string made = ScreenOffers();
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  GetGame()->SetGameMode(Game::GAMEMODE_NEWGAME);
+  EXPECT_EQ(GUI_MenuNew::PTheWindow, screen);
+  EXPECT_EQ(ScreenOffers(), made);
 }
 
 }  // namespace

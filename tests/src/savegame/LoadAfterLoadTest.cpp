@@ -66,12 +66,12 @@ void DrawFrame() {
 }
 
 // A loaded game, as far as the screen goes, before any frame of it moves things on: the game is
-// started when the process is fresh, and the random draws of a load follow from one seed.
+// started when the process is fresh, and the random draws of a load follow from one seed. The test
+// player plays it knowing nothing of the games before, as a player who starts the program with it.
 bool Load(const char* name) {
-  Game* game = GetGame();
-  if (!game->IsInitialised()) game->InitApp();
+  HeadlessPlayer::StartApplication();
   std::srand(7);
-  return SIM_GetLoadGame()->LoadGame(name);
+  return HeadlessPlayer::LoadGame(name, 1);
 }
 
 std::string Percent(float value) {

@@ -1,21 +1,25 @@
-// A new game owes nothing to the games before it in the program: after two long games were loaded
-// and a day played in each, a new game of a seed plays its first days as the same seed's new game
-// in a freshly started program. Each program is a child process, and both play in copies of one
-// user folder (the figures it keeps are offered to every new game); the games are compared by what
-// the game holds, not by what it draws.
+// A game begun after others in the program owes nothing to them: after long games were loaded or
+// begun and a day played in each, a new game of a seed, or a save loaded, plays its first days as
+// the same new game or the same load in a freshly started program. Each program is a child process,
+// and both play in copies of one user folder (the figures it keeps are offered to every new game);
+// the games are compared by what the game holds, not by what it draws.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GDebug.h"
+#include "SIM_Commute.h"
 #include "SIM_Dirt.h"
 #include "SIM_NamedValue.h"
 #include "SIM_PlayerOptions.h"
+#include "SIM_PortraitDatabase.h"
+#include "SIM_Restaurant.h"
 #include "SIM_SocialiseType.h"
 #include "SIM_SoloActivityType.h"
 #include "SIM_Weather.h"
@@ -54,8 +58,8 @@ std::string Number(float value) { return GFormat("%.9g", (double)value); }
 
 // What the game holds now, a line each, every line led by `when`: the weather, the home's dirt,
 // every game-wide value, the points towards unlocking activities and what each activity is tonight
-// (locked, offered or not), the generator's next draw, the test player's digest and the whole save
-// the game would write.
+// (locked, offered or not), the restaurants' gossip, the faces left for the town's new people, the
+// generator's next draw, the test player's digest and the whole save the game would write.
 std::vector<std::string> StateLines(const std::string& when) {
   std::vector<std::string> lines;
   auto add = [&](const std::string& what, const std::string& value) { lines.push_back(when + ": " + what + " " + value); };
@@ -75,6 +79,12 @@ std::vector<std::string> StateLines(const std::string& when) {
   };
   for (SIM_SoloActivityType* type : SIM_SoloActivityType::All) add("alone " + type->GetName(), tonight(type));
   for (SIM_SocialiseType* type : SIM_SocialiseType::All) add("out " + type->GetName(), tonight(type));
+  for (const SIM_Restaurant* restaurant : SIM_Restaurant::All) add("restaurant " + restaurant->GetGUIName(), restaurant->GetRumourText());
+  for (const std::vector<std::string>* pool : {&SIM_GetPortraits()->GetUnusedMale(), &SIM_GetPortraits()->GetUnusedFemale()}) {
+    std::string faces;
+    for (const std::string& face : *pool) faces += " " + face;
+    add("faces left", faces);
+  }
   add("next draw", std::to_string(std::rand()));
   add("digest", HeadlessPlayer::Hex(HeadlessPlayer::Digest()));
   std::istringstream save(SIM_GetSaveGame()->Compose());
@@ -82,9 +92,8 @@ std::vector<std::string> StateLines(const std::string& when) {
   return lines;
 }
 
-// The new game of the seed and its first days, as lines; written where the test reads them.
-bool PlayTheNewGame(const std::string& name) {
-  HeadlessPlayer::StartNewGame(kNewGameSeed);
+// The game as it begins and its first days, as lines; written where the test reads them.
+bool PlayTheFirstDays(const std::string& name) {
   std::vector<std::string> lines = StateLines("start");
   for (int day = 1; day <= kDaysCompared; ++day) {
     HeadlessPlayer::PlayDay();
@@ -94,6 +103,11 @@ bool PlayTheNewGame(const std::string& name) {
   for (const std::string& line : lines) text += line + "\n";
   testsupport::WriteFile(Exchanged(name), text);
   return true;
+}
+
+bool PlayTheNewGame(const std::string& name) {
+  HeadlessPlayer::StartNewGame(kNewGameSeed);
+  return PlayTheFirstDays(name);
 }
 
 // What a loaded game must carry for the new game to have something to leave behind.
@@ -131,49 +145,99 @@ std::vector<std::string> OnlyIn(const std::vector<std::string>& side, const std:
 }
 
 // The first lines each side holds and the other does not.
-std::string Differences(const std::vector<std::string>& fresh, const std::vector<std::string>& after) {
+std::string Differences(const std::vector<std::string>& fresh, const std::vector<std::string>& after,
+                        const std::string& afterWhat) {
   const std::vector<std::string> onlyFresh = OnlyIn(fresh, after), onlyAfter = OnlyIn(after, fresh);
   std::string text = std::to_string(onlyFresh.size()) + " lines of the fresh program's game differ; the first:\n";
   for (size_t i = 0; i < onlyFresh.size() && i < 12; ++i) text += "  fresh: " + onlyFresh[i] + "\n";
-  for (size_t i = 0; i < onlyAfter.size() && i < 12; ++i) text += "  after the loads: " + onlyAfter[i] + "\n";
+  for (size_t i = 0; i < onlyAfter.size() && i < 12; ++i) text += "  " + afterWhat + ": " + onlyAfter[i] + "\n";
   return text;
 }
 
-TEST(NewGameAfterLoads, PlaysItsFirstDaysAsInAFreshProgram) {
-  const std::string root = testsupport::TestRoot();
-  // Each long game in a program of its own.
+// Each long game played in a program of its own and saved under its name.
+bool SaveTheLongGames() {
   for (const LongGame& game : kLongGames) {
-    ASSERT_TRUE(savetest::InChild([&game] {
+    const bool saved = savetest::InChild([&game] {
       HeadlessPlayer::StartApplication();
       // The nightly saves change nothing in the game and take most of its time.
       SIM_GetPlayerOptions()->SetToggle(SIM_PlayerOptions::TOGGLE_AUTOSAVE, false);
       savetest::PlayNights(game.nights, game.seed);
       return SIM_GetSaveGame()->SaveGame(game.name);
-    })) << game.name;
-  }
-
-  // The loads, each with a day played, then the new game; the user folder as the new game found it
-  // is kept for the fresh program.
-  ASSERT_TRUE(savetest::InChild([&root] {
-    PlayInCopyOf(root + "/home", root + "/home-loads");
-    HeadlessPlayer::StartApplication();
-    std::srand(7);  // the days after the loads play alike in every run
-    for (const LongGame& game : kLongGames) {
-      if (!SIM_GetLoadGame()->LoadGame(game.name) || !CarriesTheLastGamesState(game.name)) return false;
-      HeadlessPlayer::PlayDay();
+    });
+    if (!saved) {
+      ADD_FAILURE() << game.name << " was not saved";
+      return false;
     }
-    std::filesystem::copy(root + "/home-loads", root + "/home-before-new-game", std::filesystem::copy_options::recursive);
-    return PlayTheNewGame("after the loads");
+  }
+  return true;
+}
+
+// The games before, played in a program of their own in a copy of the user folder, then the game
+// under test played there (`play`, writing what it holds under its name); the same game played in
+// a fresh program started on the folder as the games before left it; the two set side by side.
+void ExpectAsInAFreshProgram(const std::string& afterWhat, const std::function<bool()>& gamesBefore,
+                             const std::function<bool(const std::string&)>& play) {
+  const std::string root = testsupport::TestRoot();
+  ASSERT_TRUE(savetest::InChild([&] {
+    PlayInCopyOf(root + "/home", root + "/home-" + afterWhat);
+    if (!gamesBefore()) return false;
+    std::filesystem::copy(root + "/home-" + afterWhat, root + "/home-as-left", std::filesystem::copy_options::recursive);
+    return play(afterWhat);
   }));
-  ASSERT_TRUE(savetest::InChild([&root] {
-    PlayInCopyOf(root + "/home-before-new-game", root + "/home-fresh");
-    return PlayTheNewGame("fresh");
+  ASSERT_TRUE(savetest::InChild([&] {
+    PlayInCopyOf(root + "/home-as-left", root + "/home-fresh");
+    return play("fresh");
   }));
 
   const std::vector<std::string> fresh = Lines(testsupport::ReadFile(Exchanged("fresh")));
-  const std::vector<std::string> after = Lines(testsupport::ReadFile(Exchanged("after the loads")));
+  const std::vector<std::string> after = Lines(testsupport::ReadFile(Exchanged(afterWhat)));
   ASSERT_FALSE(fresh.empty());
-  EXPECT_TRUE(fresh == after) << Differences(fresh, after);
+  EXPECT_TRUE(fresh == after) << Differences(fresh, after, afterWhat);
+}
+
+// The loads, each with a day played, then the new game.
+TEST(NewGameAfterLoads, PlaysItsFirstDaysAsInAFreshProgram) {
+  ASSERT_TRUE(SaveTheLongGames());
+  ExpectAsInAFreshProgram(
+      "after the loads",
+      [] {
+        HeadlessPlayer::StartApplication();
+        std::srand(7);  // the days after the loads play alike in every run
+        for (const LongGame& game : kLongGames) {
+          if (!SIM_GetLoadGame()->LoadGame(game.name) || !CarriesTheLastGamesState(game.name)) return false;
+          HeadlessPlayer::PlayDay();
+        }
+        return true;
+      },
+      PlayTheNewGame);
+}
+
+// The rainy game loaded, with the random draws of its days seeded alike in both programs.
+bool PlayTheLoad(const std::string& name) {
+  HeadlessPlayer::StartApplication();  // which seeds the generator from the clock
+  std::srand(11);
+  return HeadlessPlayer::LoadGame(kLongGames[1].name, kNewGameSeed) && PlayTheFirstDays(name);
+}
+
+// The save loaded after a new game was begun and the snowy game loaded, a day played in each (a
+// fare paid on the last), plays as the same save loaded first thing in a program: nothing of the
+// fares, faces, restaurants or set-up of the games before.
+TEST(LoadAfterGames, PlaysItsFirstDaysAsInAFreshProgram) {
+  ASSERT_TRUE(SaveTheLongGames());
+  ExpectAsInAFreshProgram(
+      "after the games",
+      [] {
+        HeadlessPlayer::StartNewGame(kNewGameSeed + 1);
+        HeadlessPlayer::PlayDay();
+        std::srand(7);
+        const LongGame& snowy = kLongGames[0];
+        if (!HeadlessPlayer::LoadGame(snowy.name, snowy.seed) || !CarriesTheLastGamesState(snowy.name)) return false;
+        HeadlessPlayer::PlayDay();
+        if (SIM_GetCommute()->GetTodaysCost() > 0.0f) return true;
+        std::fprintf(stderr, "the snowy game's day paid no fare\n");
+        return false;
+      },
+      PlayTheLoad);
 }
 
 }  // namespace
