@@ -300,8 +300,11 @@ void LibTextEngine::QueueString(const char* text, float x, float y, uint32_t col
     if (m_previousGlyph != -1) penX += scale * m_currentFont->GetKerning(m_previousGlyph, cell);
     const float* u = m_currentFont->GetU(cell);
     const float* v = m_currentFont->GetV(cell);
-    const float left = penX - 0.5f;
-    const float top = float(penY) - 0.5f;
+    // The cell's corner on the pen: GL samples a texel at a pixel's centre, so a quad on whole pixels
+    // maps each texel to one pixel. Half a pixel off, every sample fell on a texel's edge, where a
+    // point-filtered glyph lost or doubled columns and rows at random and a smoothed one was smeared.
+    const float left = penX;
+    const float top = float(penY);
     out[count + 0] = _D3DTLVERTEX(left, top, 0.0f, 1.0f, colour, colour, u[0], v[0]);
     out[count + 1] = _D3DTLVERTEX(left + side, top, 0.0f, 1.0f, colour, colour, u[1], v[1]);
     out[count + 2] = _D3DTLVERTEX(left, top + side, 0.0f, 1.0f, colour, colour, u[2], v[2]);

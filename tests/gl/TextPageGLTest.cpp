@@ -186,3 +186,71 @@ TEST_F(TextPage, TheSamePageWhenRecordedAndDrawnAtTheFlip) {
     DrawPage(formatted);
   });
 }
+
+// A text at its font's own size shows the glyphs of the font's sheet texel for texel, whether the
+// text is point-filtered (tooltips) or smoothed (the rest): each glyph's cell lies on the pixel grid
+// with its corner on the pen, so no column or row of a letter is dropped, doubled or smeared into
+// its neighbour. White on black, a pixel's red is the letters' coverage there.
+TEST_F(TextPage, TextAtItsFontsSizeShowsItsSheetsGlyphsTexelForTexel) {
+  // No kerning pair among its letters: the pen moves by the widths alone.
+  const std::string sample = "Enrol in this course. It costs nothing yet";
+  const int x0 = 10;
+  const int y0 = 10;
+  std::vector<std::string> faults;
+  for (const bool point : {true, false}) {
+    for (LibFont* font : m_text->GetFonts()) {
+      const int size = font->GetNativeSize();
+      const int cell = font->GetCellSize();
+      int sheetW = 0, sheetH = 0;
+      unsigned char* sheet = nullptr;  // alpha, red, green, blue
+      ASSERT_TRUE(m_engine->GetTextureData(font->GetName(), &sheetW, &sheetH, &sheet)) << font->GetName();
+      ASSERT_NE(sheet, nullptr) << font->GetName();
+
+      m_engine->BeginRender();
+      m_engine->ClearScreen(0xFF000000u);
+      m_text->SetCurrentFont(font->GetName(), float(size));
+      m_text->AddQueueString(sample, float(x0), float(y0), kWhite, 0, LibTextEngine::ALIGN_LEFT);
+      if (point) m_engine->SetPointFilter();
+      m_text->ProcessTextQueue(-1);
+      m_engine->SetLinearFilter();
+      m_engine->EndRender();
+      ReadBack();
+
+      // The picture the sheet gives: each cell laid over the last at its pen.
+      std::vector<double> want(size_t(kW) * kH, 0.0);
+      int pen = x0;
+      for (const char c : sample) {
+        if (c == ' ') {
+          pen += size / 4;
+          continue;
+        }
+        const int id = LibTextEngine::BitmapIDFromChar(c);
+        const int left = (id % font->GetColumns()) * cell;
+        const int top = (id / font->GetColumns()) * cell;
+        for (int y = 0; y < cell; ++y) {
+          for (int x = 0; x < cell && pen + x < kW; ++x) {
+            const double a = sheet[(size_t(top + y) * sheetW + size_t(left + x)) * 4] / 255.0;
+            double& p = want[size_t(y0 + y) * kW + size_t(pen + x)];
+            p = a + p * (1.0 - a);
+          }
+        }
+        pen += font->GetWidth(id) + font->GetSpacing();
+      }
+
+      int worst = 0, worstX = 0, worstY = 0;
+      for (int y = 0; y < y0 + cell + 2; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const int d = std::abs(At(x, y).r - int(want[size_t(y) * kW + size_t(x)] * 255.0 + 0.5));
+          if (d > worst) worst = d, worstX = x, worstY = y;
+        }
+      }
+      if (worst > 3) {
+        faults.push_back(std::string(font->GetName()) + (point ? " point-filtered" : " smoothed") + ": off by " +
+                         std::to_string(worst) + " at (" + std::to_string(worstX) + ", " + std::to_string(worstY) + ")");
+      }
+    }
+  }
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " fonts drawn unlike their sheets:" << all;
+}

@@ -67,10 +67,10 @@ TEST_F(ChunkList, RecordsThenBuildsThenDrawsFromItsOwnBuffer) {
   }
   // The cached glyphs are where the engine laid them: "Rent" right-aligned at size 24.
   const _D3DTLVERTEX* v = list.GetVertexBuffer().GetVertices();
-  EXPECT_FLOAT_EQ(v[0].x, 9.5f);
-  EXPECT_FLOAT_EQ(v[0].y, 9.5f);
+  EXPECT_FLOAT_EQ(v[0].x, 10.0f);
+  EXPECT_FLOAT_EQ(v[0].y, 10.0f);
   text->SetCurrentFont("calibriblackbold24.dds", 24.0f);
-  EXPECT_FLOAT_EQ(v[16].x, float(int(10 + 100 - text->GetStringLength("Rent"))) - 0.5f);
+  EXPECT_FLOAT_EQ(v[16].x, float(int(10 + 100 - text->GetStringLength("Rent"))));
   EXPECT_EQ(v[16].diffuse, 0xFFFFFF00u);
 
   // A change of text records afresh; so does a rebuild of every block.

@@ -113,10 +113,10 @@ TEST_F(TextEngine, CharIdTableAndSpecialCells) {
   EXPECT_FLOAT_EQ(q[4].v, 0.9f);
   EXPECT_EQ(q[0].diffuse, 0xFFFFFFFFu);
   EXPECT_EQ(q[0].specular, 0xFFFFFFFFu);
-  // Quads sit half a pixel up and left of the pen and are one cell wide at this size.
-  EXPECT_FLOAT_EQ(q[0].x, -0.5f);
-  EXPECT_FLOAT_EQ(q[1].x, 23.5f);
-  EXPECT_FLOAT_EQ(q[2].y, 23.5f);
+  // Quads sit with their corner on the pen, on whole pixels, and are one cell wide at this size.
+  EXPECT_FLOAT_EQ(q[0].x, 0.0f);
+  EXPECT_FLOAT_EQ(q[1].x, 24.0f);
+  EXPECT_FLOAT_EQ(q[2].y, 24.0f);
 }
 
 TEST_F(TextEngine, SpacesAndTabsAdvanceWithoutGlyphs) {
@@ -130,10 +130,10 @@ TEST_F(TextEngine, SpacesAndTabsAdvanceWithoutGlyphs) {
   text->AddQueueString("a b", 10, 60, 0xFFFFFFFFu, 0, LibTextEngine::ALIGN_LEFT);
   auto g = Glyphs();
   ASSERT_EQ(g.size(), 2u + 11u + 2u);
-  EXPECT_FLOAT_EQ(g[0].first, 9.5f);
-  EXPECT_FLOAT_EQ(g[1].first, 79.5f);
-  EXPECT_FLOAT_EQ(g[12].first, 159.5f);  // "abcdefghij" ends past 80
-  EXPECT_FLOAT_EQ(g[14].first, 9.5f + 10.0f + 4.0f);  // "a" 8 + spacing 2, space 16 / 4
+  EXPECT_FLOAT_EQ(g[0].first, 10.0f);
+  EXPECT_FLOAT_EQ(g[1].first, 80.0f);
+  EXPECT_FLOAT_EQ(g[12].first, 160.0f);  // "abcdefghij" ends past 80
+  EXPECT_FLOAT_EQ(g[14].first, 10.0f + 10.0f + 4.0f);  // "a" 8 + spacing 2, space 16 / 4
 }
 
 TEST_F(TextEngine, KernsFollowingGlyphsByScaleButNotAcrossASpace) {
@@ -165,11 +165,11 @@ TEST_F(TextEngine, AlignsLeftRightAndCentreInTheBox) {
   text->AddQueueString("Hello World", 100, 60, 0xFFFFFFFFu, 40, LibTextEngine::ALIGN_CENTER);
   auto g = Glyphs();
   ASSERT_EQ(g.size(), 40u);
-  EXPECT_FLOAT_EQ(g[0].first, 99.5f);
-  EXPECT_FLOAT_EQ(g[10].first, 100 + 200 - len - 0.5f);
-  EXPECT_FLOAT_EQ(g[20].first, 100 + 100 - len / 2 - 0.5f);
+  EXPECT_FLOAT_EQ(g[0].first, 100.0f);
+  EXPECT_FLOAT_EQ(g[10].first, 100 + 200 - len);
+  EXPECT_FLOAT_EQ(g[20].first, 100 + 100 - len / 2);
   EXPECT_LT(g[30].first, 100.0f);  // wider than its box: starts left of x
-  EXPECT_FLOAT_EQ(g[30].second, 59.5f);
+  EXPECT_FLOAT_EQ(g[30].second, 60.0f);
 }
 
 TEST_F(TextEngine, TruncatesAfterTheLastSpaceThatFits) {
@@ -208,8 +208,8 @@ TEST_F(TextEngine, DrawsAFinalOneCharacterLine) {
   EXPECT_FLOAT_EQ(text->AddWrappedString("abcd b", 10, 100, 45, 0xFFFFFFFFu), 132.0f);
   auto g = Glyphs();
   ASSERT_EQ(g.size(), 5u);
-  EXPECT_FLOAT_EQ(g[4].first, 9.5f);
-  EXPECT_FLOAT_EQ(g[4].second, 115.5f);
+  EXPECT_FLOAT_EQ(g[4].first, 10.0f);
+  EXPECT_FLOAT_EQ(g[4].second, 116.0f);
   EXPECT_FLOAT_EQ(text->AddWrappedString("x", 0, 0, 45, 0xFFFFFFFFu), 16.0f);
 }
 
@@ -286,7 +286,7 @@ TEST_F(TextEngine, JustifiesALineAcrossItsWidth) {
   ASSERT_EQ(g.size(), 3u);
   const float gap = (3 * 4 + 40 - 37) / 3.0f;
   EXPECT_FLOAT_EQ(g[1].first - g[0].first, 10 + gap);
-  EXPECT_FLOAT_EQ(g[2].first, -0.5f + 20 + 2 * gap);
+  EXPECT_FLOAT_EQ(g[2].first, 20 + 2 * gap);
   // Gaps of more than two spaces would look torn: the line is set normally.
   text->EndFrame();
   text->AddJustifiedString("a b c", 0, 0, 100, 0xFFFFFFFFu);

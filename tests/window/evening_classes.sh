@@ -122,7 +122,7 @@ wait_until "the calendar's hint" on_screen hint_at "$hint_calendar_ring" || fini
 # The second: the note, the chooser, the lesson and its report.
 lesson "$class_note_first_x" adult_cookery || finish
 grep '^Evening class report: ' "$log" | tail -n1 | grep -q '(progress)' || fail "the first lesson did not show its progress"
-report_closed "$class_report_continue" "$class_report_continue" report || finish
+report_closed "$class_report_continue" "$class_report_continue_rim" report || finish
 class_day_over || finish
 
 # The next evening: enrol in painting.

@@ -29,6 +29,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -153,13 +154,14 @@ void AsciiExtent(Face& face, int pixels, int* above, int* below) {
   }
 }
 
-// The mean right side bearing of the printable ASCII glyphs at a pixel size, in pixels: the gap the
-// face itself leaves after the ink of a glyph.
+// The mean right side bearing of the ASCII letters at a pixel size, in pixels: the gap the face
+// itself leaves after the ink of a letter. Words are made of letters; the wide bearings of quotes,
+// dashes and the like would set every letter apart to make room for them.
 double MeanRightBearing(Face& face, int pixels) {
   double sum = 0.0;
   int count = 0;
   for (int c = 33; c < 127; ++c) {
-    if (!face.Has(static_cast<uint32_t>(c))) continue;
+    if (!std::isalpha(c) || !face.Has(static_cast<uint32_t>(c))) continue;
     const FT_GlyphSlotRec* g = face.Render(static_cast<uint32_t>(c), pixels);
     if (!g || g->bitmap.width == 0) continue;
     sum += g->advance.x / 64.0 - (g->bitmap_left + static_cast<int>(g->bitmap.width));
@@ -236,11 +238,13 @@ int main(int argc, char** argv) {
     baseline = std::max(above, std::min(ascent, o.cell - below));
   }
 
-  // The lead stands in for the right side bearing the width measure cannot see (about 6% of the
-  // size, plus the pixel the measure drops), less the font's own extra spacing. A font measured by
-  // the line takes the face's own bearing instead, so that its glyphs advance as the face's do.
-  const int bearing = o.lineMeasure ? static_cast<int>(std::lround(MeanRightBearing(face, pixels)))
-                                    : static_cast<int>(std::lround(0.06 * o.size));
+  // The lead stands in for the right side bearing the width measure cannot see (the face's own, as
+  // rendered at this size, plus the pixel the measure drops), less the font's own extra spacing, so
+  // that letters advance as the face's do. The bearing is measured, not guessed from the size: the
+  // edge columns of a smoothed glyph already hold most of it, and a guess of 6% of the size set
+  // every letter a pixel or two further on than the face, which left the engine's quarter-em space
+  // hardly wider than the gap between two letters.
+  const int bearing = static_cast<int>(std::lround(MeanRightBearing(face, pixels)));
   const int lead = std::max(0, 1 + bearing - o.spacing);
 
   Sheet sheet;

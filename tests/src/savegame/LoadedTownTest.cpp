@@ -2,6 +2,7 @@
 // the social chooser's help, the park, the dentist's reminder, the bowling team, the town's gossip,
 // the employer and the job adverts, whether the load is the program's first or follows another
 // game of another town.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -65,7 +66,12 @@ std::string DrawnTexts() {
   return texts;
 }
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// A name that a wrapped text breaks over two lines is still shown: the break reads as the space it
+// stands for.
+bool Holds(std::string text, const std::string& part) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text.find(part) != std::string::npos;
+}
 
 // What a player opens, drawn: the town shown is the loaded one, and no other town nor an unfilled
 // token shows; `named` says whether the loaded town must be among the texts.

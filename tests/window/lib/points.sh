@@ -303,7 +303,8 @@ job_apply="225 608"
 
 # --- The evening classes: the school picker's adult school, the class list's Enrol; the notes that
 # remind of a lesson stand along the top (the first at x 188, the second at 310; their yellow at
-# y 200), the lesson's report: its continue button, and the diploma's.
+# y 200), the lesson's report: its continue button, and the diploma's (each button's gold looked at
+# clear of its label, whose letters may cover the middle: below it, and left of it).
 school_adult="625 472"
 class_enrol="662 594"
 class_back="243 147"
@@ -312,6 +313,7 @@ class_notes_y=200
 class_note_first_x=188
 class_note_second_x=310
 class_report_continue="620 497"
+class_report_continue_rim="620 505"
 class_diploma_continue="512 539"
 class_diploma_continue_rim="450 539"
 
