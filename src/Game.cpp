@@ -170,7 +170,7 @@ bool Game::InitDirectories() {
   m_userDir = GetUserFolder();
   // A folder of the user folder, made when missing; false once one cannot be.
   bool made = MakeFolderOrTell(m_userDir);
-  auto folder = [this, &made](const std::string& path) {
+  auto folder = [&made](const std::string& path) {
     made = made && MakeFolderOrTell(path);
     return path;
   };
