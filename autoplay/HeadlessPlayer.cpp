@@ -227,10 +227,10 @@ bool HeadlessPlayer::IsWorkingDay() {
   return SIM_Date::PPresentDay && SIM_Date::PPresentDay->GetDayOfWeek() <= 4;
 }
 
-void HeadlessPlayer::StartApplication() {
+bool HeadlessPlayer::StartApplication() {
   setenv("VORLA2_HEADLESS", "1", 1);
   Game* game = GetGame();
-  if (!game->IsInitialised()) game->InitApp();
+  return game->IsInitialised() || game->InitApp();
 }
 
 void HeadlessPlayer::StartNewGame(unsigned seed) {

@@ -26,8 +26,9 @@ class HeadlessPlayer {
   };
 
   // Starts the application headless, once per process: the main menu, no game yet, as a player
-  // finds it before choosing a new game or a saved one.
-  static void StartApplication();
+  // finds it before choosing a new game or a saved one. False when the start fails (Game::InitApp:
+  // the user folder cannot be used, the player told).
+  static bool StartApplication();
   // Starts the application (StartApplication), then a new game whose every random draw
   // follows from the seed, set up through the new-game screen (a preset and three names drawn, its
   // Start, the intro's Start). The first day is the same fixed date in every run (a new game otherwise

@@ -167,9 +167,10 @@ bool MakeFolderOrTell(const std::string& folder) {
 bool Game::MakeUserFolder() { return MakeFolderOrTell(GetUserFolder()); }
 
 bool Game::InitDirectories() {
+  // The user folder itself was made and found writable before it was claimed (MakeUserFolder).
   m_userDir = GetUserFolder();
   // A folder of the user folder, made when missing; false once one cannot be.
-  bool made = MakeFolderOrTell(m_userDir);
+  bool made = true;
   auto folder = [&made](const std::string& path) {
     made = made && MakeFolderOrTell(path);
     return path;

@@ -354,7 +354,7 @@ int PlaySingleGame(long days, long seed, long reloadEvery) {
   // another copy's; a folder in it may be one that cannot be made.
   if (!Game::MakeUserFolder()) return kFolderUnusable;
   if (!ClaimUserFolder()) return kFolderHeld;
-  if (!GetGame()->InitApp()) return kFolderUnusable;
+  if (!HeadlessPlayer::StartApplication()) return kFolderUnusable;
   HeadlessPlayer::Result result =
       HeadlessPlayer::Run((int)days, (unsigned)seed, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
                           (int)reloadEvery);
