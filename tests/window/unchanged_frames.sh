@@ -90,6 +90,7 @@ play
 # The second run starts from the same world: the first one's options and saves are gone.
 rm -rf "$HOME"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+forget_hints_opened
 unset VORLA2_DRAW_EVERY_FRAME
 run=skip
 rm -f "$log"

@@ -484,13 +484,23 @@ named_at() {
 # after a load) would pass unseen: the opening lines of every run of the game in this world are
 # kept, and finish fails the script naming a key opened twice. A person's message may come again.
 # keep_hints_of_run: the "Hint:" lines of the run whose log is $log kept in $work/hints-opened,
-# before the game starts again and writes a new log. Where the user folder holds no hints.txt every
-# hint is the player's first again, and none are kept.
+# before the game starts again and writes a new log. They are kept whatever the game wrote: a game
+# that failed to record a hint as seen writes no hints.txt, and that is the fault this check is for.
+# Only the script knows that the player's folder is a new one (forget_hints_opened).
 keep_hints_of_run() {
   [ -n "${work:-}" ] || return 0
-  [ -n "$log" ] && [ -f "$log" ] && grep '^Hint: ' "$log" >>"$work/hints-opened"
-  [ -f "$user/hints.txt" ] || : >"$work/hints-opened"
+  if [ -n "${hints_of_run_forgotten:-}" ]; then
+    hints_of_run_forgotten=""
+  elif [ -n "$log" ] && [ -f "$log" ]; then
+    grep '^Hint: ' "$log" >>"$work/hints-opened"
+  fi
   return 0
+}
+# forget_hints_opened: called by a script that has itself emptied or replaced the user folder: every
+# hint is the player's first again, those of the run just ended too.
+forget_hints_opened() {
+  : >"$work/hints-opened"
+  hints_of_run_forgotten=1
 }
 # hints_opened_twice: each hint opened more than once in the runs kept and the log now written,
 # "KEY COUNT" a line.

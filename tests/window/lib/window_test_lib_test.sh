@@ -26,22 +26,28 @@ verdict() {
 }
 
 # reopened WHAT EXPECTED RUN...: the runs of the game in one world, each the lines of its debug log
-# joined by "|"; a run begun with "fresh|" starts in a user folder emptied before it (no hints.txt).
+# joined by "|"; a run begun with "fresh|" starts in a user folder the script emptied before it
+# (forget_hints_opened), one begun with "unrecorded|" after a game that wrote no hints.txt.
 # EXPECTED: the failures finish would add, joined by "|" ("" for none).
 reopened() {
   local what=$1 expected=$2 run first=1 said
   shift 2
-  rm -f "$work/hints-opened" "$log"
-  : >"$user/hints.txt"
+  rm -f "$work/hints-opened" "$log" "$user/hints.txt"
+  hints_of_run_forgotten=""
   for run in "$@"; do
     if [[ $run == fresh\|* ]]; then
       rm -f "$user/hints.txt"
-      run=${run#fresh|}
+      forget_hints_opened
     fi
     [ "$first" = 1 ] || keep_hints_of_run
     first=0
-    tr '|' '\n' <<<"$run" >"$log"
-    : >>"$user/hints.txt"
+    # The game records the hints it showed, but one that fails to.
+    if [[ $run == unrecorded\|* ]]; then
+      run=${run#unrecorded|}
+    else
+      : >>"$user/hints.txt"
+    fi
+    tr '|' '\n' <<<"${run#fresh|}" >"$log"
   done
   said=$(failures=0 check_hints_once | paste -sd '|')
   verdict "$what" "$expected" "$said"
@@ -59,6 +65,15 @@ reopened "a hint opened again after the game restarted" \
 reopened "a hint opened again after a restart in a user folder emptied meanwhile" "" \
   "Hint: calendar_entry at 440,140|Hint closed: calendar_entry" \
   "fresh|Hint: calendar_entry at 440,140"
+reopened "a hint opened again after a restart in a user folder where the game recorded no hint seen" \
+  "FAIL: the first-time hint calendar_entry opened 2 times in one user folder" \
+  "unrecorded|Hint: calendar_entry at 440,140|Hint closed: calendar_entry" \
+  "unrecorded|Hint: calendar_entry at 440,140"
+reopened "a hint opened in the runs before and after the script emptied the user folder, and again" \
+  "FAIL: the first-time hint weekend opened 2 times in one user folder" \
+  "Hint: weekend at 362,140" \
+  "fresh|Hint: weekend at 362,140" \
+  "Hint: weekend at 362,140"
 reopened "a person's message twice, other hints once, lines that only mention a hint" "" \
   "Hint: solo_dialog at 520,160|Message: Ann Lee at 10,20 to 300,200|Message closed: Ann Lee|Message: Ann Lee at 10,20 to 300,200|Hint: workday at 362,30|Alert: Hint: workday at 1,2|Hint closed: workday"
 reopened "two hints opened again over three runs, each named once" \
