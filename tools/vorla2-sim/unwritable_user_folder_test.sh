@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # A user folder that cannot be made, entered or written is named to the player with the system's
 # reason, in the game's words, and the game (headless here, so its alert goes to stderr) ends at
-# once with exit code 1, vorla2-sim with 4; neither reports a fatal error. As an ordinary user: an
-# empty user folder of root's, a data home of root's where the user folder cannot be made, and a
-# user folder whose mods folder is root's. As root, where a mount namespace of its own may be had:
-# a user folder on a read-only disk, and one on a disk that is full.
+# once with exit code 1, vorla2-sim with 4; neither reports a fatal error. Two groups of cases, each
+# run on its own and skipped (exit code 77) where it cannot run here. other-users, as an ordinary
+# user: an empty user folder of root's, a data home of root's where the user folder cannot be made,
+# and a user folder whose mods folder is root's. disks, as root, in a mount namespace of its own: a
+# user folder on a read-only disk, and one on a disk that is full.
 #
-# Usage: unwritable_user_folder_test.sh <vorla2-sim> <vorla2>
+# Usage: unwritable_user_folder_test.sh <vorla2-sim> <vorla2> <other-users|disks>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 game=$(realpath "$2")
+cases=${3:-}
+case "$cases" in
+  other-users | disks) ;;
+  *) echo "usage: $0 <vorla2-sim> <vorla2> <other-users|disks>" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A game that starts plays on for ever: the deadline only tells that one did.
@@ -46,7 +52,8 @@ play_sim() {
     VORLA2_DATA_DIR="$data" "$sim_program" --days 1 --user-folder "$user"
 }
 
-if ordinary_player "$work" "folders of another user's" "$sim" "$game"; then
+if [ "$cases" = other-users ]; then
+  ordinary_player "$work" "folders of another user's" "$sim" "$game"
   sim_program=${player_programs[0]}
   game_program=${player_programs[1]}
   data=$player_data
@@ -72,9 +79,10 @@ fi
 # in_mounts SETUP: `mounted` the command that runs the command after it in a mount namespace of its
 # own, after the shell line SETUP: the mounts go with it.
 in_mounts() { mounted=(unshare --mount --propagation private sh -c "$1"' && exec "$@"' sh); }
-if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
-  echo "SKIP: a read-only disk and a full one: no mount namespace of the test's own to be had"
-else
+if [ "$cases" = disks ]; then
+  if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
+    skip "a read-only disk and a full one: no mount namespace of the test's own to be had"
+  fi
   game_program=$game
   sim_program=$sim
   data=$VORLA2_DATA_DIR
