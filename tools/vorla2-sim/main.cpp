@@ -21,8 +21,8 @@
 // an assertion or an error, a save of it could not be written, the nightly autosave too, or it
 // dies; a save that failed is one line on stderr, however many nights it failed), 2 on bad usage,
 // 3 when another copy of the game holds the named user folder, 4 when the named user folder (or a
-// folder in it) cannot be made or written. A named folder where no lock can be taken is played in,
-// with a warning on stderr.
+// folder in it) cannot be made or written, a full disk among them. A named folder where no lock can
+// be taken is played in, with a warning on stderr.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -5,7 +5,8 @@
 # run on its own and skipped (exit code 77) where it cannot run here. other-users, as an ordinary
 # user: an empty user folder of root's, a data home of root's where the user folder cannot be made,
 # and a user folder whose mods folder is root's. disks, as root, in a mount namespace of its own: a
-# user folder on a read-only disk, and one on a disk that is full.
+# user folder on a read-only disk; one on a disk that is full before it is made; and one made
+# before the disk filled up, with its folders, on a disk out of room and on one out of files.
 #
 # Usage: unwritable_user_folder_test.sh <vorla2-sim> <vorla2> <other-users|disks>
 set -u
@@ -77,8 +78,12 @@ if [ "$cases" = other-users ]; then
 fi
 
 # in_mounts SETUP: `mounted` the command that runs the command after it in a mount namespace of its
-# own, after the shell line SETUP: the mounts go with it.
-in_mounts() { mounted=(unshare --mount --propagation private sh -c "$1"' && exec "$@"' sh); }
+# own, after the shell line SETUP: the mounts go with it. A SETUP that fails ends it with 125, which
+# no case expects.
+in_mounts() {
+  mounted=(unshare --mount --propagation private sh -c "{ $1
+} || { echo 'the test could not make its disk' >&2; exit 125; }"'; exec "$@"' sh)
+}
 if [ "$cases" = disks ]; then
   if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
     skip "a read-only disk and a full one: no mount namespace of the test's own to be had"
@@ -102,6 +107,24 @@ if [ "$cases" = disks ]; then
   in_mounts "$full_disk"
   play_game "$work/full" "${mounted[@]}"
   play_sim "${mounted[@]}"
+
+  # The user folder and its folders, as the game makes them, there before the disk filled up: the
+  # folder can still be entered and written, but keeps nothing.
+  folders=$(printf '"$FULL/Vorla 2/%s" ' savegames avatars mods/layers mods/classes mods/jobs mods/scripts \
+    mods/bitmaps mods/portraits_m mods/portraits_f)
+  # Out of room: a file can be made, but not one byte written in it.
+  out_of_room='mount -t tmpfs -o size=1m tmpfs "$FULL" && mkdir -p '"$folders"' &&
+    { dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null || true; } && touch "$FULL/one more" &&
+    ! { printf x >"$FULL/one more"; } 2>/dev/null'
+  # Out of files: not one more can be made.
+  out_of_files='mount -t tmpfs -o size=1m,nr_inodes=32 tmpfs "$FULL" && mkdir -p '"$folders"' && i=0 &&
+    while touch "$FULL/file$i" 2>/dev/null; do i=$((i + 1)); done'
+  for setup in out_of_room out_of_files; do
+    what="a user folder on a disk ${setup//_/ }" user="$work/full/Vorla 2" folder=$user reason="No space left on device"
+    in_mounts "${!setup}"
+    play_game "$work/full" "${mounted[@]}"
+    play_sim "${mounted[@]}"
+  done
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS: every user folder that cannot be used was named with its reason, and the game ended"
