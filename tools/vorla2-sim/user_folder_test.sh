@@ -7,7 +7,7 @@
 # and their folders go as after a normal end. A game that fails keeps its debug log and prints its
 # path. Killed outright, the program's game dies with it, leaving the folder it played in free. A
 # data folder named relative to the working folder works as an absolute one. A named folder where
-# no lock can be taken is played in with a warning. A game whose saves could not be written fails.
+# no lock can be taken is played in with one warning. A game whose saves could not be written fails.
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
@@ -64,6 +64,7 @@ mkdir -p "$unlocked/.lock"
   fail "the game in a folder without a lock failed: $(tail -n 3 "$work/out")"
 grep -q '^days=1 ' "$work/out" || fail "the game in a folder without a lock played no day: $(tail -n 3 "$work/out")"
 grep -qi "warning.*not locked" "$work/out" || fail "the missing lock is not warned of: $(cat "$work/out")"
+[ "$(grep -ci "not locked" "$work/out")" = 1 ] || fail "the missing lock is told more than once: $(cat "$work/out")"
 none_left "a folder without a lock"
 rm -rf "${TMPDIR:?}"/*
 
