@@ -641,6 +641,14 @@ std::string HeadlessPlayer::YearLine(int year) {
   return line;
 }
 
+std::vector<std::string> HeadlessPlayer::SaveFailures() {
+  std::vector<std::string> lines;
+  for (const auto& [name, failures] : SIM_GetSaveGame()->GetFailures())
+    lines.push_back(GFormat("the save \"%s\" could not be written %d time(s): %s", name.c_str(), failures.count,
+                            failures.reason.c_str()));
+  return lines;
+}
+
 std::vector<std::string> HeadlessPlayer::LogProblems() {
   std::ifstream log(GetDebug()->GetPath());
   std::vector<std::string> problems;

@@ -67,6 +67,10 @@ class HeadlessPlayer {
   // those that only warn).
   static std::vector<std::string> LogProblems();
   static int CountLogProblems() { return (int)LogProblems().size(); }
+  // One line for each save of the run that could not be written, however many times it failed
+  // (the nightly autosave, which the game only warns of, among them): its name, how many times
+  // and the system's reason. A run with any has failed.
+  static std::vector<std::string> SaveFailures();
   // A working day: a job held, the player healthy, Monday to Friday.
   static bool IsWorkingDay();
   // Called after every button pressed and every night, as frames come between a player's clicks;

@@ -1,5 +1,6 @@
 #include "Paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@ namespace {
 
 std::optional<std::string> g_resourcesDir;
 std::string g_namedUserFolder;
+bool g_probeWithNamedFile = false;
 
 std::string StripTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -72,6 +74,47 @@ std::string GetUserFolder() {
 
 void SetUserFolder(const std::string& folder) { g_namedUserFolder = folder.empty() ? "" : StripTrailingSlashes(folder); }
 
+namespace {
+
+// Whether `folder` keeps what is written in it; otherwise false with the system's number in `error`.
+// A full disk refuses the probe's file (no inode left) or its byte (no block), at the latest when
+// it is synced. The file has no name where the file system allows, so that a kill leaves nothing
+// behind and a folder another copy plays in does not change. Elsewhere it takes a name no player's
+// or mod's file has (kFolderProbePrefix and this process's number: hidden, and without the
+// extension of any file the game reads), and goes at once.
+bool ProbeFolder(const std::string& folder, int& error) {
+  std::string named;
+  int fd = g_probeWithNamedFile ? -1 : ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // A file system without unnamed files says EOPNOTSUPP; a system without them, EISDIR.
+  if (g_probeWithNamedFile || (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))) {
+    named = folder + "/" + kFolderProbePrefix + std::to_string((long)::getpid());
+    fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // One already there was left by a process of the same number killed mid-probe: it goes.
+    if (fd < 0 && errno == EEXIST && ::unlink(named.c_str()) == 0)
+      fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  error = 0;
+  const char byte = 0;
+  ssize_t written = 0;
+  do written = ::write(fd, &byte, 1);
+  while (written < 0 && errno == EINTR);
+  if (written != 1) error = written < 0 ? errno : EIO;
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!named.empty()) ::unlink(named.c_str());
+  return error == 0;
+}
+
+}  // namespace
+
+const char* const kFolderProbePrefix = ".vorla2-probe.";
+
+void paths::ProbeWithNamedFile(bool named) { g_probeWithNamedFile = named; }
+
 bool MakeWritableFolder(const std::string& folder, std::string* why) {
   std::error_code made;
   fs::create_directories(folder, made);
@@ -84,6 +127,12 @@ bool MakeWritableFolder(const std::string& folder, std::string* why) {
   // A folder of another user's, or on a read-only disk, is there but takes nothing.
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     if (why) *why = std::strerror(errno);
+    return false;
+  }
+  // A full disk lets the folder be written, but keeps nothing written in it.
+  int error = 0;
+  if (!ProbeFolder(folder, error)) {
+    if (why) *why = std::strerror(error);
     return false;
   }
   return true;

@@ -14,8 +14,16 @@ std::string GetUserFolder();
 // environment; "" gives the choice back to XDG_DATA_HOME.
 void SetUserFolder(const std::string& folder);
 // `folder` made when missing (with the folders it lies in): true when it is a folder this process
-// may enter and write in, otherwise false with the system's reason in `why`.
+// may enter and write in, and a file written there is kept (a byte written, synced and removed
+// again: a full disk refuses it), otherwise false with the system's reason in `why`.
 bool MakeWritableFolder(const std::string& folder, std::string* why);
+// The beginning of the name of MakeWritableFolder's probe file, where it needs a name (the file
+// system takes no unnamed file): the process's number follows. Nothing else is named so.
+extern const char* const kFolderProbePrefix;
+namespace paths {
+// A test seam: the probe always takes a name, as where the file system takes no unnamed file.
+void ProbeWithNamedFile(bool named);
+}  // namespace paths
 // $XDG_CONFIG_HOME/Vorla 2/preferences.ini (default ~/.config/...).
 std::string GetPreferencesPath();
 // Forget cached answers (tests change the environment between cases).

@@ -123,9 +123,10 @@ bool Game::InitApp() {
 }
 
 // A player never reads stderr: a folder that a second copy could play in as well is said over the
-// window, once the texts are read.
+// window, once the texts are read. Without a window the alert would only be a second line on stderr
+// after ClaimUserFolder's, which gives the system's reason too (and the debug log has it).
 void Game::TellUserFolderUnlocked() {
-  if (!UserFolderUnlocked()) return;
+  if (!UserFolderUnlocked() || IsNonInteractive()) return;
   std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
   GTranslation::ReplaceToken(text, "<FOLDER>", GetUserFolder());
   ShowAlert(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE"), text, {GTranslation::GetString("OK")}, 0,

@@ -33,7 +33,11 @@ bool SIM_SaveGame::SaveGame(const char* name) {
     Fail("A game cannot be saved without a name");
     return false;
   }
-  return SaveToPath(PathOf(m_lastName));
+  if (SaveToPath(PathOf(m_lastName))) return true;
+  Failures& failures = m_failures[m_lastName];
+  ++failures.count;
+  failures.reason = m_lastReason;
+  return false;
 }
 
 bool SIM_SaveGame::SaveToPath(const std::string& path) {
@@ -90,6 +94,7 @@ void SIM_SaveGame::Fail(const std::string& why) {
 bool SIM_SaveGame::WriteFile(const std::string& path, const std::string& text) {
   std::string why;
   if (ReplaceFileWhole(path, text, &why)) return true;
+  m_lastReason = why;
   Fail("Cannot save the game to " + path + ": " + why);
   return false;
 }

@@ -14,6 +14,7 @@
 // A save goes to a temporary file beside "<name>.xml" first (ReplaceFileWhole), every write checked,
 // flushed and synced, and is then renamed over it: a kill or a full disk mid-save leaves the previous save whole.
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,16 @@ class SIM_SaveGame {
   const std::string& GetLastError() const { return m_lastError; }
   const std::string& GetLastName() const { return m_lastName; }
   int GetSaveCount() const { return m_saves; }  // saves asked for, written or not
+
+  // The named saves (SaveGame) of this run whose file could not be written, by name: how many times,
+  // and the system's reason the last time. A save that works later leaves its record as it was: a
+  // tool's run in which a save was lost has failed, however it went on (the player is told in the
+  // game's own way).
+  struct Failures {
+    int count = 0;
+    std::string reason;
+  };
+  const std::map<std::string, Failures>& GetFailures() const { return m_failures; }
 
   // The next save identity of a person: the counter's value, then the counter moves on.
   int CreateSLID() { return m_slidCounter++; }
@@ -198,6 +209,8 @@ class SIM_SaveGame {
   std::vector<RuleSlot> m_ruleSlots;
   std::string m_lastName;
   std::string m_lastError;
+  std::string m_lastReason;  // the system's part of the last error of a write
+  std::map<std::string, Failures> m_failures;
   int m_saves = 0;
   int m_slidCounter = 0;
 };

@@ -437,9 +437,9 @@ TEST(ShellStartUp, ASecondCopyOnAHeldUserFolderSaysSoAndQuitsUntouched) {
 }
 
 // A user folder where no lock can be taken (its lock file's name taken by a folder) is played in as
-// before locks, and the player is told once, in the game's words, that a second copy would not be
-// stopped; a terminal gets one warning line.
-TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
+// before locks; without a window, where the player's alert would only be answered on stderr, the
+// terminal gets the one warning line, with the system's reason, and the debug log keeps it.
+TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInWithOneWarningLine) {
   const std::string user = GetUserFolder();
   std::filesystem::create_directories(user + "/" + kFolderLockName);
   Game* game = GetGame();
@@ -449,17 +449,12 @@ TEST(ShellStartUp, AUserFolderThatCannotBeLockedIsPlayedInAndToldToThePlayer) {
   const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(BActive);
   EXPECT_EQ(game->GetGameMode(), Game::GAMEMODE_MAINMENU);
-  std::string text = GTranslation::GetString("USERFOLDER_UNLOCKED_TEXT");
-  GTranslation::ReplaceToken(text, "<FOLDER>", user);
-  const std::string title = GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE");
-  const std::string alert = "[" + title + "] " + text;
-  const size_t at = said.find(alert);
-  EXPECT_NE(at, std::string::npos) << said;
-  EXPECT_EQ(said.find(alert, at + 1), std::string::npos) << "told twice: " << said;
-  const std::string warned = "Vorla 2: warning: User folder not locked (" + user;
+  const std::string warned = "Vorla 2: warning: User folder not locked (" + user + ": " + std::strerror(EISDIR) + ")";
   EXPECT_NE(said.find(warned), std::string::npos) << said;
   EXPECT_EQ(said.find(warned), said.rfind(warned)) << "the terminal told twice: " << said;
-  EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("Alert \"" + title + "\""), std::string::npos);
+  const std::string alert = "[" + std::string(GTranslation::GetString("USERFOLDER_UNLOCKED_TITLE")) + "]";
+  EXPECT_EQ(said.find(alert), std::string::npos) << "the alert answered on stderr as well: " << said;
+  EXPECT_NE(ReadFile(GetDebug()->GetPath()).find("\nUser folder not locked (" + user), std::string::npos);
   // A warning, which fails no headless run: the game plays on well.
   EXPECT_EQ(HeadlessPlayer::LogProblems(), std::vector<std::string>{});
 }

@@ -18,9 +18,11 @@
 // SIGTERM stops it; a game that fails keeps it, and its debug log's path is printed. A game dies
 // with this program however it ends; killed outright (SIGKILL), the program leaves the game's
 // folder behind, as nothing is left to remove it. Exits 1 when a game fails (its debug log reports
-// an assertion or an error, or it dies), 2 on bad usage, 3 when another copy of the game holds the
-// named user folder, 4 when the named user folder (or a folder in it) cannot be made or written. A
-// named folder where no lock can be taken is played in, with a warning on stderr.
+// an assertion or an error, a save of it could not be written, the nightly autosave too, or it
+// dies; a save that failed is one line on stderr, however many nights it failed), 2 on bad usage,
+// 3 when another copy of the game holds the named user folder, 4 when the named user folder (or a
+// folder in it) cannot be made or written, a full disk among them. A named folder where no lock can
+// be taken is played in, with a warning on stderr.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,7 +303,8 @@ int Report(long first, long last, long processes, int days, bool check) {
       GameProcess game = StartGame(seed, "vorla2-report", resources, "", autosaveOff, [seed, days]() {
         HeadlessPlayer::Run(days, seed, nullptr);
         std::ofstream(GetResourcesDir() + "/report.txt") << HeadlessReport::Write(HeadlessReport::Get());
-        const std::vector<std::string> problems = HeadlessPlayer::LogProblems();
+        std::vector<std::string> problems = HeadlessPlayer::LogProblems();
+        for (const std::string& line : HeadlessPlayer::SaveFailures()) problems.push_back(line);
         for (const std::string& line : problems) std::fprintf(stderr, "seed %u: %s\n", seed, line.c_str());
         return problems.empty() ? 0 : 1;
       });
@@ -395,8 +398,10 @@ int PlaySingleGame(long days, long seed, long reloadEvery) {
 
   const int problems = HeadlessPlayer::CountLogProblems();
   if (problems > 0) std::fprintf(stderr, "vorla2-sim: %d assertion or error lines in the debug log\n", problems);
+  const std::vector<std::string> lost = HeadlessPlayer::SaveFailures();
+  for (const std::string& line : lost) std::fprintf(stderr, "vorla2-sim: %s\n", line.c_str());
   GetGame()->ReleaseResources();
-  return problems > 0 ? 1 : 0;
+  return problems > 0 || !lost.empty() ? 1 : 0;
 }
 
 }  // namespace

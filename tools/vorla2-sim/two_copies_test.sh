@@ -4,13 +4,19 @@
 # XDG_DATA_HOME leading to the folder) each say that the game is already running and quit, writing
 # nothing: not in the folder, not a debug log, not the preferences. The first game plays on, and
 # its game and saves are those of a game that played alone. So does a second vorla2-sim on a
-# folder whose lock file its player may only read.
+# folder whose lock file its player may only read: a case of its own (readonly-lock), played as an
+# ordinary user and skipped (exit code 77) where there is none.
 #
-# Usage: two_copies_test.sh <vorla2-sim> <vorla2>
+# Usage: two_copies_test.sh <vorla2-sim> <vorla2> <copies|readonly-lock>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 game=$(realpath "$2")
+cases=${3:-}
+case "$cases" in
+  copies | readonly-lock) ;;
+  *) echo "usage: $0 <vorla2-sim> <vorla2> <copies|readonly-lock>" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 first=""
 playing=""
@@ -36,6 +42,37 @@ mkdir -p "$work/res" "$work/second-res" "$work/tmp"
 ln -s "${VORLA2_DATA_DIR:?the data folder}/data" "$work/res/data"
 ln -s "$VORLA2_DATA_DIR/data" "$work/second-res/data"
 export VORLA2_DATA_DIR="$work/res" TMPDIR="$work/tmp"
+
+# A player's folder whose lock file the player may only read (mode 0444) is held all the same: a
+# second vorla2-sim of that player's on it quits. Root writes any file, so both play as an ordinary
+# user, in folders of that user's.
+if [ "$cases" = readonly-lock ]; then
+  ordinary_player "$work" "a read-only lock file" "$sim"
+  readonly_user="$work/readonly"
+  mkdir -p "$readonly_user" "$work/player-tmp"
+  : >"$readonly_user/.lock"
+  chmod 444 "$readonly_user/.lock"
+  chown "$player_owner" "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
+  as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp"
+    VORLA2_DATA_DIR="$player_data" "${player_programs[0]}")
+  "${as_player[@]}" --days 600 --seed 3 --user-folder "$readonly_user" >"$work/first.out" 2>&1 &
+  first=$!
+  end=$((SECONDS + deadline))
+  until compgen -G "$work/player-tmp/*/debugdata/debug.txt" >/dev/null || [ "$SECONDS" -ge "$end" ] ||
+    ! kill -0 "$first" 2>/dev/null; do
+    sleep 0.01
+  done
+  kill -0 "$first" 2>/dev/null || fail "a game in a folder with a read-only lock file did not play: $(tail -n 3 "$work/first.out")"
+  "${as_player[@]}" --days 3 --seed 1 --user-folder "$readonly_user" >"$work/second.out" 2>&1
+  code=$?
+  [ "$code" = 3 ] || fail "a second vorla2-sim on a folder with a read-only lock file exited with $code: $(tail -n 3 "$work/second.out")"
+  kill "$first" 2>/dev/null
+  wait "$first"
+  first=""
+  [ "$failures" -eq 0 ] && echo "PASS: a second vorla2-sim on a folder with a read-only lock file quit"
+  [ "$failures" -eq 0 ]
+  exit
+fi
 
 # The game as it plays alone.
 "$sim" --days 300 --seed 3 --user-folder "$work/alone" >"$work/alone.out" 2>&1 ||
@@ -88,33 +125,6 @@ cmp -s "$user/savegames/autosave.xml" "$work/alone/savegames/autosave.xml" ||
   fail "the first game's autosave differs from the lone game's"
 leftovers=$(find "$work/data" -name '*.tmp')
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
-
-# A player's folder whose lock file the player may only read (mode 0444) is held all the same: a
-# second vorla2-sim of that player's on it quits. Root writes any file, so both play as an ordinary
-# user, in folders of that user's.
-if ordinary_player "$work" "a read-only lock file" "$sim"; then
-  readonly_user="$work/readonly"
-  mkdir -p "$readonly_user" "$work/player-tmp"
-  : >"$readonly_user/.lock"
-  chmod 444 "$readonly_user/.lock"
-  chown "$player_owner" "$readonly_user" "$readonly_user/.lock" "$work/player-tmp"
-  as_player=("${player[@]}" env HOME="$work/player-tmp" TMPDIR="$work/player-tmp"
-    VORLA2_DATA_DIR="$player_data" "${player_programs[0]}")
-  "${as_player[@]}" --days 600 --seed 3 --user-folder "$readonly_user" >"$work/first.out" 2>&1 &
-  first=$!
-  end=$((SECONDS + deadline))
-  until compgen -G "$work/player-tmp/*/debugdata/debug.txt" >/dev/null || [ "$SECONDS" -ge "$end" ] ||
-    ! kill -0 "$first" 2>/dev/null; do
-    sleep 0.01
-  done
-  kill -0 "$first" 2>/dev/null || fail "a game in a folder with a read-only lock file did not play: $(tail -n 3 "$work/first.out")"
-  "${as_player[@]}" --days 3 --seed 1 --user-folder "$readonly_user" >"$work/second.out" 2>&1
-  code=$?
-  [ "$code" = 3 ] || fail "a second vorla2-sim on a folder with a read-only lock file exited with $code: $(tail -n 3 "$work/second.out")"
-  kill "$first" 2>/dev/null
-  wait "$first"
-  first=""
-fi
 
 [ "$failures" -eq 0 ] && echo "PASS: a second vorla2-sim and a second game refused the folder untouched; the first game's saves are whole"
 [ "$failures" -eq 0 ]

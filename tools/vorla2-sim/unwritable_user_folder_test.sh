@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # A user folder that cannot be made, entered or written is named to the player with the system's
 # reason, in the game's words, and the game (headless here, so its alert goes to stderr) ends at
-# once with exit code 1, vorla2-sim with 4; neither reports a fatal error. As an ordinary user: an
-# empty user folder of root's, a data home of root's where the user folder cannot be made, and a
-# user folder whose mods folder is root's. As root, where a mount namespace of its own may be had:
-# a user folder on a read-only disk, and one on a disk that is full.
+# once with exit code 1, vorla2-sim with 4; neither reports a fatal error. Two groups of cases, each
+# run on its own and skipped (exit code 77) where it cannot run here. other-users, as an ordinary
+# user: an empty user folder of root's, a data home of root's where the user folder cannot be made,
+# and a user folder whose mods folder is root's. disks, as root, in a mount namespace of its own: a
+# user folder on a read-only disk; one on a disk that is full before it is made; and one made
+# before the disk filled up, with its folders, on a disk out of room and on one out of files.
 #
-# Usage: unwritable_user_folder_test.sh <vorla2-sim> <vorla2>
+# Usage: unwritable_user_folder_test.sh <vorla2-sim> <vorla2> <other-users|disks>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
 sim=$(realpath "$1")
 game=$(realpath "$2")
+cases=${3:-}
+case "$cases" in
+  other-users | disks) ;;
+  *) echo "usage: $0 <vorla2-sim> <vorla2> <other-users|disks>" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A game that starts plays on for ever: the deadline only tells that one did.
@@ -46,7 +53,8 @@ play_sim() {
     VORLA2_DATA_DIR="$data" "$sim_program" --days 1 --user-folder "$user"
 }
 
-if ordinary_player "$work" "folders of another user's" "$sim" "$game"; then
+if [ "$cases" = other-users ]; then
+  ordinary_player "$work" "folders of another user's" "$sim" "$game"
   sim_program=${player_programs[0]}
   game_program=${player_programs[1]}
   data=$player_data
@@ -70,11 +78,16 @@ if ordinary_player "$work" "folders of another user's" "$sim" "$game"; then
 fi
 
 # in_mounts SETUP: `mounted` the command that runs the command after it in a mount namespace of its
-# own, after the shell line SETUP: the mounts go with it.
-in_mounts() { mounted=(unshare --mount --propagation private sh -c "$1"' && exec "$@"' sh); }
-if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
-  echo "SKIP: a read-only disk and a full one: no mount namespace of the test's own to be had"
-else
+# own, after the shell line SETUP: the mounts go with it. A SETUP that fails ends it with 125, which
+# no case expects.
+in_mounts() {
+  mounted=(unshare --mount --propagation private sh -c "{ $1
+} || { echo 'the test could not make its disk' >&2; exit 125; }"'; exec "$@"' sh)
+}
+if [ "$cases" = disks ]; then
+  if [ "$(id -u)" != 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
+    skip "a read-only disk and a full one: no mount namespace of the test's own to be had"
+  fi
   game_program=$game
   sim_program=$sim
   data=$VORLA2_DATA_DIR
@@ -94,6 +107,24 @@ else
   in_mounts "$full_disk"
   play_game "$work/full" "${mounted[@]}"
   play_sim "${mounted[@]}"
+
+  # The user folder and its folders, as the game makes them, there before the disk filled up: the
+  # folder can still be entered and written, but keeps nothing.
+  folders=$(printf '"$FULL/Vorla 2/%s" ' savegames avatars mods/layers mods/classes mods/jobs mods/scripts \
+    mods/bitmaps mods/portraits_m mods/portraits_f)
+  # Out of room: a file can be made, but not one byte written in it.
+  out_of_room='mount -t tmpfs -o size=1m tmpfs "$FULL" && mkdir -p '"$folders"' &&
+    { dd if=/dev/zero of="$FULL/filler" bs=4k 2>/dev/null || true; } && touch "$FULL/one more" &&
+    ! { printf x >"$FULL/one more"; } 2>/dev/null'
+  # Out of files: not one more can be made.
+  out_of_files='mount -t tmpfs -o size=1m,nr_inodes=32 tmpfs "$FULL" && mkdir -p '"$folders"' && i=0 &&
+    while touch "$FULL/file$i" 2>/dev/null; do i=$((i + 1)); done'
+  for setup in out_of_room out_of_files; do
+    what="a user folder on a disk ${setup//_/ }" user="$work/full/Vorla 2" folder=$user reason="No space left on device"
+    in_mounts "${!setup}"
+    play_game "$work/full" "${mounted[@]}"
+    play_sim "${mounted[@]}"
+  done
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS: every user folder that cannot be used was named with its reason, and the game ended"

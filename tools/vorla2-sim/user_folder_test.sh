@@ -7,7 +7,7 @@
 # and their folders go as after a normal end. A game that fails keeps its debug log and prints its
 # path. Killed outright, the program's game dies with it, leaving the folder it played in free. A
 # data folder named relative to the working folder works as an absolute one. A named folder where
-# no lock can be taken is played in with a warning.
+# no lock can be taken is played in with one warning. A game whose saves could not be written fails.
 #
 # Usage: user_folder_test.sh <vorla2-sim>
 set -u
@@ -64,7 +64,23 @@ mkdir -p "$unlocked/.lock"
   fail "the game in a folder without a lock failed: $(tail -n 3 "$work/out")"
 grep -q '^days=1 ' "$work/out" || fail "the game in a folder without a lock played no day: $(tail -n 3 "$work/out")"
 grep -qi "warning.*not locked" "$work/out" || fail "the missing lock is not warned of: $(cat "$work/out")"
+[ "$(grep -ci "not locked" "$work/out")" = 1 ] || fail "the missing lock is told more than once: $(cat "$work/out")"
 none_left "a folder without a lock"
+rm -rf "${TMPDIR:?}"/*
+
+# A run whose nightly save cannot be written (its file's name taken by a folder) has failed, though
+# the game plays on over it: exit code 1, and one line on stderr for the save, naming it, the nights
+# it failed and the system's reason; the game's debug log is kept, as a failed game's.
+unsaved="$work/unsaved"
+mkdir -p "$unsaved/savegames/autosave.xml"
+"$sim" --days 3 --seed 1 --user-folder "$unsaved" >"$work/out" 2>"$work/err"
+code=$?
+[ "$code" = 1 ] || fail "a game whose autosave failed exited with $code: $(cat "$work/err")"
+grep -q '^days=3 ' "$work/out" || fail "a game whose autosave failed played no three days: $(tail -n 3 "$work/out")"
+[ "$(grep -c 'autosave' "$work/err")" = 1 ] || fail "the failed autosave is not told on one line: $(cat "$work/err")"
+grep -qx 'vorla2-sim: the save "autosave" could not be written 3 time(s): Is a directory' "$work/err" ||
+  fail "the failed autosave is not told with its name, nights and reason: $(cat "$work/err")"
+[ "$(grep -vc 'its debug log is kept' "$work/err")" = 1 ] || fail "more than the save told on stderr: $(cat "$work/err")"
 rm -rf "${TMPDIR:?}"/*
 
 # stop SIGNAL MODE: a game stopped by the signal once it has begun: SIGTERM to the program, SIGINT

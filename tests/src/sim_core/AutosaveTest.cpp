@@ -1,9 +1,13 @@
 // The nightly autosave on a real headless game: written under "autosave" in the save-games folder,
 // and when it cannot be written, logged every night and told to the player once (again only after
-// a night whose save worked), with the night and the morning going on as usual.
+// a night whose save worked), with the night and the morning going on as usual. Every night it
+// failed stays in the save's record of failures, which a tool reads, a night whose save worked too.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,11 @@ TEST(Autosave, AFailedNightIsLoggedEachTimeAndToldOnceUntilASaveWorksAgain) {
     EXPECT_EQ(simtest::CountLogLines("Autosave failed"), night.loggedSoFar);
     EXPECT_EQ(AutosaveMessages().size(), night.messagesOpen);
     EXPECT_EQ(fs::exists(file), night.fileThere);
+    const std::map<std::string, SIM_SaveGame::Failures>& failures = SIM_GetSaveGame()->GetFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.begin()->first, "autosave");
+    EXPECT_EQ(failures.begin()->second.count, night.loggedSoFar);
+    EXPECT_EQ(failures.begin()->second.reason, std::strerror(ENOSPC));
   }
   SIM_SaveGame::FailWritesAfter(-1);
 }
