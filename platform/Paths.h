@@ -16,6 +16,10 @@ void SetUserFolder(const std::string& folder);
 // `folder` made when missing (with the folders it lies in): true when it is a folder this process
 // may enter and write in, otherwise false with the system's reason in `why`.
 bool MakeWritableFolder(const std::string& folder, std::string* why);
+// `folder` made when missing (with the folders it lies in), for a folder the game only reads: true
+// when it is a folder this process may list and enter, written in or not, otherwise false with the
+// system's reason in `why`.
+bool MakeReadableFolder(const std::string& folder, std::string* why);
 // $XDG_CONFIG_HOME/Vorla 2/preferences.ini (default ~/.config/...).
 std::string GetPreferencesPath();
 // Forget cached answers (tests change the environment between cases).
