@@ -1,5 +1,7 @@
 #include "FileFind.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -45,6 +47,9 @@ bool CFileFind::FindFile(const char* path) {
 
   std::error_code ec;
   if (!fs::is_directory(m_directory, ec)) return false;
+  // A folder that cannot be entered (mods of another user's, say) lists nothing: none of the files
+  // it names could be opened.
+  if (::access(m_directory.c_str(), X_OK) != 0) return false;
   fs::directory_iterator it(m_directory, ec), end;
   if (ec) return false;
   for (; it != end; it.increment(ec)) {

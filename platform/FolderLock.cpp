@@ -52,15 +52,16 @@ bool MayBeWriting(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // The temporaries of the game's own whole-file writes (UserFiles.h) that processes now ended left in
 // `folder`: with the lock held no other copy of the game writes there, and nothing will ever rename
-// them. Only the folders the game writes in are looked at, not those of mods; a link is not followed,
-// and a link named as such a temporary goes as a link.
+// them. Only the folders the game writes in are looked at, not those of mods; a link in the folder is
+// not followed, and a link named as such a temporary goes as a link. The folder itself may be a
+// link: the player's way to keep the user folder elsewhere, where the game writes all the same.
 LeftTemporaries ClearLeftTemporaries(const std::string& folder) {
   namespace fs = std::filesystem;
   LeftTemporaries left;
   for (const std::string& written : UserFileFolders()) {
     const fs::path where = written.empty() ? fs::path(folder) : fs::path(folder) / written;
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(where, ec))) continue;
+    if (!fs::is_directory(written.empty() ? fs::status(where, ec) : fs::symlink_status(where, ec))) continue;
     // An entry that cannot be read ends its folder's listing, and nothing more.
     for (fs::directory_iterator it(where, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
       std::string file;

@@ -141,3 +141,25 @@ bool MakeWritableFolder(const std::string& folder, std::string* why) {
 std::string GetPreferencesPath() { return XdgDir("XDG_CONFIG_HOME", ".config") + "/Vorla 2/preferences.ini"; }
 
 void ResetPathCache() { g_resourcesDir.reset(); }
+
+bool MakeReadableFolder(const std::string& folder, std::string* why) {
+  std::error_code made;
+  fs::create_directories(folder, made);
+  std::error_code found;
+  if (!fs::is_directory(fs::status(folder, found))) {
+    // A link to a folder that is not there "exists" to the maker: where it leads says why instead.
+    if (why) {
+      *why = made && made != std::errc::file_exists ? made.message()
+             : found                                ? found.message()
+                                                    : std::strerror(ENOTDIR);
+    }
+    return false;
+  }
+  // A folder of another user's, or on a read-only disk, is read all the same; one that cannot be
+  // listed or entered shows nothing of what it holds.
+  if (::access(folder.c_str(), R_OK | X_OK) != 0) {
+    if (why) *why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}

@@ -17,6 +17,10 @@ void SetUserFolder(const std::string& folder);
 // may enter and write in, and a file written there is kept (a byte written, synced and removed
 // again: a full disk refuses it), otherwise false with the system's reason in `why`.
 bool MakeWritableFolder(const std::string& folder, std::string* why);
+// `folder` made when missing (with the folders it lies in), for a folder the game only reads: true
+// when it is a folder this process may list and enter, written in or not, otherwise false with the
+// system's reason in `why`.
+bool MakeReadableFolder(const std::string& folder, std::string* why);
 // The beginning of the name of MakeWritableFolder's probe file, where it needs a name (the file
 // system takes no unnamed file): the process's number follows. Nothing else is named so.
 extern const char* const kFolderProbePrefix;

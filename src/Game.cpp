@@ -163,6 +163,20 @@ bool MakeFolderOrTell(const std::string& folder) {
   return false;
 }
 
+// A folder of mods, made when missing for the player to fill, or a warning in the log. The game only
+// reads the mods, and they are the player's to add: mods of another user's or on a read-only disk
+// play as they are, and a folder that cannot be made or read (a link to shared mods that are not
+// there) costs the game what it would hold, not the game itself.
+bool MakeModsFolderOrWarn(const std::string& folder) {
+  std::string why;
+  if (MakeReadableFolder(folder, &why)) return true;
+  const std::string text = GFormat("Mods folder %s cannot be used (%s); the game plays on without what it cannot "
+                                   "read there",
+                                   folder.c_str(), why.c_str());
+  GWarning(text.c_str(), __FILE__, __LINE__);
+  return false;
+}
+
 }  // namespace
 
 bool Game::MakeUserFolder() { return MakeFolderOrTell(GetUserFolder()); }
@@ -170,7 +184,8 @@ bool Game::MakeUserFolder() { return MakeFolderOrTell(GetUserFolder()); }
 bool Game::InitDirectories() {
   // The user folder itself was made and found writable before it was claimed (MakeUserFolder).
   m_userDir = GetUserFolder();
-  // A folder of the user folder, made when missing; false once one cannot be.
+  // The folders the game writes in, made when missing; false once one cannot be: nothing could be
+  // saved in it.
   bool made = true;
   auto folder = [&made](const std::string& path) {
     made = made && MakeFolderOrTell(path);
@@ -178,16 +193,23 @@ bool Game::InitDirectories() {
   };
   m_saveGamesDir = folder(UserFileFolder(m_userDir, UserFile::SavedGame));
   folder(UserFileFolder(m_userDir, UserFile::AvatarPreset));
-  folder(Formatted("%s/mods", m_userDir));
-  folder(Formatted("%s/mods/layers", m_userDir));
-  m_modClassesDir = folder(Formatted("%s/mods/classes", m_userDir));
-  m_modJobsDir = folder(Formatted("%s/mods/jobs", m_userDir));
-  folder(Formatted("%s/mods/scripts", m_userDir));
-  folder(Formatted("%s/mods/bitmaps", m_userDir));
+  if (!made) return false;
+  // Nothing is ever written in the mods: a mods folder is only read. The folders in one that cannot
+  // be used are not looked at: its one warning covers them.
+  const bool mods = MakeModsFolderOrWarn(Formatted("%s/mods", m_userDir));
+  auto modsFolder = [mods](const std::string& path) {
+    if (mods) MakeModsFolderOrWarn(path);
+    return path;
+  };
+  modsFolder(Formatted("%s/mods/layers", m_userDir));
+  m_modClassesDir = modsFolder(Formatted("%s/mods/classes", m_userDir));
+  m_modJobsDir = modsFolder(Formatted("%s/mods/jobs", m_userDir));
+  modsFolder(Formatted("%s/mods/scripts", m_userDir));
+  modsFolder(Formatted("%s/mods/bitmaps", m_userDir));
   // The portrait database also reads the player's own portraits; make the folders they go in.
-  folder(Formatted("%s/mods/portraits_m", m_userDir));
-  folder(Formatted("%s/mods/portraits_f", m_userDir));
-  return made;
+  modsFolder(Formatted("%s/mods/portraits_m", m_userDir));
+  modsFolder(Formatted("%s/mods/portraits_f", m_userDir));
+  return true;
 }
 
 void Game::Init3D() {

@@ -24,15 +24,18 @@ class Game {
 
   // The start-up sequence. False, with nothing written anywhere, when another copy of the game
   // holds the user folder (ClaimUserFolder has told the player) or the user folder cannot be made
-  // or written (MakeUserFolder); false as well, the player told, when a folder in it cannot be
-  // (InitDirectories). Otherwise true: failures inside the other steps are reported by the steps.
+  // or written (MakeUserFolder); false as well, the player told, when a folder in it that the game
+  // writes in cannot be (InitDirectories). Otherwise true: failures inside the other steps are
+  // reported by the steps.
   bool InitApp();
   // The user folder made when missing, before anything is locked or written in it. False when it
   // cannot be made, entered or written: nothing played could be saved, the player is told which
   // folder and why, and the game must end.
   static bool MakeUserFolder();
-  // The folders of the user folder, made when missing; false, the player told as above, when one
-  // cannot be.
+  // The folders of the user folder, made when missing. False, the player told as above, when one
+  // the game writes in (the saves, the built figures) cannot be made or written. The mods are only
+  // read: a mods folder that cannot be made or read is a warning in the debug log, and the game
+  // plays without what it holds.
   bool InitDirectories();
   void Init3D();
   void InitText();

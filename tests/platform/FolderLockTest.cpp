@@ -148,3 +148,35 @@ TEST(FolderLock, TakingTheLockClearsOnlyWhatTheGamesOwnWritesLeft) {
   for (const Planted& file : planted)
     EXPECT_EQ(fs::exists(folder + "/" + file.path), !file.leftover) << file.path;
 }
+
+// A user folder the player keeps elsewhere and reaches through a link is swept as a folder of its
+// own: the leftovers of dead processes at its top and in its savegames go. A savegames in it that is
+// itself a link (to saves shared with another machine, say) is not entered, whatever holds the link:
+// the files behind it stay.
+TEST(FolderLock, AUserFolderReachedThroughALinkIsSweptButALinkInsideItIsNotFollowed) {
+  const std::string dead = DeadPid();
+  const std::string options = "player_options.txt." + dead + ".tmp";
+  const std::string save = "autosave.xml." + dead + ".tmp";
+  struct Layout {
+    const char* what;
+    bool linkedFolder;  // the user folder is a link to a folder elsewhere
+    bool linkedSaves;   // its savegames is a link to a folder elsewhere
+  };
+  for (const Layout& layout : {Layout{"a linked user folder", true, false}, Layout{"a linked savegames", false, true},
+                               Layout{"both linked", true, true}}) {
+    SCOPED_TRACE(layout.what);
+    const std::string base = Folder(layout.what);
+    const std::string real = base + "/real";
+    const std::string saves = layout.linkedSaves ? base + "/shared saves" : real + "/savegames";
+    const std::string user = layout.linkedFolder ? base + "/linked" : real;
+    testsupport::WriteFile(real + "/" + options, "[half");
+    testsupport::WriteFile(saves + "/" + save, "<half");
+    if (layout.linkedSaves) fs::create_directory_symlink(saves, real + "/savegames");
+    if (layout.linkedFolder) fs::create_directory_symlink(real, user);
+
+    ASSERT_EQ(ClaimFolder(user), FolderClaim::Held);
+    EXPECT_FALSE(fs::exists(real + "/" + options));
+    EXPECT_EQ(fs::exists(saves + "/" + save), layout.linkedSaves);
+    EXPECT_EQ(fs::exists(user + "/savegames/" + save), layout.linkedSaves);
+  }
+}

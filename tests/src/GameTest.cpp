@@ -490,6 +490,41 @@ TEST(ShellStartUp, AFolderOfTheUserFolderThatCannotBeMadeIsToldAndTheGameEnds) {
   StartWithAFileInPlaceOf(GetUserFolder() + "/savegames", false);
 }
 
+// A mods folder, or a folder in it, that cannot be made (a file of the player's has its name) costs
+// the game the mods it would hold, not the game, which is only read in: the game starts and plays a
+// new game's evening, the debug log says once which folder and why, and the player's file stays. No
+// folder in a mods folder that cannot be used is looked at. (A read-only mods folder plays too; root,
+// who runs the tests, writes in any, so the vorla2-sim scripts play that as an ordinary user.)
+void StartWithAFileInPlaceOfModsFolder(const std::string& folder) {
+  WriteFile(folder, "the player's own");
+  testing::internal::CaptureStderr();
+  BActive = GetGame()->InitApp();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(BActive) << said;
+  EXPECT_EQ(said.find(GTranslation::GetString("USERFOLDER_UNUSABLE_TITLE")), std::string::npos) << said;
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_MAINMENU);
+  GetGame()->StartOnFirstEvening(1);
+  GetGame()->GameProc();
+  EXPECT_TRUE(BActive);
+  EXPECT_EQ(GetGame()->GetGameMode(), Game::GAMEMODE_INGAME);
+
+  const std::string log = ReadFile(GetDebug()->GetPath());
+  const std::string warned = "Mods folder " + folder + " cannot be used (" + std::strerror(ENOTDIR) + ")";
+  EXPECT_NE(log.find("\n" + warned), std::string::npos) << log;
+  EXPECT_EQ(log.find("Mods folder "), log.rfind("Mods folder ")) << "more than one warning: " << log;
+  EXPECT_EQ(HeadlessPlayer::LogProblems(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(folder), "the player's own");
+  EXPECT_TRUE(std::filesystem::is_directory(GetGame()->GetSaveGamesDir()));
+}
+
+TEST(ShellStartUp, AModsFolderThatCannotBeMadeIsAWarningAndTheGamePlays) {
+  StartWithAFileInPlaceOfModsFolder(GetUserFolder() + "/mods");
+}
+
+TEST(ShellStartUp, AFolderOfTheModsThatCannotBeMadeIsAWarningAndTheGamePlays) {
+  StartWithAFileInPlaceOfModsFolder(GetUserFolder() + "/mods/jobs");
+}
+
 // One start-up per process: the first fault here, the second in the next test.
 TEST(ShellStartUp, AReadOnlyUserFolderAtQuitIsLoggedWithoutAnAlert) { QuitWithAUserFolderThatTakesNothing(WriteFaults()[0]); }
 

@@ -35,6 +35,8 @@ skipped() {
 }
 skipped "another user's folders with no user to play as" \
   env VORLA2_TEST_PLAYER=$nobody_here "$here/unwritable_user_folder_test.sh" "$sim" "$game" other-users
+skipped "mods of another user's with no user to play as" \
+  env VORLA2_TEST_PLAYER=$nobody_here "$here/unwritable_user_folder_test.sh" "$sim" "$game" mods
 skipped "a read-only lock file with no user to play as" \
   env VORLA2_TEST_PLAYER=$nobody_here "$here/two_copies_test.sh" "$sim" "$game" readonly-lock
 skipped "bad disks with no mount namespace" \
