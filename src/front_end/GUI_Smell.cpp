@@ -10,7 +10,16 @@
 #include "Singleton.h"
 #include "StringUtils.h"
 
-GUI_Smell* GUI_GetSmell() { return StaticInstance<GUI_Smell>(); }
+namespace {
+GUI_Smell* g_builtSmell = nullptr;
+}  // namespace
+
+GUI_Smell* GUI_GetSmell() {
+  if (!g_builtSmell) g_builtSmell = StaticInstance<GUI_Smell>();
+  return g_builtSmell;
+}
+
+GUI_Smell* GUI_BuiltSmell() { return g_builtSmell; }
 
 GUI_SmellyFly::GUI_SmellyFly() {
   const V2 centre = GUI_GetAvatar()->GetCenter();
@@ -50,6 +59,13 @@ int GUI_Smell::FliesFor(float smell) {
   if (fraction < 0.0f) fraction = 0.0f;
   if (fraction > 1.0f) fraction = 1.0f;
   return (int)(FLY_COUNT * fraction);
+}
+
+// The flies keep their places: drawn again only once a smell is read, they fly on from their band
+// above the figure as the freshly made ones do, and the scene's stream keeps its draws.
+void GUI_Smell::Initialise() {
+  m_smell = 0.0f;
+  m_frameCounter = 0;
 }
 
 void GUI_Smell::Draw() {

@@ -24,7 +24,9 @@ class GUI_Smell {
   static constexpr int FLY_COUNT = 4;
   static constexpr int READ_EVERY = 30;  // the value is read when the counter passes this
 
-  void Initialise() {}
+  // As a program builds it: no smell read, the next read 31 draws away. A game left takes its
+  // flies with it (GUI_GUI::LeaveGame): the next game's first evening shows its own player's.
+  void Initialise();
   void Draw();
   float GetSmell() const { return m_smell; }
   // How many flies a smell value shows: none below 0.5, then one per eighth up to four.
@@ -38,3 +40,5 @@ class GUI_Smell {
 
 // The overlay, built on the first call.
 GUI_Smell* GUI_GetSmell();
+// The overlay once GUI_GetSmell has built it, else null.
+GUI_Smell* GUI_BuiltSmell();

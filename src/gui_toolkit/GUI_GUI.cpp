@@ -48,6 +48,7 @@
 #include "GUI_RestaurantInstance.h"
 #include "GUI_SchoolPicker.h"
 #include "GUI_Skills.h"
+#include "GUI_Smell.h"
 #include "GUI_Snow.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_SoloActivityChooser.h"
@@ -143,11 +144,14 @@ void GUI_GUI::LeaveGame() {
   if (GUI_Skills::PTheWindow) GUI_Skills::PTheWindow->ClearIndicators();
   GUI_Assets::DropIcons();
   // What is drawn of the game left's day goes with it: its rain and lightning, the drink that swayed
-  // its skyline, a snowy day's colours. The next game's first frame starts from a fresh program's,
-  // and a load sets the colours of its weather once read.
+  // its skyline, a snowy day's colours, the flies its smell kept over the figure. The next game's
+  // first frame starts from a fresh program's, and a load sets the colours of its weather once read.
   GUI_GetRain()->Reset();
   GUI_GetBackdrop()->Initialise();
   GUI_GetPalette()->Initialise();
+  // Not built here if no frame has built it: its flies stand round the figure, which a program
+  // that has drawn nothing yet would make early, with the game's random draw of its first look.
+  if (GUI_Smell* smell = GUI_BuiltSmell()) smell->Initialise();
 }
 
 void GUI_GUI::ResetScreenSize() {

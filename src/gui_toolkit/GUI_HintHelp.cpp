@@ -83,6 +83,15 @@ void GUI_HintHelp::Launch(const std::string& key, const GUI_BaseElement* opener)
   new GUI_HintHelp(hint);  // the window manager owns it
 }
 
+bool GUI_HintHelp::MayLaunch(const std::string& key) {
+  const HintData* hint = Unseen(key);
+  if (!hint) return false;
+  auto waits = [hint](const std::list<HintData*>& queue) {
+    return std::find(queue.begin(), queue.end(), hint) != queue.end();
+  };
+  return !waits(Pending) && !waits(PendingOverEvening);
+}
+
 void GUI_HintHelp::LaunchOverEvening(const std::string& key) {
   if (HintData* hint = Unseen(key)) Queue(PendingOverEvening, hint);
 }

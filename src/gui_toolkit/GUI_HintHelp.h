@@ -39,6 +39,11 @@ class GUI_HintHelp : public GUI_WindowBase {
   // opens and the hint counts as seen from now on (out of sight it waits: OutOfSight). An unknown
   // key: "Hint Help key not found". A window that launches its own hint names itself as the opener.
   static void Launch(const std::string& key, const GUI_BaseElement* opener = nullptr);
+  // Whether Launch would bring the hint: the player has not seen it, it is not waiting already and
+  // no tutorial runs. What meets its reason on every frame (a friend's green background) asks
+  // first, so a hint whose launch was dropped unseen comes again the next time, in this game or a
+  // later one, and none is launched a frame at a time.
+  static bool MayLaunch(const std::string& key);
   // A hint about the evening itself (the weekend's two activities): it waits, as a held-back hint
   // does, and opens only on the evening's own screen, once no full-screen screen (the shop, a
   // report) and no dialog (a chooser, the remote) is up. Opened at once it would lie over the

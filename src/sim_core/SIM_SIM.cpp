@@ -207,6 +207,9 @@ void SIM_SIM::ResetGame(START start) {
   if (newGame) SIM_GetStatistics()->Reset();  // a load: <statistics>
   SIM_SocialInvitation::Clear();
   SIM_Subsidies::Clear();          // offers name people of the game that was left
+  // A friend the last game made this evening holds back none of this game's (one a day): no file
+  // holds the block, and a program's first game starts without it.
+  SIM_Relationship::AllowPromotions();
   if (newGame) SIM_Date::Reset();  // a load: <date>
   // The appointments of the last game go; their owners book them again.
   SIM_GetScheduledEvents()->Clear();

@@ -35,7 +35,6 @@ GUI_SpriteList GUI_NPCIcon::Portraits;
 GUI_BaseElementList GUI_NPCIcon::StatusBars;
 GUI_BaseElementList GUI_NPCIcon::Icons;
 int GUI_NPCIcon::NumPositionIndexes = 0;
-bool GUI_NPCIcon::BBackgroundHintShown = false;
 
 namespace {
 
@@ -274,10 +273,9 @@ void GUI_NPCIcon::SetHighlightColors() {
   }
   const bool invited = GUI_SocialActivityChooser::NPCAlreadyInvited(m_npc);
   if (ShowsInterest()) {
-    if (!BBackgroundHintShown) {
-      BBackgroundHintShown = true;
+    // Until the player has seen it: a launch the chooser's closing or a start dropped comes again.
+    if (GUI_HintHelp::MayLaunch("icon_backgrounds"))
       GUI_HintHelp::Launch("icon_backgrounds", GUI_SocialActivityChooser::PTheWindow);
-    }
     if (invited) {
       m_background.SetVertexColor(255, 255, 255, 128);
     } else {

@@ -78,7 +78,6 @@ class GUI_NPCIcon : public GUI_ButtonBase {
   static GUI_BaseElementList StatusBars;
   static GUI_BaseElementList Icons;  // snub markers and hearts
   static int NumPositionIndexes;     // friend icons placed by the last layout
-  static bool BBackgroundHintShown;
 
  private:
   static void LayOutFriends();  // PositionAll's work

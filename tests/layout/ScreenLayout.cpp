@@ -417,10 +417,15 @@ Screen Shoot(const std::vector<GUIButtonList*>& held) {
       faces.rect = Box{0.0f, 0.0f, D3DEngine::W, D3DEngine::H};
       faces.faces = true;
       faces.draw = [] {
-        const bool shown = GUI_NPCIcon::BBackgroundHintShown;
-        GUI_NPCIcon::BBackgroundHintShown = true;
+        // Drawn as for a player who has seen the hint, and given back as it was.
+        if (GUI_HintHelp::All.empty()) GUI_HintHelp::OpenData();
+        GUI_HintHelp::HintData* hint = nullptr;
+        for (GUI_HintHelp::HintData* each : GUI_HintHelp::All)
+          if (each->key == "icon_backgrounds") hint = each;
+        const bool seen = hint && hint->seen;
+        if (hint) hint->seen = true;
         GUI_NPCIcon::DrawAll();
-        GUI_NPCIcon::BBackgroundHintShown = shown;
+        if (hint) hint->seen = seen;
       };
       ShootElement(faces, {}, &screen);
       for (int layer = 0; layer < 3; ++layer) {

@@ -21,10 +21,13 @@
 #include "GUI_MenuNew.h"
 #include "GUI_Palette.h"
 #include "GUI_Rain.h"
+#include "GUI_Smell.h"
 #include "GUI_Sounds.h"
 #include "GameFrame.h"
 #include "HeadlessClock.h"
 #include "SIM_CommuteMethod.h"
+#include "SIM_Dirt.h"
+#include "SIM_SIM.h"
 #include "SIM_ScheduledEvents.h"
 #include "SIM_Vede.h"
 #include "SIM_Weather.h"
@@ -468,6 +471,70 @@ TEST(FreshLoadOfTheWeather, ASaveNamingTwoKindsKeepsTheStrongest) {
   EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_rain"), 0.7f);
   EXPECT_EQ(SIM_NamedValueList::Globals.GetValue("weather_cloud"), 0.0f);
   EXPECT_EQ(savetest::LogLinesWith("The saved weather is no single kind of weather"), 1);
+  savetest::ExpectCleanLog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The flies
+
+// Of the frames to come, those that draw a fly: over the player's figure or round the home.
+int FramesWithFlies(int frames) {
+  DrawRecorder& recorder = D3DEngine::GetRecorder();
+  recorder.SetEnabled(true);
+  int withFlies = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    gameframe::Draw();
+    const std::vector<DrawRecord>& drawn = recorder.LastFrame();
+    withFlies += std::any_of(drawn.begin(), drawn.end(), [](const DrawRecord& r) {
+      return r.kind == DrawKind::Quad && r.texture.find("fly") != std::string::npos;
+    });
+  }
+  recorder.SetEnabled(false);
+  return withFlies;
+}
+
+// A game played to its evening in a home as filthy as it gets, the player unwashed, drawn up to the
+// frame whose reading of the smell brings the flies over the figure, then left for the menu as a
+// player leaves it.
+void LeaveAFilthyGame() {
+  savetest::PlayNights(1, 4);
+  HeadlessPlayer::PlayToEndOfDay(true);
+  SIM_Dirt::GetDirtValue()->SetValue(1.0f);
+  SIM_GetVede()->GetNamedValue("_cleanliness", true)->SetValue(0.0f);
+  for (int frame = 0; frame <= GUI_Smell::READ_EVERY && GUI_GetSmell()->GetSmell() < 1.0f; ++frame) gameframe::Draw();
+  ASSERT_EQ(GUI_Smell::FliesFor(GUI_GetSmell()->GetSmell()), GUI_Smell::FLY_COUNT);
+  EXPECT_EQ(FramesWithFlies(1), 1);
+  GetGame()->SetGameMode(Game::GAMEMODE_MAINMENU);
+  gameframe::Draw();
+}
+
+// A clean home's first evening draws no fly in a freshly started program, and none after a filthy
+// game either, begun anew or loaded: the flies over the figure read the smell only once every 31
+// draws, and until then show what they read last.
+TEST(FreshLoadOfTheFlies, ACleanGameAfterAFilthyOneDrawsNone) {
+  const struct {
+    const char* start;
+    bool (*begin)();
+  } starts[] = {
+      {"a new game", [] {
+         savetest::PlayNights(0, 2);
+         return true;
+       }},
+      {"a clean save loaded", [] {
+         testsupport::WriteFile(SIM_SaveGame::PathOf("clean"),
+                                testsupport::ReadFile(testsupport::FixturePath("savegame/no_optional.xml")));
+         return SIM_GetLoadGame()->LoadGame("clean");
+       }},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.start);
+    LeaveAFilthyGame();
+    ASSERT_TRUE(start.begin()) << SIM_GetLoadGame()->GetFailureText();
+    gameframe::Draw();  // the first page
+    HeadlessPlayer::PlayToEndOfDay(true);
+    ASSERT_EQ(SIM_GetSim()->GetTurnMode(), SIM_SIM::TURNMODE_EVENING);
+    EXPECT_EQ(FramesWithFlies(60), 0);
+  }
   savetest::ExpectCleanLog();
 }
 

@@ -4,9 +4,11 @@
 #include "SIM_Date.h"
 #include "SIM_NPC.h"
 #include "SIM_Projects.h"
+#include "SIM_Relationship.h"
 #include "SIM_SIM.h"
 #include "SIM_ScheduledEvents.h"
 #include "SIM_Subsidies.h"
+#include "SIM_Vede.h"
 #include "SaveGameTestSupport.h"
 
 namespace {
@@ -59,6 +61,19 @@ const LeftOver kLeftOvers[] = {
        HeadlessPlayer::PlayDay();
      },
      [] { return !SIM_GetSim()->IsNight(); }},
+    {"an acquaintance become a friend on a third evening out, which holds back any other promotion until "
+     "the next evening",
+     [] {
+       SIM_Vede* vede = SIM_GetVede();
+       for (SIM_NPC* npc : SIM_NPC::All) {
+         if (npc->GetRelationship(vede)) continue;
+         SIM_Relationship* link = SIM_Relationship::Create(vede, npc);  // as an evening's guest has it
+         link->SetMeetingCount(3);
+         link->AdjustStrength(1.0f);
+         return;
+       }
+     },
+     [] { return !SIM_Relationship::ArePromotionsBlocked(); }},
 };
 
 TEST(StartReset, WhatTheLastGameLeftIsForgottenByANewGameAndALoad) {

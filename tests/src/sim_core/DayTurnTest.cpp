@@ -148,6 +148,7 @@ TEST(DayTurnReset, SetsUpEveryServiceInOrderBetweenTheLoadingBarsSteps) {
       {"SIM_JobUnlocks::Reset", 0},
       {"GUI_LoadingScreen::DrawBar", 0},
       {"SIM_SocialInvitation::Clear", 1},
+      {"SIM_Relationship::AllowPromotions", 1},
       {"SIM_Romance::Reset", 1},
       {"SIM_BowlingTeam::Reset", 1},
       {"SIM_PortraitDatabase::Open", 1},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 #include "GUI_Skills.h"
 #include "GUI_SocialActivityChooser.h"
 #include "GUI_Sounds.h"
+#include "GUI_WindowManager.h"
 #include "GUI_WokeUpScreen.h"
 #include "Game.h"
+#include "GameFrame.h"
 #include "HeadlessPlayer.h"
 #include "SIM_Attribute.h"
 #include "SIM_CharacterType.h"
@@ -47,6 +50,7 @@
 #include "SIM_SocialiseType.h"
 #include "SIM_TimeChunkType.h"
 #include "SIM_Vede.h"
+#include "SaveGameTestSupport.h"
 
 namespace {
 
@@ -669,6 +673,118 @@ TEST_F(SocialScreens, AnEveningNobodyCameToHasNoFacesAndSaysSo) {
   GUI_PostMortem::Create(next);
   EXPECT_EQ(evening->closed, 1);
   EXPECT_EQ(next->closed, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hint of the friends' green backgrounds
+
+constexpr const char* kBackgroundsHint = "icon_backgrounds";
+
+// The player's hints file as a player has it who has seen every hint but the chooser's own and the
+// one of the friends' backgrounds.
+void SeenEveryHintButTheChoosers() {
+  GUI_HintHelp::OpenData();
+  for (GUI_HintHelp::HintData* hint : GUI_HintHelp::All)
+    hint->seen = hint->key != "social_dialog" && hint->key != kBackgroundsHint;
+  GUI_HintHelp::WriteHint(nullptr);
+}
+
+// The game's evening, the social chooser opened on an evening out that asks for interests, and the
+// player's friends known through and through and keen on it. A game just begun shows its first
+// page before the player presses on to the evening.
+void OpenTheChooserWithKeenFriends() {
+  if (SIM_GetSim()->GetTurnMode() != SIM_SIM::TURNMODE_EVENING) {
+    gameframe::Draw();
+    HeadlessPlayer::PlayToEndOfDay(true);
+  }
+  ASSERT_FALSE(GUI_GetWindowManager()->HasFullscreen()) << "the evening's screen is not up";
+  GUI_SocialActivityChooser::Create();
+  GUI_SocialActivityChooser* chooser = GUI_SocialActivityChooser::PTheWindow;
+  ASSERT_NE(chooser, nullptr);
+  for (size_t page = 0; page < chooser->GetOffered().size(); ++page) {
+    if (chooser->GetType()->GetProcessFunction() != "ROMANTIC" && !chooser->GetType()->GetInterests().empty()) break;
+    GUI_SocialActivityChooser::NextPlace(chooser);
+  }
+  SIM_SocialiseType* evening = chooser->GetType();
+  ASSERT_FALSE(evening->GetInterests().empty());
+  int keen = 0;
+  for (SIM_NPC* npc : SIM_NPC::All) {
+    if (!npc->DirectFriendOfVede()) continue;
+    for (const SIM_SocialiseType::Interest* wanted : evening->GetInterests())
+      if (!npc->GetInterests().HasInterest(wanted->name)) npc->GetInterests().Add(SIM_Interest::Create(wanted->name));
+    npc->GetInterests().UnhideAllInterests();
+    keen += npc->IsInterested(evening);
+  }
+  ASSERT_GT(keen, 0);
+}
+
+// The keys of the hints open now.
+std::vector<std::string> HintsOpen() {
+  std::vector<std::string> keys;
+  for (const GUI_HintHelp* window : GUI_HintHelp::AllWindows) keys.push_back(window->GetHint() ? window->GetHint()->key : "");
+  return keys;
+}
+
+bool BackgroundsHintWaits() {
+  const std::list<GUI_HintHelp::HintData*>& waiting = GUI_HintHelp::GetPending();
+  return std::any_of(waiting.begin(), waiting.end(), [](const auto* hint) { return hint->key == kBackgroundsHint; });
+}
+
+bool BackgroundsHintMarkedSeen() {
+  return testsupport::ReadFile(GUI_HintHelp::HintsFilePath()).find(std::string("\n") + kBackgroundsHint + " = 1\n") !=
+         std::string::npos;
+}
+
+// The first green background launches the hint over the chooser, where it waits while the chooser's
+// own hint is up. A launch dropped before the player could see it (the chooser closed first, or a
+// game started) is tried again the next time a friend shows keen, in the same game or a later one,
+// until the player has seen it; seen, it never opens again, nor after the program starts anew.
+TEST(FriendsBackgroundsHint, ADroppedLaunchComesAgainUntilThePlayerHasSeenIt) {
+  const struct {
+    const char* dropped;
+    void (*drop)();
+  } drops[] = {
+      {"the chooser closed, then opened again in the same game", [] { GUI_SocialActivityChooser::Close(); }},
+      {"the chooser closed, then a new game", [] {
+         GUI_SocialActivityChooser::Close();
+         HeadlessPlayer::StartNewGame(5);
+       }},
+      {"a new game begun over the chooser", [] { HeadlessPlayer::StartNewGame(6); }},
+  };
+  for (const auto& drop : drops) {
+    SCOPED_TRACE(drop.dropped);
+    HeadlessPlayer::StartNewGame(4);
+    SeenEveryHintButTheChoosers();
+    ASSERT_NO_FATAL_FAILURE(OpenTheChooserWithKeenFriends());
+    ASSERT_EQ(HintsOpen(), std::vector<std::string>{"social_dialog"});
+    gameframe::Draw();
+    ASSERT_TRUE(BackgroundsHintWaits()) << "behind the chooser's own hint";
+
+    drop.drop();
+    EXPECT_FALSE(BackgroundsHintWaits());
+    EXPECT_FALSE(BackgroundsHintMarkedSeen());
+    const int shown = savetest::LogLinesWith(std::string("Hint: ") + kBackgroundsHint + " at ");
+    ASSERT_NO_FATAL_FAILURE(OpenTheChooserWithKeenFriends());
+    EXPECT_TRUE(HintsOpen().empty()) << "the chooser's own hint, seen already";
+    gameframe::Draw();
+    gameframe::Draw();
+    EXPECT_EQ(HintsOpen(), std::vector<std::string>{kBackgroundsHint});
+    EXPECT_EQ(savetest::LogLinesWith(std::string("Hint: ") + kBackgroundsHint + " at "), shown + 1);
+    EXPECT_TRUE(BackgroundsHintMarkedSeen());
+
+    // Seen: read and closed, it never opens again over the friends, nor in a program started anew.
+    while (!GUI_HintHelp::AllWindows.empty()) delete GUI_HintHelp::AllWindows.front();
+    GUI_SocialActivityChooser::Close();
+    for (bool restarted : {false, true}) {
+      if (restarted) GUI_HintHelp::CloseData();
+      ASSERT_NO_FATAL_FAILURE(OpenTheChooserWithKeenFriends());
+      for (int frame = 0; frame < 3; ++frame) gameframe::Draw();
+      EXPECT_TRUE(HintsOpen().empty()) << (restarted ? "after a restart" : "in the same game");
+      EXPECT_FALSE(BackgroundsHintWaits());
+      GUI_SocialActivityChooser::Close();
+    }
+    EXPECT_EQ(savetest::LogLinesWith(std::string("Hint: ") + kBackgroundsHint + " at "), shown + 1);
+  }
 }
 
 }  // namespace
