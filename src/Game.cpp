@@ -68,7 +68,7 @@ void Game::SetTownName(const char* name) {
 
 Game::Game() {
   m_version = GetAppVersionString();
-  SetTownName("Zevuzoziro");
+  SetTownName(kDefaultTownName);
 
   int width = 0, height = 0;
   if (GetMainDisplaySize(&width, &height)) canGoWindowed = height > 768;

@@ -20,6 +20,10 @@ class Game {
     GAMEMODE_INGAME = 9,
   };
 
+  // The town of a program that has begun no game, and of the tutorial, which has no new-game screen
+  // to name one.
+  static constexpr const char* kDefaultTownName = "Zevuzoziro";
+
   Game();
 
   // The start-up sequence. False, with nothing written anywhere, when another copy of the game

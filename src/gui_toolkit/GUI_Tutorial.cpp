@@ -55,13 +55,18 @@ void GUI_Tutorial::Initialise() {
 }
 
 // The tutorial's character wears the avatar the player last built (or the one drawn at start-up),
-// with a random forename of that avatar's gender.
+// with a random forename of that avatar's gender drawn as the new-game screen draws one. The
+// character is the player: the name of a game's player before it has no say, and asking for that
+// name would make a fresh program's player before its game begins and numbers it. No new-game
+// screen names the tutorial's town: it is the program's own, whatever game was loaded or set up
+// before.
 void GUI_Tutorial::PrepareCharacter() {
+  GetGame()->SetTownName(Game::kDefaultTownName);
   GUI_AvatarLayer* skin = GUI_GetAvatar()->GetLayer(AVATAR_SKIN);
   GAssert(skin != nullptr, __FILE__, __LINE__);
   if (!skin) return;
   SIM_GameConfig* config = SIM_GetGameConfig();
-  config->SetAvatarForeName(SIM_Names::GetForename(1969, "English", skin->GetGender(), true));
+  config->SetAvatarForeName(SIM_Names::GetForename(1969, "English", skin->GetGender(), false));
   config->SetAvatarTexture(skin->GetTexture(MOOD_NEUTRAL));
 }
 
