@@ -1,5 +1,5 @@
-// The data lint of the skills panel: no two of the rows it can show share a name, so a player can
-// tell every row from the others. The panel lists every value the player holds beside the
+// The data lint of the skills panel: no two of the rows it can show share a name, whole or as the
+// row shows it (cut to the label's length), so a player can tell every row from the others. The panel lists every value the player holds beside the
 // attributes, each under its display name ("nv_" + its name in data/strings.ini): the skills of
 // the skills table, the value any effect in the data raises that is neither an attribute nor a
 // game-wide value (a "glob_" name), and the progress of each evening class, named after the class.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GTranslation.h"
+#include "GUI_Indicator.h"
 #include "LintSupport.h"
 #include "TestSupport.h"
 
@@ -56,15 +57,21 @@ TEST(SkillsPanelLint, NoTwoRowsShareAName) {
   // The skills and the classes at least; a table that no longer reads would pass with none.
   EXPECT_GE(values.size(), 50u);
   Findings findings;
-  std::map<std::string, std::string> shown;  // a name's key -> the value shown under it first
+  // A name's key -> the value named so first: by the whole name (its tooltip), and by the row's
+  // label, which a long name shares with another of the same beginning.
+  std::map<std::string, std::string> named, labelled;
   for (const auto& [value, where] : values) {
     const std::string key = "nv_" + value;
     const std::string name = strings.GetValue(key.c_str());
     if (PanelNameKey(name).empty()) continue;  // the data lint names a missing text
-    const auto [first, added] = shown.emplace(PanelNameKey(name), value);
-    if (!added) {
-      findings.push_back(where + ": \"" + value + "\" shows as \"" + name + "\", as \"" + first->second +
-                         "\" (" + values.at(first->second) + ") does");
+    const std::string label = GUI_Indicator::MakeLabel(name);
+    for (const auto& [seen, shown] : {std::pair{&named, name}, std::pair{&labelled, label}}) {
+      const auto [first, added] = seen->emplace(PanelNameKey(shown), value);
+      if (!added) {
+        findings.push_back(where + ": \"" + value + "\" shows as \"" + shown + "\", as \"" + first->second +
+                           "\" (" + values.at(first->second) + ") does");
+        break;
+      }
     }
   }
   EXPECT_TRUE(findings.empty()) << Join(findings);
