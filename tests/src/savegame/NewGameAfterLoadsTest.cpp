@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,38 +121,6 @@ bool CarriesTheLastGamesState(const char* name) {
   return false;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines of `side` that `other` does not hold, in their order.
-std::vector<std::string> OnlyIn(const std::vector<std::string>& side, const std::vector<std::string>& other) {
-  std::map<std::string, int> held;
-  for (const std::string& line : other) ++held[line];
-  std::vector<std::string> only;
-  for (const std::string& line : side) {
-    if (held[line] > 0) {
-      --held[line];
-    } else {
-      only.push_back(line);
-    }
-  }
-  return only;
-}
-
-// The first lines each side holds and the other does not.
-std::string Differences(const std::vector<std::string>& fresh, const std::vector<std::string>& after,
-                        const std::string& afterWhat) {
-  const std::vector<std::string> onlyFresh = OnlyIn(fresh, after), onlyAfter = OnlyIn(after, fresh);
-  std::string text = std::to_string(onlyFresh.size()) + " lines of the fresh program's game differ; the first:\n";
-  for (size_t i = 0; i < onlyFresh.size() && i < 12; ++i) text += "  fresh: " + onlyFresh[i] + "\n";
-  for (size_t i = 0; i < onlyAfter.size() && i < 12; ++i) text += "  " + afterWhat + ": " + onlyAfter[i] + "\n";
-  return text;
-}
-
 // Each long game played in a program of its own and saved under its name.
 bool SaveTheLongGames() {
   for (const LongGame& game : kLongGames) {
@@ -189,10 +156,10 @@ void ExpectAsInAFreshProgram(const std::string& afterWhat, const std::function<b
     return play("fresh");
   }));
 
-  const std::vector<std::string> fresh = Lines(testsupport::ReadFile(Exchanged("fresh")));
-  const std::vector<std::string> after = Lines(testsupport::ReadFile(Exchanged(afterWhat)));
+  const std::vector<std::string> fresh = savetest::Lines(testsupport::ReadFile(Exchanged("fresh")));
+  const std::vector<std::string> after = savetest::Lines(testsupport::ReadFile(Exchanged(afterWhat)));
   ASSERT_FALSE(fresh.empty());
-  EXPECT_TRUE(fresh == after) << Differences(fresh, after, afterWhat);
+  EXPECT_TRUE(fresh == after) << savetest::Differences(fresh, after, afterWhat);
 }
 
 // The loads, each with a day played, then the new game.

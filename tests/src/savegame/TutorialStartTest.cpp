@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -177,28 +176,6 @@ bool LoadAndLeave() {
   return GetGame()->GetGameMode() == Game::GAMEMODE_MAINMENU;
 }
 
-std::vector<std::string> TutorialLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines of `side` that `other` does not hold, in their order.
-std::vector<std::string> TutorialOnlyIn(const std::vector<std::string>& side, const std::vector<std::string>& other) {
-  std::map<std::string, int> held;
-  for (const std::string& line : other) ++held[line];
-  std::vector<std::string> only;
-  for (const std::string& line : side) {
-    if (held[line] > 0) {
-      --held[line];
-    } else {
-      only.push_back(line);
-    }
-  }
-  return only;
-}
-
 // The player is numbered first and the town's people after it, as in a new game: the tutorial's
 // first game of a program makes its player as a new game does, not before the game begins.
 TEST(TutorialInAFreshProgram, NumbersItsPlayerFirstAndItsPeopleAfter) {
@@ -241,16 +218,12 @@ TEST(TutorialAfterLoad, IsTheTutorialOfAFreshProgram) {
     return DressAs(testsupport::ReadFile(TutorialExchange("figure"))) && WriteTutorialEvening("fresh");
   }));
 
-  const std::vector<std::string> fresh = TutorialLines(testsupport::ReadFile(TutorialExchange("fresh")));
-  const std::vector<std::string> after = TutorialLines(testsupport::ReadFile(TutorialExchange("after a load")));
+  const std::vector<std::string> fresh = savetest::Lines(testsupport::ReadFile(TutorialExchange("fresh")));
+  const std::vector<std::string> after = savetest::Lines(testsupport::ReadFile(TutorialExchange("after a load")));
   ASSERT_FALSE(fresh.empty());
   EXPECT_EQ(fresh.front(), "running: yes");
-  const std::vector<std::string> onlyFresh = TutorialOnlyIn(fresh, after), onlyAfter = TutorialOnlyIn(after, fresh);
-  std::string differences;
-  for (size_t i = 0; i < onlyFresh.size() && i < 20; ++i) differences += "  fresh: " + onlyFresh[i] + "\n";
-  for (size_t i = 0; i < onlyAfter.size() && i < 20; ++i) differences += "  after a load: " + onlyAfter[i] + "\n";
-  EXPECT_TRUE(onlyFresh.empty() && onlyAfter.empty())
-      << onlyFresh.size() << " lines of the fresh program's tutorial differ after a load:\n" << differences;
+  EXPECT_TRUE(savetest::OnlyIn(fresh, after).empty() && savetest::OnlyIn(after, fresh).empty())
+      << savetest::Differences(fresh, after, "a load");
 
   // The town named in the game and in what it shows is the program's own, in both.
   for (const std::vector<std::string>* lines : {&fresh, &after}) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,41 @@ inline bool InChild(const std::function<bool()>& work) {
   int status = 0;
   waitpid(pid, &status, 0);
   return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A text's lines, in order.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines of `side` that `other` does not hold, in their order.
+inline std::vector<std::string> OnlyIn(const std::vector<std::string>& side, const std::vector<std::string>& other) {
+  std::map<std::string, int> held;
+  for (const std::string& line : other) ++held[line];
+  std::vector<std::string> only;
+  for (const std::string& line : side) {
+    if (held[line] > 0) {
+      --held[line];
+    } else {
+      only.push_back(line);
+    }
+  }
+  return only;
+}
+
+// What a fresh program's lines and those of the same play after `afterWhat` do not share: how many,
+// and the first of each side.
+inline std::string Differences(const std::vector<std::string>& fresh, const std::vector<std::string>& after,
+                               const std::string& afterWhat) {
+  const std::vector<std::string> onlyFresh = OnlyIn(fresh, after), onlyAfter = OnlyIn(after, fresh);
+  std::string text = std::to_string(onlyFresh.size()) + " of the fresh program's lines differ after " + afterWhat +
+                     "; the first:\n";
+  for (size_t i = 0; i < onlyFresh.size() && i < 20; ++i) text += "  fresh: " + onlyFresh[i] + "\n";
+  for (size_t i = 0; i < onlyAfter.size() && i < 20; ++i) text += "  " + afterWhat + ": " + onlyAfter[i] + "\n";
+  return text;
 }
 
 inline void ExpectCleanLog() {
