@@ -41,18 +41,6 @@ constexpr int kDaysCompared = 6;
 // Where the child processes leave what they saw for the test to read.
 std::string Exchanged(const std::string& name) { return testsupport::TestRoot() + "/exchange/" + name + ".txt"; }
 
-// The home folder the process plays in (its user folder, options and saved figures) becomes a copy
-// of `from`.
-void PlayInCopyOf(const std::string& from, const std::string& to) {
-  namespace fs = std::filesystem;
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-  setenv("HOME", to.c_str(), 1);
-  setenv("XDG_DATA_HOME", (to + "/.local/share").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (to + "/.config").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (to + "/.cache").c_str(), 1);
-}
-
 std::string Number(float value) { return GFormat("%.9g", (double)value); }
 
 // What the game holds now, a line each, every line led by `when`: the weather, the home's dirt,
@@ -146,13 +134,13 @@ void ExpectAsInAFreshProgram(const std::string& afterWhat, const std::function<b
                              const std::function<bool(const std::string&)>& play) {
   const std::string root = testsupport::TestRoot();
   ASSERT_TRUE(savetest::InChild([&] {
-    PlayInCopyOf(root + "/home", root + "/home-" + afterWhat);
+    savetest::PlayInCopyOf(root + "/home", root + "/home-" + afterWhat);
     if (!gamesBefore()) return false;
     std::filesystem::copy(root + "/home-" + afterWhat, root + "/home-as-left", std::filesystem::copy_options::recursive);
     return play(afterWhat);
   }));
   ASSERT_TRUE(savetest::InChild([&] {
-    PlayInCopyOf(root + "/home-as-left", root + "/home-fresh");
+    savetest::PlayInCopyOf(root + "/home-as-left", root + "/home-fresh");
     return play("fresh");
   }));
 

@@ -50,18 +50,6 @@ std::string TutorialExchange(const std::string& name) {
   return testsupport::TestRoot() + "/exchange/" + name + ".txt";
 }
 
-// The home folder the process plays in (its user folder, options and saved figures) becomes a copy
-// of `from`.
-void TutorialPlaysIn(const std::string& from, const std::string& to) {
-  namespace fs = std::filesystem;
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-  setenv("HOME", to.c_str(), 1);
-  setenv("XDG_DATA_HOME", (to + "/.local/share").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (to + "/.config").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (to + "/.cache").c_str(), 1);
-}
-
 // The figure the builder holds, a slot a line: the layer's name and its tint. Read from the builder
 // itself: asking the player would make one before the game does, which numbers it and draws its
 // birthday early.
@@ -205,7 +193,7 @@ TEST(TutorialAfterLoad, NamesItsCharacterWhateverTheLoadedPlayerWasCalled) {
 TEST(TutorialAfterLoad, IsTheTutorialOfAFreshProgram) {
   const std::string root = testsupport::TestRoot();
   ASSERT_TRUE(savetest::InChild([&] {
-    TutorialPlaysIn(root + "/home", root + "/home-after-load");
+    savetest::PlayInCopyOf(root + "/home", root + "/home-after-load");
     if (!LoadAndLeave()) return false;
     testsupport::WriteFile(TutorialExchange("figure"), FigureText());
     std::filesystem::copy(root + "/home-after-load", root + "/home-as-left", std::filesystem::copy_options::recursive);
@@ -213,7 +201,7 @@ TEST(TutorialAfterLoad, IsTheTutorialOfAFreshProgram) {
   }));
   // A player who built the loaded player's figure and went to the tutorial first thing.
   ASSERT_TRUE(savetest::InChild([&] {
-    TutorialPlaysIn(root + "/home-as-left", root + "/home-fresh");
+    savetest::PlayInCopyOf(root + "/home-as-left", root + "/home-fresh");
     HeadlessPlayer::StartApplication();
     return DressAs(testsupport::ReadFile(TutorialExchange("figure"))) && WriteTutorialEvening("fresh");
   }));

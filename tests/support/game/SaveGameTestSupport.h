@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -70,6 +72,18 @@ inline bool InChild(const std::function<bool()>& work) {
   int status = 0;
   waitpid(pid, &status, 0);
   return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The home folder the process plays in (its user folder, options and saved figures) becomes a copy
+// of `from`: a child's program starts where a player left the last one.
+inline void PlayInCopyOf(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+  setenv("HOME", to.c_str(), 1);
+  setenv("XDG_DATA_HOME", (to + "/.local/share").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (to + "/.config").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (to + "/.cache").c_str(), 1);
 }
 
 // A text's lines, in order.
