@@ -179,7 +179,16 @@ bool MakeModsFolderOrWarn(const std::string& folder) {
 
 }  // namespace
 
-bool Game::MakeUserFolder() { return MakeFolderOrTell(GetUserFolder()); }
+bool Game::MakeUserFolder() {
+  // The start-up asks before the window opens and again as the game starts: the folder found usable
+  // the first time is not probed (a byte written and synced) a second time.
+  static std::string usable;
+  const std::string folder = GetUserFolder();
+  if (folder == usable) return true;
+  if (!MakeFolderOrTell(folder)) return false;
+  usable = folder;
+  return true;
+}
 
 bool Game::InitDirectories() {
   // The user folder itself was made and found writable before it was claimed (MakeUserFolder).
