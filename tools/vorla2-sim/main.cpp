@@ -179,12 +179,31 @@ struct GameProcess {
   fs::path folder;
 };
 
+// A stop signal that came while this program was busy (starting games, ending one) and waits, blocked,
+// taken now: the games got it too, and one it killed must not be reaped as a game that failed.
+void TakePendingStop() {
+  sigset_t pending;
+  if (g_stopSignal || sigpending(&pending) != 0) return;
+  for (int number : kStopSignals) {
+    if (!sigismember(&pending, number) || sigismember(&g_sleepMask, number)) continue;
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    const timespec now = {0, 0};
+    if (sigtimedwait(&only, nullptr, &now) == number) {
+      g_stopSignal = number;
+      return;
+    }
+  }
+}
+
 // The next game to end (its status in `status`), or -1 once a stop signal came or none is left.
 pid_t WaitForGame(int& status) {
   for (;;) {
+    TakePendingStop();
+    if (g_stopSignal) return -1;
     const pid_t pid = waitpid(-1, &status, WNOHANG);
     if (pid != 0) return pid;
-    if (g_stopSignal) return -1;
     sigsuspend(&g_sleepMask);
   }
 }

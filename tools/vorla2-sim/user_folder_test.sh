@@ -84,14 +84,25 @@ grep -qx 'vorla2-sim: the save "autosave" could not be written 3 time(s): Is a d
 rm -rf "${TMPDIR:?}"/*
 
 # stop SIGNAL MODE: a game stopped by the signal once it has begun: SIGTERM to the program, SIGINT
-# to its process group. It ends by the signal, leaving no folder.
+# to its process group. It ends by the signal, leaving no folder. In the mode "busy report" the
+# program shares one processor with a busy loop and has eight games to start: the signal comes while
+# it is still starting them, and a game the signal killed meanwhile is a game stopped, not one that
+# failed and keeps its folder.
 stop() {
-  local signal=$1 mode=$2 pid code end
-  local -a args=(--days 600 --seed 1)
+  local signal=$1 mode=$2 pid code end busy=""
+  local -a args=(--days 600 --seed 1) pinned=()
   [ "$mode" = report ] && args=(--report --seeds 1-3 --jobs 3)
+  if [ "$mode" = "busy report" ]; then
+    args=(--report --seeds 1-8 --jobs 8)
+    local cpu
+    cpu=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+    pinned=(taskset -c "$cpu")
+    "${pinned[@]}" bash -c 'while :; do :; done' &
+    busy=$!
+  fi
   # A group of its own, as a command typed at a terminal, which passes it SIGINT (a script's
   # background job would ignore it).
-  setsid env --default-signal=INT,TERM "$sim" "${args[@]}" >"$work/out" 2>&1 &
+  setsid env --default-signal=INT,TERM "${pinned[@]}" "$sim" "${args[@]}" >"$work/out" 2>&1 &
   pid=$!
   # Begun: a game's debug log is there.
   end=$((SECONDS + 120))
@@ -100,6 +111,7 @@ stop() {
   if [ "$signal" = INT ]; then kill -INT -- "-$pid"; else kill "-$signal" "$pid"; fi
   wait "$pid"
   code=$?
+  [ -n "$busy" ] && kill "$busy"
   [ "$code" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal, $mode: exit code $code: $(tail -n 3 "$work/out")"
   none_left "SIG$signal, $mode"
 }
@@ -107,6 +119,7 @@ for mode in single report; do
   stop TERM $mode
   stop INT $mode
 done
+stop INT "busy report"
 
 # Killed outright (a CI's cancel, timeout -s KILL), the program takes its game with it: the game,
 # held still so that it cannot end by itself, is gone, and the folder it played in is free at once
